@@ -1,0 +1,110 @@
+// Renders a generated test signal (a bass tone with a hi-hat pattern, 4 bars at 120 BPM) through a
+// built plugin hosted by JUCE's VST3 host, with a playing transport, and writes a 24-bit WAV file.
+#include "HostPlayHead.h"
+#include "PluginHost.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+constexpr double bpm = 120.0;
+constexpr int bars = 4;
+
+juce::AudioBuffer<float> makeTestSignal()
+{
+    const auto numSamples = (int)(sampleRate * 60.0 / bpm * 4.0 * bars);
+    juce::AudioBuffer<float> signal(2, numSamples);
+    juce::Random random(1);
+    const auto eighth = (int)(sampleRate * 60.0 / bpm / 2.0);
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto t = (double)i / sampleRate;
+        const auto bass = 0.4 * std::sin(juce::MathConstants<double>::twoPi * 55.0 * t);
+        const auto sinceHat = (double)(i % eighth) / sampleRate;
+        const auto hat = 0.15 * std::exp(-sinceHat * 60.0) * (random.nextDouble() * 2.0 - 1.0);
+        signal.setSample(0, i, (float)(bass + hat));
+        signal.setSample(1, i, (float)(bass - hat));
+    }
+    return signal;
+}
+
+bool writeWav(const juce::File& file, const juce::AudioBuffer<float>& audio)
+{
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+    std::unique_ptr<juce::OutputStream> stream = file.createOutputStream();
+    if (stream == nullptr)
+        return false;
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatWriter> writer(
+        wav.createWriterFor(stream.get(), sampleRate, (unsigned)audio.getNumChannels(), 24, {}, 0));
+    if (writer == nullptr)
+        return false;
+    stream.release();
+    return writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples());
+}
+
+juce::AudioBuffer<float> render(juce::AudioPluginInstance& plugin, const juce::AudioBuffer<float>& input)
+{
+    HostPlayHead playHead(sampleRate, bpm, true);
+    plugin.setPlayHead(&playHead);
+    plugin.prepareToPlay(sampleRate, blockSize);
+
+    const auto channels = juce::jmax(plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
+    juce::AudioBuffer<float> block(channels, blockSize);
+    juce::AudioBuffer<float> output(2, input.getNumSamples());
+    juce::MidiBuffer midi;
+    for (int start = 0; start < input.getNumSamples(); start += blockSize)
+    {
+        const auto n = juce::jmin(blockSize, input.getNumSamples() - start);
+        block.setSize(channels, n, false, false, true);
+        block.clear();
+        for (int ch = 0; ch < 2; ++ch)
+            block.copyFrom(ch, 0, input, ch, start, n);
+        midi.clear();
+        plugin.processBlock(block, midi);
+        playHead.advance(n);
+        for (int ch = 0; ch < 2; ++ch)
+            output.copyFrom(ch, start, block, ch, 0, n);
+    }
+    plugin.releaseResources();
+    plugin.setPlayHead(nullptr);
+    return output;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    juce::ArgumentList args(argc, argv);
+    const auto pluginPath = args.getValueForOption("--plugin");
+    const auto outPath = args.getValueForOption("--out");
+    if (pluginPath.isEmpty() || outPath.isEmpty())
+    {
+        std::cerr << "usage: tovrel-render --plugin=<bundle.vst3> --out=<file.wav>\n";
+        return 2;
+    }
+
+    PluginHost host;
+    juce::String error;
+    auto plugin = host.loadVst3(juce::File(pluginPath), sampleRate, blockSize, error);
+    if (plugin == nullptr)
+    {
+        std::cerr << "Could not load " << pluginPath << ": " << error << "\n";
+        return 1;
+    }
+
+    const auto output = render(*plugin, makeTestSignal());
+    plugin.reset();
+    const juce::File outFile(juce::File::getCurrentWorkingDirectory().getChildFile(outPath));
+    if (!writeWav(outFile, output))
+    {
+        std::cerr << "Could not write " << outFile.getFullPathName() << "\n";
+        return 1;
+    }
+    std::cout << "Rendered " << output.getNumSamples() << " samples through " << pluginPath << "\n"
+              << "Output: " << outFile.getFullPathName() << "\n";
+    return 0;
+}
