@@ -1,0 +1,24 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+// Tells the message thread when the host has stopped streaming audio, so that it may take over the
+// audio side. Written by the audio thread, read by the timer: every field is atomic.
+class BlockWatch
+{
+public:
+    // Without a block for longer than this, the timer may drain the audio side.
+    static constexpr uint32_t idleMs = 1200;
+
+    void blockStarted(uint32_t nowMs) { lastBlockMs.store(nowMs, std::memory_order_relaxed); }
+    void resourcesReleased() { released.store(true, std::memory_order_relaxed); }
+
+    // True once more than idleMs passed since the last block (the millisecond counter may wrap),
+    // or once after the host released resources.
+    bool isIdle(uint32_t nowMs);
+
+private:
+    std::atomic<uint32_t> lastBlockMs{0};
+    std::atomic<bool> released{false};
+};

@@ -1,0 +1,26 @@
+#include "audio/BlockWatch.h"
+
+#include <gtest/gtest.h>
+
+TEST(BlockWatch, IdleOnlyAfterMoreThan1200MsWithoutABlock)
+{
+    BlockWatch watch;
+    watch.blockStarted(10'000);
+    EXPECT_FALSE(watch.isIdle(10'000));
+    EXPECT_FALSE(watch.isIdle(11'200));
+    EXPECT_TRUE(watch.isIdle(11'201));
+
+    // The millisecond counter wraps after about 49 days.
+    watch.blockStarted(0xFFFFFF00u);
+    EXPECT_FALSE(watch.isIdle(0x00000100u));
+    EXPECT_TRUE(watch.isIdle(0xFFFFFF00u + 1201u));
+}
+
+TEST(BlockWatch, ReleasedResourcesMakeItIdleOnce)
+{
+    BlockWatch watch;
+    watch.blockStarted(500);
+    watch.resourcesReleased();
+    EXPECT_TRUE(watch.isIdle(600));
+    EXPECT_FALSE(watch.isIdle(700));
+}
