@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
+#include "services/MemoryPreferenceStore.h"
+
 namespace
 {
-// JUCE's message manager and singletons live for the whole test run.
+// JUCE's message manager and singletons live for the whole test run; the user's own preferences
+// are never touched.
 class JuceEnvironment : public ::testing::Environment
 {
 public:
-    void SetUp() override { juce = std::make_unique<juce::ScopedJuceInitialiser_GUI>(); }
+    void SetUp() override
+    {
+        juce = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+        PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+    }
     void TearDown() override { juce.reset(); }
 
 private:

@@ -1,0 +1,3 @@
+#include "services/PreferenceKey.h"
+
+PreferenceKey::PreferenceKey(const juce::String& storedNameToUse) : storedName(storedNameToUse) {}
