@@ -23,14 +23,14 @@ public:
         {
         }
 
-        void visit(ValueVisitor& visitor, void* owner) const override
+        void visit(ValueVisitor& visitor, void* ownerValue) const override
         {
-            visitor.visitMember(*this, valuePointer(owner));
+            visitor.visitMember(*this, valuePointer(ownerValue));
         }
 
-        void* valuePointer(void* owner) const override
+        void* valuePointer(void* ownerValue) const override
         {
-            return describedPointerTo(static_cast<X*>(castOwner(owner))->*field);
+            return describedPointerTo(static_cast<X*>(castOwner(ownerValue))->*field);
         }
 
         void releaseValuePointer(void*) const override {}
@@ -54,18 +54,18 @@ public:
         {
         }
 
-        void visit(ValueVisitor& visitor, void* owner) const override
+        void visit(ValueVisitor& visitor, void* ownerValue) const override
         {
-            auto& object = *static_cast<X*>(castOwner(owner));
+            auto& object = *static_cast<X*>(castOwner(ownerValue));
             auto temporary = getter(object);
             visitor.visitMember(*this, describedPointerTo(temporary));
             if (visitor.isDecoding() || visitor.isUpdating())
                 setter(object, temporary);
         }
 
-        void* valuePointer(void* owner) const override
+        void* valuePointer(void* ownerValue) const override
         {
-            return new T(getter(*static_cast<X const*>(castOwner(owner))));
+            return new T(getter(*static_cast<X const*>(castOwner(ownerValue))));
         }
 
         void releaseValuePointer(void* pointer) const override { delete static_cast<T*>(pointer); }
