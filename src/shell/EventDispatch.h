@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/EventDispatchBase.h"
+#include "shell/RecycableTaskFactory.h"
+
+// A pooled dispatch task holding a copy of an event of type E.
+template <typename E>
+class EventDispatch : public RecycableTaskFactory::RecyclableTask<EventDispatchBase>
+{
+public:
+    const Event& event() const override { return carried; }
+
+    // Shares a text rather than copying it, so filling a pooled task allocates nothing.
+    void setEvent(const Event& source) { carried = E(source); }
+
+    // Drops the payload on the draining thread, not on whichever thread takes the task next.
+    void dismiss() override
+    {
+        carried = E();
+        RecycableTaskFactory::RecyclableTask<EventDispatchBase>::dismiss();
+    }
+
+private:
+    E carried;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/Event.h"
+#include "shell/ServiceDomain.h"
+
+class AbstractEventDispatcher;
+class ServiceProvider;
+
+// Receives the events of the ids it is subscribed to at its dispatcher; unsubscribes when it dies.
+class EventResponder
+{
+public:
+    // Binds to the "AbstractEventDispatcher" registered in that domain.
+    EventResponder(ServiceProvider& provider, ServiceDomain domain);
+    explicit EventResponder(AbstractEventDispatcher& eventDispatcher) noexcept;
+    virtual ~EventResponder();
+
+    virtual void handleEvent(const Event& event);
+
+    void subscribe(EventId id);
+    AbstractEventDispatcher* getDispatcher() const noexcept { return dispatcher; }
+
+private:
+    friend class EventDispatcher;
+    AbstractEventDispatcher* dispatcher;
+
+    JUCE_DECLARE_NON_COPYABLE(EventResponder)
+};

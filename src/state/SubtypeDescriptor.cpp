@@ -1,3 +1,0 @@
-#include "state/SubtypeDescriptor.h"
-
-SubtypeDescriptor::SubtypeDescriptor(TypeDescriptor::Binding typeBinding) : type(std::move(typeBinding)) {}

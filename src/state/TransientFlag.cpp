@@ -1,7 +1,0 @@
-#include "state/TransientFlag.h"
-
-TransientFlag const& TransientFlag::get()
-{
-    static TransientFlag const instance;
-    return instance;
-}

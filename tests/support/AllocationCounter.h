@@ -1,0 +1,18 @@
+#pragma once
+
+// Counts the heap allocations (global operator new) made by the constructing thread while it lives.
+class AllocationCounter
+{
+public:
+    AllocationCounter() noexcept;
+    ~AllocationCounter();
+
+    int count() const noexcept { return allocations; }
+
+private:
+    int allocations = 0;
+    int* previous;
+
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+};
