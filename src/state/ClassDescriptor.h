@@ -1,0 +1,97 @@
+#pragma once
+
+#include "state/ComplexTypeDescriptor.h"
+#include "state/DescribedValue.h"
+#include "state/ValueVisitor.h"
+
+#include <memory>
+#include <vector>
+
+// The descriptor of a record class X whose members are fields or getter and setter pairs.
+template <class X>
+class ClassDescriptor : public ComplexTypeDescriptor
+{
+public:
+    // A member stored in a field of X.
+    template <class T>
+    class Member final : public AbstractMember
+    {
+    public:
+        Member(juce::String key, TypeDescriptor const& memberType, T X::*memberField,
+               ComplexTypeDescriptor const& ownerType)
+            : AbstractMember(std::move(key), memberType, ownerType), field(memberField)
+        {
+        }
+
+        void visit(ValueVisitor& visitor, void* ownerValue) const override
+        {
+            visitor.visitMember(*this, valuePointer(ownerValue));
+        }
+
+        void* valuePointer(void* ownerValue) const override
+        {
+            return describedPointerTo(static_cast<X*>(castOwner(ownerValue))->*field);
+        }
+
+        void releaseValuePointer(void*) const override {}
+
+    private:
+        T X::*field;
+    };
+
+    // A member read through a getter and written back through a setter, visited as a temporary.
+    template <class T>
+    class AccessorMember final : public AbstractMember
+    {
+    public:
+        using Getter = std::function<T(X const&)>;
+        using Setter = std::function<void(X&, T const&)>;
+
+        AccessorMember(juce::String key, TypeDescriptor const& memberType, Getter getterToUse,
+                       Setter setterToUse, ComplexTypeDescriptor const& ownerType)
+            : AbstractMember(std::move(key), memberType, ownerType), getter(std::move(getterToUse)),
+              setter(std::move(setterToUse))
+        {
+        }
+
+        void visit(ValueVisitor& visitor, void* ownerValue) const override
+        {
+            auto& object = *static_cast<X*>(castOwner(ownerValue));
+            auto temporary = getter(object);
+            visitor.visitMember(*this, describedPointerTo(temporary));
+            if (visitor.isDecoding() || visitor.isUpdating())
+                setter(object, temporary);
+        }
+
+        void* valuePointer(void* ownerValue) const override
+        {
+            return new T(getter(*static_cast<X const*>(castOwner(ownerValue))));
+        }
+
+        void releaseValuePointer(void* pointer) const override { delete static_cast<T*>(pointer); }
+
+    private:
+        Getter getter;
+        Setter setter;
+    };
+
+    ClassDescriptor() = default;
+
+    void* createInstance() const override { return new X(); }
+
+    bool isEmptyValue(void const* value) const override
+    {
+        return value != nullptr && isEmptyValue(*static_cast<X const*>(value));
+    }
+
+    virtual bool isEmptyValue(X const&) const { return false; }
+
+    AbstractMember& adoptMember(std::unique_ptr<AbstractMember> member)
+    {
+        ownedMembers.push_back(std::move(member));
+        return *ownedMembers.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<AbstractMember>> ownedMembers;
+};

@@ -1,0 +1,3 @@
+#include "state/SubtypeDescriptor.h"
+
+SubtypeDescriptor::SubtypeDescriptor(TypeDescriptor::Binding typeBinding) : type(std::move(typeBinding)) {}

@@ -1,0 +1,18 @@
+#include "state/TypeDescriptor.h"
+
+TypeDescriptor::TypeDescriptor(juce::String typeName) : name(std::move(typeName)) {}
+
+void* TypeDescriptor::createInstance() const
+{
+    return nullptr;
+}
+
+bool TypeDescriptor::isEmptyValue(void const*) const
+{
+    return false;
+}
+
+bool TypeDescriptor::hasFlag(Flag const&) const
+{
+    return false;
+}

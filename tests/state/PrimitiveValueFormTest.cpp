@@ -1,0 +1,104 @@
+#include "state/ConcretePrimitiveTypeDescriptor.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace
+{
+template <class T>
+T parse(juce::String const& text)
+{
+    T value{};
+    ConcretePrimitiveTypeDescriptor<T>::getShared().fromString(text, &value);
+    return value;
+}
+
+template <class T>
+juce::String format(T value)
+{
+    return ConcretePrimitiveTypeDescriptor<T>::getShared().toString(&value);
+}
+} // namespace
+
+TEST(PrimitiveValueForm, BoolTexts)
+{
+    EXPECT_EQ(format(true), "t");
+    EXPECT_EQ(format(false), "f");
+    for (auto const* text : {"t", "True", "yes", "Y", "1", "1.5"})
+        EXPECT_TRUE(parse<bool>(text)) << text;
+    for (auto const* text : {"", " true", "0", "f", "false", "no", "x"})
+        EXPECT_FALSE(parse<bool>(text)) << text;
+}
+
+TEST(PrimitiveValueForm, IntTextsFollowAtoi)
+{
+    struct Case
+    {
+        char const* text;
+        int value;
+    };
+    for (auto const& [text, value] :
+         {Case{"  -12abc", -12}, Case{"abc", 0}, Case{"", 0}, Case{"+7", 7}, Case{"\t42 1", 42},
+          Case{"-2147483648", std::numeric_limits<int>::min()},
+          Case{"99999999999", std::numeric_limits<int>::max()},
+          Case{"-99999999999", std::numeric_limits<int>::min()}})
+        EXPECT_EQ(parse<int>(text), value) << text;
+    EXPECT_EQ(format(std::numeric_limits<int>::min()), "-2147483648");
+    EXPECT_EQ(format(-5), "-5");
+}
+
+TEST(PrimitiveValueForm, FloatAndStringTexts)
+{
+    EXPECT_EQ(format(0.5f), juce::String(0.5f));
+    EXPECT_EQ(parse<float>("0.25Hz"), 0.25f);
+    EXPECT_EQ(parse<float>("none"), 0.0f);
+    EXPECT_EQ(format(juce::String("as is")), "as is");
+    EXPECT_EQ(parse<juce::String>(" as is "), " as is ");
+}
+
+TEST(PrimitiveValueForm, StoredForms)
+{
+    auto const& floats = ConcretePrimitiveTypeDescriptor<float>::getShared();
+    float half = 0.5f;
+    auto const stored = floats.toVar(&half);
+    EXPECT_TRUE(stored.isDouble());
+    EXPECT_EQ(static_cast<double>(stored), 0.5);
+
+    float fromInt = 0.0f;
+    floats.fromVar(juce::var(1), &fromInt);
+    EXPECT_EQ(fromInt, 1.0f);
+
+    auto const& ints = ConcretePrimitiveTypeDescriptor<int>::getShared();
+    int number = -4;
+    EXPECT_TRUE(ints.toVar(&number).isInt());
+    ints.fromVar(juce::var(12), &number);
+    EXPECT_EQ(number, 12);
+
+    auto const& bools = ConcretePrimitiveTypeDescriptor<bool>::getShared();
+    bool flag = true;
+    EXPECT_TRUE(bools.toVar(&flag).isBool());
+    bools.fromVar(juce::var(false), &flag);
+    EXPECT_FALSE(flag);
+
+    auto const& strings = ConcretePrimitiveTypeDescriptor<juce::String>::getShared();
+    juce::String text = "kept";
+    EXPECT_TRUE(strings.toVar(&text).isString());
+    strings.fromVar(juce::var("read"), &text);
+    EXPECT_EQ(text, "read");
+}
+
+TEST(PrimitiveValueForm, NamesAndFreshValues)
+{
+    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<bool>::getShared().getName(), "bool");
+    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<int>::getShared().getName(), "int");
+    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<float>::getShared().getName(), "float");
+    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<juce::String>::getShared().getName(), "string");
+
+    std::unique_ptr<int> number{
+        static_cast<int*>(ConcretePrimitiveTypeDescriptor<int>::getShared().createInstance())};
+    std::unique_ptr<juce::String> text{static_cast<juce::String*>(
+        ConcretePrimitiveTypeDescriptor<juce::String>::getShared().createInstance())};
+    EXPECT_EQ(*number, 0);
+    EXPECT_TRUE(text->isEmpty());
+}
