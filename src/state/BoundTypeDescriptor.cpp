@@ -1,9 +1,6 @@
 #include "state/BoundTypeDescriptor.h"
 
-BoundTypeDescriptor::BoundTypeDescriptor(TypeDescriptor const& type) : descriptor(&type)
-{
-    std::call_once(resolved, [] {});
-}
+BoundTypeDescriptor::BoundTypeDescriptor(TypeDescriptor const& type) : descriptor(&type) {}
 
 BoundTypeDescriptor::BoundTypeDescriptor(TypeDescriptor::Binding bindingToUse)
     : binding(std::move(bindingToUse))
@@ -13,6 +10,7 @@ BoundTypeDescriptor::BoundTypeDescriptor(TypeDescriptor::Binding bindingToUse)
 
 TypeDescriptor const& BoundTypeDescriptor::get() const
 {
-    std::call_once(resolved, [this] { descriptor = &binding(); });
+    if (binding != nullptr)
+        std::call_once(resolved, [this] { descriptor = &binding(); });
     return *descriptor;
 }

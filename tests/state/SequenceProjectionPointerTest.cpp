@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace
 {
 using Log = std::vector<std::string>;
@@ -87,6 +90,29 @@ TEST(SequenceDescriptor, CountChangedByTheVisitorResizesBeforeAnyElement)
     EXPECT_EQ(descriptor.getName(), "enumeration");
     std::unique_ptr<std::vector<int>> created{static_cast<std::vector<int>*>(descriptor.createInstance())};
     EXPECT_TRUE(created->empty());
+}
+
+TEST(SequenceDescriptor, ConcurrentFirstWalksResolveTheElementTypeOnce)
+{
+    std::atomic<int> resolutions{0};
+    AbstractStlContainerDescriptor<std::vector<int>> const descriptor(
+        [&]() -> TypeDescriptor const&
+        {
+            ++resolutions;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return ConcretePrimitiveTypeDescriptor<int>::getShared();
+        });
+    std::vector<std::thread> threads;
+    std::vector<TypeDescriptor const*> seen(4);
+
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] { seen[i] = &descriptor.getElementType(); });
+    for (auto& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(resolutions, 1);
+    for (auto const* type : seen)
+        EXPECT_EQ(type, &ConcretePrimitiveTypeDescriptor<int>::getShared());
 }
 
 TEST(SequenceDescriptor, ShrinksWithoutVisitingWhenTheVisitorSkipsTheElements)
