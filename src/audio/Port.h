@@ -1,16 +1,17 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 
 // A block of samples between nodes. While `varying` is clear the block is constant: only the first
 // sample is valid and stands for all of them, so steady values cost nothing to pass on.
-template <int Size, int Channels>
+template <std::size_t Size, int Channels>
 struct Port;
 
-template <int Size>
+template <std::size_t Size>
 struct Port<Size, 1>
 {
-    static constexpr int size = Size;
+    static constexpr int size = static_cast<int>(Size);
 
     float samples[Size]{};
     bool varying = false;
@@ -26,15 +27,15 @@ struct Port<Size, 1>
     {
         if (varying)
             return;
-        std::fill(samples, samples + numSamples, samples[0]);
+        std::fill_n(samples, numSamples, samples[0]);
         varying = true;
     }
 };
 
-template <int Size>
+template <std::size_t Size>
 struct Port<Size, 2>
 {
-    static constexpr int size = Size;
+    static constexpr int size = static_cast<int>(Size);
 
     float left[Size]{};
     float right[Size]{};
@@ -52,8 +53,8 @@ struct Port<Size, 2>
     {
         if (varying)
             return;
-        std::fill(left, left + numSamples, left[0]);
-        std::fill(right, right + numSamples, right[0]);
+        std::fill_n(left, numSamples, left[0]);
+        std::fill_n(right, numSamples, right[0]);
         varying = true;
     }
 

@@ -1,0 +1,140 @@
+#include "audio/AudioMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The past that is kept readable before a playback start.
+int historySamples(double sampleRate)
+{
+    return static_cast<int>(std::ceil(0.016 * sampleRate));
+}
+
+// Host jumps this small are jitter: the own sample count is more exact.
+bool isResync(double difference)
+{
+    const double distance = std::abs(difference);
+    return distance > 0.001 || distance < 1e-10;
+}
+} // namespace
+
+AudioMath::AudioMath(ServiceProvider& serviceProvider) : ServiceProviderCarrier(&serviceProvider) {}
+
+void AudioMath::prepare(int newBlockSize, double newSampleRate)
+{
+    // A host handing no usable rate keeps the last one rather than breaking every node.
+    if (!(newSampleRate > 0.0) || !std::isfinite(newSampleRate))
+        return;
+    if (newSampleRate == sampleRate && newBlockSize == blockSize)
+        return;
+    const bool rateChanged = newSampleRate != sampleRate;
+    sampleRate = newSampleRate;
+    sampleRateF = static_cast<float>(newSampleRate);
+    inverseSampleRate = 1.0 / newSampleRate;
+    inverseSampleRateF = static_cast<float>(inverseSampleRate);
+    blockSize = newBlockSize;
+    ppqRing.reallocate(historySamples(sampleRate) + 3 * std::max(blockSize, 4096));
+    ppqRing.blockStart = 0;
+    if (rateChanged)
+        notifySamplerateChanged();
+}
+
+void AudioMath::updateFromPlayHead(const juce::Optional<juce::AudioPlayHead::PositionInfo>& position,
+                                   int numSamples, TempoScaling scaling)
+{
+    const bool wasPlaying = playing;
+    playing = position.hasValue() && position->getIsPlaying();
+    bpm = readTempo(position, scaling);
+    if (playing)
+    {
+        const double hostPpq = position->getPpqPosition().orFallback(0.0);
+        if (isResync(hostPpq - ppqPosition))
+            ppqPosition = hostPpq;
+    }
+    if (playing && !wasPlaying)
+    {
+        ppqRing.writeIndex = 0;
+        ppqRing.blockStart = 0;
+        backFill(historySamples(sampleRate));
+    }
+    writeBlockPositions(numSamples);
+}
+
+double AudioMath::readTempo(const juce::Optional<juce::AudioPlayHead::PositionInfo>& position,
+                            TempoScaling scaling) const
+{
+    if (!position.hasValue())
+        return 1.0;
+    double tempo = std::max(1.0, position->getBpm().orFallback(120.0));
+    const auto signature = position->getTimeSignature();
+    const double denominator = signature.hasValue() ? signature->denominator : 4.0;
+    if (scaling.mode == 1 && denominator > 0.0)
+    {
+        tempo *= scaling.multiplyByDenominator ? denominator / 4.0 : 4.0 / denominator;
+        tempo = std::max(1.0, tempo);
+    }
+    return tempo;
+}
+
+void AudioMath::backFill(int pastSamples)
+{
+    if (pastSamples == 0)
+    {
+        ppqRing.entry(0) = ppqPosition;
+        return;
+    }
+    ensureRingCapacity(ppqRing, pastSamples + 1);
+    const double perSample = ppqPerSample();
+    for (int k = 0; k <= pastSamples; ++k)
+        ppqRing.entry(-k) = ppqPosition - k * perSample;
+}
+
+void AudioMath::writeBlockPositions(int numSamples)
+{
+    if (numSamples <= 0)
+    {
+        ppqRing.entry(ppqRing.writeIndex) = ppqPosition;
+        return;
+    }
+    // The block's own samples and a prediction of the next block, which that block overwrites.
+    const int written = 2 * numSamples;
+    ensureRingCapacity(ppqRing, written);
+    ppqRing.blockStart = ppqRing.writeIndex;
+    const double span = (ppqPosition + written * ppqPerSample()) - ppqPosition;
+    for (int k = 0; k < written; ++k)
+        ppqRing.entry(ppqRing.writeIndex + k) = ppqPosition + (static_cast<double>(k) / written) * span;
+    ppqRing.writeIndex = (ppqRing.writeIndex + numSamples) & ppqRing.mask;
+}
+
+void AudioMath::advance(int samples)
+{
+    ppqPosition += bpm / 60.0 * (samples / sampleRate);
+    ppqRing.blockStart = (ppqRing.blockStart + samples) & ppqRing.mask;
+}
+
+void AudioMath::resetPositionHistory()
+{
+    ppqPosition = 0.0;
+    ppqRing.writeIndex = 0;
+    ppqRing.blockStart = 0;
+    backFill(historySamples(sampleRate));
+}
+
+void AudioMath::ensureRingCapacity(PositionRing& ring, int size)
+{
+    if (ring.size() < size)
+        ring.reallocate(size);
+}
+
+void AudioMath::addSamplerateListener(AbstractListener& listener)
+{
+    addListener(&listener);
+    listener.samplerateChanged(sampleRate);
+}
+
+void AudioMath::notifySamplerateChanged()
+{
+    const double rate = sampleRate;
+    notify([rate](AbstractListener& listener) { listener.samplerateChanged(rate); });
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "audio/PositionRing.h"
+#include "audio/SamplerateListener.h"
+#include "shell/AbstractBroadcaster.h"
+#include "shell/Service.h"
+#include "shell/ServiceProviderCarrier.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+// The instance's transport and sample-rate service: sample rate, block size, tempo, play state and
+// the musical position of every sample of the current segment. Only the audio thread moves the
+// transport; prepare runs outside processing and tells the sample-rate listeners of a new rate.
+class AudioMath : public AbstractBroadcaster<SamplerateListener>,
+                  public Service,
+                  public ServiceProviderCarrier
+{
+public:
+    TOVREL_SERVICE_INTERFACE(AudioMath)
+
+    // How a host's tempo must be corrected by its time signature (a host quirk).
+    struct TempoScaling
+    {
+        int mode = 0;
+        bool multiplyByDenominator = false;
+    };
+
+    explicit AudioMath(ServiceProvider& serviceProvider);
+
+    void prepare(int blockSize, double sampleRate);
+    void updateFromPlayHead(const juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples,
+                            TempoScaling scaling);
+    // Moves the transport by whole samples; negative values move it back.
+    void advance(int samples);
+    void resetPositionHistory();
+    void stop() { playing = false; }
+
+    // Registers a rate-dependent node and tells it the current rate at once.
+    void addSamplerateListener(AbstractListener& listener);
+
+    static void ensureRingCapacity(PositionRing& ring, int size);
+
+    double getSampleRate() const { return sampleRate; }
+    float getSampleRateF() const { return sampleRateF; }
+    double getInverseSampleRate() const { return inverseSampleRate; }
+    float getInverseSampleRateF() const { return inverseSampleRateF; }
+    int getBlockSize() const { return blockSize; }
+    bool isPlaying() const { return playing; }
+    double getBpm() const { return bpm; }
+    double getPpqPosition() const { return ppqPosition; }
+    const PositionRing& getPositionRing() const { return ppqRing; }
+
+private:
+    double readTempo(const juce::Optional<juce::AudioPlayHead::PositionInfo>& position,
+                     TempoScaling scaling) const;
+    double ppqPerSample() const { return bpm / 60.0 * inverseSampleRate; }
+    void backFill(int pastSamples);
+    void writeBlockPositions(int numSamples);
+    void notifySamplerateChanged();
+
+    float sampleRateF = 1.0f;
+    double sampleRate = 1.0;
+    float inverseSampleRateF = 1.0f;
+    double inverseSampleRate = 1.0;
+    int blockSize = 0;
+    bool playing = false;
+    double bpm = 120.0;
+    double ppqPosition = 0.0;
+    PositionRing ppqRing;
+};

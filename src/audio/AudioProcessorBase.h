@@ -1,0 +1,102 @@
+#pragma once
+
+#include "audio/AudioNode.h"
+#include "audio/BlockWatch.h"
+#include "shell/Service.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+class AbstractValueSmootherProcessor;
+class AllPortsBase;
+class AudioMath;
+class BypassProcessor;
+class HostInfo;
+class SampleDelay;
+
+// The host-facing processor of the framework: the block loop (transport, MIDI, slices of at most
+// 512 samples, bypass cross-fade, latency) and the operations through which the product plugs in.
+class AudioProcessorBase : public juce::AudioProcessor, public AudioNode, public Service
+{
+public:
+    TOVREL_SERVICE_INTERFACE(AudioProcessorBase)
+
+    static constexpr int maxSliceSamples = 512;
+
+    AudioProcessorBase(ServiceProvider& serviceProvider, const BusesProperties& buses);
+    ~AudioProcessorBase() override;
+
+    using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
+
+    const juce::String getName() const override;
+    void prepareToPlay(double sampleRate, int maximumBlockSize) override;
+    void releaseResources() override;
+    void processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    void processBlockBypassed(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    void reset() override;
+    void processorLayoutsChanged() override;
+
+    double getTailLengthSeconds() const override { return std::numeric_limits<double>::infinity(); }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return false; }
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram(int) override {}
+
+    // The display name: the product name without its trailing number, then the major version
+    // unless it is 1.
+    static juce::String makeName(const juce::String& productName, const juce::String& version);
+
+    // Latency the product asks for; reported to the host at the next block or prepare.
+    void setRequestedLatency(int samples) { requestedLatency = samples; }
+    int getExtraLatency() const { return extraLatency; }
+    BlockWatch& getBlockWatch() { return blockWatch; }
+
+protected:
+    virtual void bypassEngaged() {}
+    virtual void bypassReleased() {}
+    virtual void processMidi(juce::MidiBuffer& midi, int numSamples);
+    virtual void beginBlock(juce::AudioBuffer<float>& buffer);
+    virtual void beginSlice(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int offset);
+    virtual void processSlice(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int offset,
+                              int numSamples) = 0;
+    virtual void processSliceBypassed(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int offset,
+                                      int numSamples);
+    virtual void endBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
+    virtual void readInputPorts(const juce::AudioBuffer<float>& buffer, int offset, int numSamples);
+    virtual void writeOutputPort(juce::AudioBuffer<float>& buffer, int offset, int numSamples);
+    virtual void latencyChanged() {}
+
+    const BusesLayout& getCachedLayout() const { return cachedLayout; }
+
+    AudioMath* audioMath;
+    AbstractValueSmootherProcessor* valueSmootherProcessor;
+
+private:
+    juce::AudioBuffer<float> mainBusOf(juce::AudioBuffer<float>& buffer) const;
+    void updateTransport(int numSamples);
+    void processSlices(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
+    void processOneSlice(juce::AudioBuffer<float>& buffer, juce::AudioBuffer<float>& mainBus,
+                         juce::MidiBuffer& midi, int offset, int numSamples);
+    bool shouldSuspend() const;
+    void delayByExtraLatency(juce::AudioBuffer<float>& buffer);
+    void applyRequestedLatency();
+    void reportLatency();
+    void readSidechainPort(const juce::AudioBuffer<float>& buffer, int offset, int numSamples);
+
+    HostInfo* hostInfo;
+    BypassProcessor* bypass;
+    AllPortsBase* ports;
+    std::unique_ptr<SampleDelay> outputDelay;
+    bool ownBypass = false;
+    BlockWatch blockWatch;
+    int requestedLatency = 0;
+    int appliedRequest = 0;
+    bool suspended = false;
+    bool firstBlockPending = true;
+    bool skipLatencyHook = true;
+    BusesLayout cachedLayout;
+    int extraLatency = 0;
+};

@@ -1,0 +1,157 @@
+#include "audio/AudioMath.h"
+
+#include "shell/ServiceProvider.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using PositionInfo = juce::AudioPlayHead::PositionInfo;
+
+PositionInfo playingAt(double ppq, double bpm = 120.0)
+{
+    PositionInfo info;
+    info.setIsPlaying(true);
+    info.setPpqPosition(ppq);
+    info.setBpm(bpm);
+    return info;
+}
+
+class RateCounter : public AbstractBroadcaster<SamplerateListener>::Listener
+{
+public:
+    void samplerateChanged(double sampleRate) override { rates.push_back(sampleRate); }
+    std::vector<double> rates;
+};
+
+class AudioMathTest : public ::testing::Test
+{
+protected:
+    AudioMathTest() { math.prepare(512, 44100.0); }
+
+    double perSample() const { return math.getBpm() / 60.0 / math.getSampleRate(); }
+
+    ServiceProvider provider;
+    AudioMath math{provider};
+};
+} // namespace
+
+TEST_F(AudioMathTest, TempoFromThePlayHead)
+{
+    struct Case
+    {
+        const char* name;
+        juce::Optional<PositionInfo> position;
+        AudioMath::TempoScaling scaling;
+        double bpm;
+    };
+    PositionInfo noTempo;
+    PositionInfo slow;
+    slow.setBpm(0.5);
+    PositionInfo eighths;
+    eighths.setBpm(120.0);
+    eighths.setTimeSignature(juce::AudioPlayHead::TimeSignature{6, 8});
+    PositionInfo noDenominator;
+    noDenominator.setBpm(120.0);
+    noDenominator.setTimeSignature(juce::AudioPlayHead::TimeSignature{4, 0});
+
+    for (const auto& c :
+         {Case{"no position", {}, {}, 1.0}, Case{"no tempo", noTempo, {}, 120.0},
+          Case{"below minimum", slow, {}, 1.0}, Case{"unscaled", eighths, {}, 120.0},
+          Case{"scaled by 4/8", eighths, {1, false}, 60.0}, Case{"scaled by 8/4", eighths, {1, true}, 240.0},
+          Case{"denominator 0", noDenominator, {1, false}, 120.0}})
+    {
+        SCOPED_TRACE(c.name);
+        math.updateFromPlayHead(c.position, 256, c.scaling);
+        EXPECT_DOUBLE_EQ(math.getBpm(), c.bpm);
+    }
+}
+
+TEST_F(AudioMathTest, FollowsTheHostOnlyForJumpsAboveAThousandthOfAQuarter)
+{
+    math.updateFromPlayHead(playingAt(8.0), 441, {});
+    ASSERT_DOUBLE_EQ(math.getPpqPosition(), 8.0);
+    math.advance(441);
+    const double own = math.getPpqPosition();
+    ASSERT_NEAR(own, 8.02, 1e-12);
+
+    struct Case
+    {
+        double hostOffset;
+        bool taken;
+    };
+    for (const auto& c : {Case{0.0005, false}, Case{-0.0009, false}, Case{0.002, true}, Case{0.0, true}})
+    {
+        SCOPED_TRACE(c.hostOffset);
+        const double before = math.getPpqPosition();
+        math.updateFromPlayHead(playingAt(before + c.hostOffset), 441, {});
+        EXPECT_DOUBLE_EQ(math.getPpqPosition(), c.taken ? before + c.hostOffset : before);
+    }
+}
+
+TEST_F(AudioMathTest, StoppedTransportKeepsItsOwnCount)
+{
+    PositionInfo stopped;
+    stopped.setBpm(120.0);
+    stopped.setPpqPosition(50.0);
+    math.updateFromPlayHead(stopped, 441, {});
+    EXPECT_FALSE(math.isPlaying());
+    EXPECT_DOUBLE_EQ(math.getPpqPosition(), 0.0);
+    math.advance(441);
+    math.updateFromPlayHead(stopped, 441, {});
+    EXPECT_NEAR(math.getPpqPosition(), 0.02, 1e-12);
+}
+
+TEST_F(AudioMathTest, PlaybackStartBackFillsSixteenMillisecondsOfPast)
+{
+    math.updateFromPlayHead(playingAt(4.0), 256, {});
+    const auto& ring = math.getPositionRing();
+    const double step = perSample();
+    // ceil(0.016 * 44100) = 706 samples before the start read as a continuous past.
+    for (int k : {0, 1, 300, 706})
+        EXPECT_NEAR(ring.at(-k), 4.0 - k * step, 1e-12) << k;
+    // The block itself and the prediction of the next one.
+    for (int i : {1, 255, 256, 511})
+        EXPECT_NEAR(ring.at(i), 4.0 + i * step, 1e-12) << i;
+}
+
+TEST_F(AudioMathTest, AdvanceMovesPositionAndSegmentStartTogether)
+{
+    math.updateFromPlayHead(playingAt(1.0), 512, {});
+    const auto& ring = math.getPositionRing();
+    const double atSample100 = ring.at(100);
+    math.advance(100);
+    EXPECT_DOUBLE_EQ(ring.at(0), atSample100);
+    EXPECT_NEAR(math.getPpqPosition(), atSample100, 1e-12);
+    math.advance(-100);
+    EXPECT_NEAR(math.getPpqPosition(), 1.0, 1e-12);
+}
+
+TEST_F(AudioMathTest, EmptyBlockWritesThePositionAndMovesNothing)
+{
+    math.updateFromPlayHead(playingAt(2.0), 0, {});
+    const auto& ring = math.getPositionRing();
+    EXPECT_EQ(ring.writeIndex, 0);
+    EXPECT_DOUBLE_EQ(ring.positions[0], 2.0);
+}
+
+TEST_F(AudioMathTest, ResetLeavesAContinuousPastBeforeZero)
+{
+    math.updateFromPlayHead(playingAt(9.0), 512, {});
+    math.resetPositionHistory();
+    EXPECT_DOUBLE_EQ(math.getPpqPosition(), 0.0);
+    EXPECT_NEAR(math.getPositionRing().at(-706), -706 * perSample(), 1e-12);
+}
+
+TEST_F(AudioMathTest, OnlyANewSampleRateIsAnnounced)
+{
+    RateCounter listener;
+    math.addSamplerateListener(listener);
+    math.prepare(512, 44100.0);
+    math.prepare(1024, 44100.0);
+    EXPECT_GE(math.getPositionRing().size(), 706 + 3 * 4096);
+    math.prepare(1024, 48000.0);
+    math.prepare(1024, 0.0);
+    EXPECT_EQ(listener.rates, (std::vector<double>{44100.0, 48000.0}));
+    EXPECT_FLOAT_EQ(math.getInverseSampleRateF(), 1.0f / 48000.0f);
+}
