@@ -1,0 +1,159 @@
+#include "ProcessorFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class AudioProcessorBaseTest : public ::testing::Test
+{
+protected:
+    void runBlock(juce::AudioBuffer<float>& buffer) { fixture->run(buffer); }
+
+    void runSilentBlock(int numSamples = 512)
+    {
+        juce::AudioBuffer<float> buffer(2, numSamples);
+        buffer.clear();
+        runBlock(buffer);
+    }
+
+    RecordingProcessor& processor() { return *fixture->processor; }
+
+    std::unique_ptr<ProcessorFixture> fixture = std::make_unique<ProcessorFixture>();
+};
+
+// Processors built while this lives see an Audio Unit wrapper.
+struct AsAudioUnit
+{
+    AsAudioUnit()
+    {
+        juce::AudioProcessor::setTypeOfNextNewPlugin(juce::AudioProcessor::wrapperType_AudioUnit);
+    }
+    ~AsAudioUnit()
+    {
+        juce::AudioProcessor::setTypeOfNextNewPlugin(juce::AudioProcessor::wrapperType_Undefined);
+    }
+};
+} // namespace
+
+TEST(AudioProcessorBaseName, DropsTheTrailingNumberAndAddsTheMajorVersion)
+{
+    EXPECT_EQ(AudioProcessorBase::makeName("Tovrel 2", "2.0.9"), "Tovrel 2");
+    EXPECT_EQ(AudioProcessorBase::makeName("Tovrel", "1.4.0"), "Tovrel");
+    EXPECT_EQ(AudioProcessorBase::makeName("Tovrel 10 ", "3.1"), "Tovrel 3");
+}
+
+TEST_F(AudioProcessorBaseTest, RequestedLatencyIsReportedAtPrepareThenFromTheSecondBlockOn)
+{
+    processor().setRequestedLatency(120);
+    fixture->prepare();
+    EXPECT_EQ(processor().getLatencySamples(), 120) << "hosts compensate from the start";
+    EXPECT_EQ(processor().latencyChangedCount, 0) << "the first application is silent";
+
+    processor().setRequestedLatency(200);
+    runSilentBlock();
+    EXPECT_EQ(processor().getLatencySamples(), 120);
+    runSilentBlock();
+    EXPECT_EQ(processor().getLatencySamples(), 200);
+    EXPECT_EQ(processor().latencyChangedCount, 1);
+}
+
+TEST_F(AudioProcessorBaseTest, WithoutPrepareTheFirstBlockLeavesTheLatencyAlone)
+{
+    processor().setRequestedLatency(64);
+    runSilentBlock();
+    EXPECT_EQ(processor().getLatencySamples(), 0);
+    runSilentBlock();
+    EXPECT_EQ(processor().getLatencySamples(), 64);
+}
+
+TEST_F(AudioProcessorBaseTest, AudioUnitOutputsCarryTheExtraLatency)
+{
+    for (int channels : {2, 1})
+    {
+        SCOPED_TRACE(channels);
+        const AsAudioUnit audioUnit;
+        const auto buses =
+            channels == 2 ? ProcessorFixture::stereoBuses() : ProcessorFixture::monoWithStereoSidechain();
+        fixture.reset();
+        fixture = std::make_unique<ProcessorFixture>(buses);
+        processor().render = [](juce::AudioBuffer<float>&, int, int) {};
+        processor().setRequestedLatency(15);
+        fixture->prepare();
+        // 15 / 44100 * 44100 truncates to 14; 16 survives.
+        EXPECT_EQ(processor().getLatencySamples(), 16);
+        EXPECT_EQ(processor().getExtraLatency(), 1);
+
+        juce::AudioBuffer<float> buffer(channels == 2 ? 2 : 3, 8);
+        buffer.clear();
+        for (int i = 0; i < 8; ++i)
+            buffer.setSample(0, i, static_cast<float>(i + 1));
+        runBlock(buffer);
+        EXPECT_EQ(buffer.getSample(0, 0), 0.0f);
+        EXPECT_EQ(buffer.getSample(0, 7), 7.0f);
+    }
+}
+
+TEST_F(AudioProcessorBaseTest, OtherWrappersReportTheRequestUnchanged)
+{
+    processor().setRequestedLatency(15);
+    fixture->prepare();
+    EXPECT_EQ(processor().getLatencySamples(), 15);
+    EXPECT_EQ(processor().getExtraLatency(), 0);
+}
+
+TEST_F(AudioProcessorBaseTest, InputPortsFollowTheBusesAndTheOutputPortIsWrittenBack)
+{
+    fixture = std::make_unique<ProcessorFixture>(ProcessorFixture::monoWithStereoSidechain());
+    fixture->prepare();
+    juce::AudioBuffer<float> buffer(3, 16);
+    for (int channel = 0; channel < 3; ++channel)
+        for (int i = 0; i < 16; ++i)
+            buffer.setSample(channel, i, static_cast<float>(channel * 100 + i));
+
+    processor().readInputPorts(buffer, 4, 8);
+    auto& ports = *fixture->ports;
+    EXPECT_TRUE(ports.input.varying);
+    EXPECT_EQ(ports.input.left[0], 4.0f);
+    EXPECT_EQ(ports.input.right[7], 11.0f) << "a mono bus feeds both channels";
+    EXPECT_TRUE(ports.sidechain.varying);
+    EXPECT_EQ(ports.sidechain.left[0], 104.0f);
+    EXPECT_EQ(ports.sidechain.right[0], 204.0f);
+
+    ports.output.setConstant(0.25f, 0.75f);
+    processor().writeOutputPort(buffer, 4, 8);
+    EXPECT_EQ(buffer.getSample(0, 4), 0.25f);
+    EXPECT_EQ(buffer.getSample(0, 11), 0.25f);
+    EXPECT_EQ(buffer.getSample(0, 12), 12.0f);
+    EXPECT_EQ(buffer.getSample(1, 4), 104.0f) << "the sidechain is no output";
+}
+
+TEST_F(AudioProcessorBaseTest, WithoutASidechainBusTheSidechainPortIsSilent)
+{
+    fixture->prepare();
+    auto& sidechain = fixture->ports->sidechain;
+    sidechain.left[0] = 3.0f;
+    sidechain.varying = true;
+    juce::AudioBuffer<float> buffer(2, 16);
+    buffer.clear();
+    processor().readInputPorts(buffer, 0, 16);
+    EXPECT_FALSE(sidechain.varying);
+    EXPECT_EQ(sidechain.left[0], 0.0f);
+}
+
+TEST_F(AudioProcessorBaseTest, DenormalsAreFlushedWhileTheProductRenders)
+{
+    fixture->prepare();
+    volatile float tiny = 1e-30f;
+    float product = 1.0f;
+    processor().render = [&](juce::AudioBuffer<float>&, int, int) { product = tiny * 1e-10f; };
+    runSilentBlock(16);
+    EXPECT_EQ(product, 0.0f);
+}
+
+TEST_F(AudioProcessorBaseTest, AnEmptyBlockUpdatesTheTransportAndRendersNothing)
+{
+    fixture->prepare();
+    runSilentBlock(0);
+    EXPECT_TRUE(processor().segments.empty());
+    EXPECT_EQ(fixture->audioMath->getBpm(), 1.0) << "no play head";
+}
