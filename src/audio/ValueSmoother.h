@@ -5,11 +5,10 @@
 #include "audio/SamplerateListener.h"
 #include "shell/AbstractBroadcaster.h"
 class AudioMath;
-class FloatState;
 
-// Fills a mono port from a float setting: a constant block while the setting is steady, a smooth
-// per-sample glide after a change (three cascaded one-pole low-passes) until the output is within
-// 2^-14 of the new value.
+// Fills a mono port from a float setting (a state's stored value): a constant block while the
+// setting is steady, a smooth per-sample glide after a change (three cascaded one-pole low-passes)
+// until the output is within 2^-14 of the new value.
 class ValueSmoother : public AudioNode, public AbstractBroadcaster<SamplerateListener>::Listener
 {
 public:
@@ -19,7 +18,7 @@ public:
         float speed = 0.0f;
     };
 
-    ValueSmoother(ServiceProvider& serviceProvider, const FloatState& state, Port<512, 1>& port,
+    ValueSmoother(ServiceProvider& serviceProvider, const float& target, Port<512, 1>& port,
                   const Parameters& parameters);
 
     void samplerateChanged(double sampleRate) override;
@@ -33,7 +32,7 @@ public:
 
 private:
     Port<512, 1>* port;
-    const FloatState* state;
+    const float* target;
     AudioMath* audioMath;
     int initialised = 0;
     float speed;

@@ -53,11 +53,14 @@ ProcessorFixture::ProcessorFixture(const RecordingProcessor::BusesProperties& bu
 {
     provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
     provider.addService(ServiceDomain::shared, std::make_unique<HostInfo>());
+    provider.addService<AbstractValueSmootherProcessor>(ServiceDomain::audio,
+                                                        std::make_unique<ValueSmootherProcessor>(provider));
     provider.addService(ServiceDomain::audio, std::make_unique<BypassProcessor>(provider));
     provider.addService(ServiceDomain::audio, std::make_unique<AllPortsBase>());
     audioMath = &provider.getService<AudioMath>(ServiceDomain::shared);
     bypass = &provider.getService<BypassProcessor>(ServiceDomain::audio);
     ports = &provider.getService<AllPortsBase>(ServiceDomain::audio);
+    smoothers = &provider.getService<AbstractValueSmootherProcessor>(ServiceDomain::audio);
     processor = std::make_unique<RecordingProcessor>(provider, buses);
 }
 

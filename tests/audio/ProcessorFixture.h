@@ -4,6 +4,7 @@
 #include "audio/AudioMath.h"
 #include "audio/BypassProcessor.h"
 #include "audio/NoteReactiveProcessor.h"
+#include "audio/ValueSmootherProcessor.h"
 #include "shell/HostInfo.h"
 #include "shell/ServiceProvider.h"
 
@@ -73,5 +74,6 @@ public:
     AudioMath* audioMath;
     BypassProcessor* bypass;
     AllPortsBase* ports;
+    AbstractValueSmootherProcessor* smoothers;
     std::unique_ptr<RecordingProcessor> processor;
 };

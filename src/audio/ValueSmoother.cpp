@@ -1,0 +1,48 @@
+#include "audio/ValueSmoother.h"
+
+#include "audio/AudioMath.h"
+#include "shell/ServiceProvider.h"
+
+#include <cmath>
+
+ValueSmoother::ValueSmoother(ServiceProvider& serviceProvider, const float& targetToFollow,
+                             Port<512, 1>& portToWrite, const Parameters& parameters)
+    : AudioNode(serviceProvider), port(&portToWrite), target(&targetToFollow),
+      audioMath(&serviceProvider.getService<AudioMath>(ServiceDomain::shared)), speed(parameters.speed)
+{
+    audioMath->addSamplerateListener(*this);
+}
+
+double ValueSmoother::getCornerFrequency() const
+{
+    return 50.0 * std::pow(2.0, 8.5 * speed);
+}
+
+void ValueSmoother::samplerateChanged(double sampleRate)
+{
+    a = std::exp(-2.0 * juce::MathConstants<double>::pi * getCornerFrequency() / sampleRate);
+    b = 1.0 - a;
+}
+
+bool ValueSmoother::process(int numSamples)
+{
+    const float value = *target;
+    port->setConstant(value);
+    if (initialised == 0)
+    {
+        s1 = s2 = s3 = value;
+        initialised = 1;
+    }
+    const double x = value;
+    if (!(std::abs(x - s3) > threshold))
+        return false;
+    port->varying = true;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        s1 = a * s1 + b * x;
+        s2 = a * s2 + b * s1;
+        s3 = a * s3 + b * s2;
+        port->samples[i] = static_cast<float>(s3);
+    }
+    return true;
+}
