@@ -14,24 +14,30 @@ RecordingProcessor::RecordingProcessor(ServiceProvider& serviceProvider, const B
 void RecordingProcessor::renderSegment(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int offset,
                                        int numSamples)
 {
-    segments.push_back({offset, numSamples, audioMath->getPpqPosition()});
-    log.push_back("segment " + std::to_string(offset) + " " + std::to_string(numSamples));
+    if (recording)
+    {
+        segments.push_back({offset, numSamples, audioMath->getPpqPosition()});
+        log.push_back("segment " + std::to_string(offset) + " " + std::to_string(numSamples));
+    }
     render(buffer, offset, numSamples);
 }
 
 void RecordingProcessor::noteOn(const NoteEvent::Data& data)
 {
-    log.push_back("on " + std::to_string(data.note) + " " + std::to_string(data.velocity));
+    if (recording)
+        log.push_back("on " + std::to_string(data.note) + " " + std::to_string(data.velocity));
 }
 
 void RecordingProcessor::noteOff(const NoteEvent::Data& data)
 {
-    log.push_back("off " + std::to_string(data.note));
+    if (recording)
+        log.push_back("off " + std::to_string(data.note));
 }
 
 void RecordingProcessor::allNotesOff()
 {
-    log.push_back("all off");
+    if (recording)
+        log.push_back("all off");
 }
 
 RecordingProcessor::BusesProperties ProcessorFixture::stereoBuses()

@@ -39,6 +39,8 @@ public:
     using AudioProcessorBase::writeOutputPort;
 
     std::function<void(juce::AudioBuffer<float>&, int, int)> render;
+    // The logs allocate; tests of the audio thread's allocations switch them off.
+    bool recording = true;
     std::vector<Segment> segments;
     std::vector<std::string> log;
     int bypassEngagedCount = 0;
