@@ -6,8 +6,11 @@
 #include "audio/BypassProcessor.h"
 #include "audio/ExtraLatency.h"
 #include "audio/SampleDelay.h"
+#include "shell/ActionEvent.h"
+#include "shell/EventFactory.h"
 #include "shell/HostInfo.h"
 #include "shell/ServiceProvider.h"
+#include "shell/TaskQueue.h"
 
 #include <algorithm>
 
@@ -28,20 +31,28 @@ int channelCount(const juce::AudioProcessor::BusesLayout& layout, bool isInput, 
 
 AudioProcessorBase::AudioProcessorBase(ServiceProvider& serviceProvider, const BusesProperties& buses)
     : juce::AudioProcessor(buses), AudioNode(serviceProvider),
+      EventResponder(serviceProvider, ServiceDomain::audio),
       audioMath(&serviceProvider.getService<AudioMath>(ServiceDomain::shared)),
       valueSmootherProcessor(
           serviceProvider.findService<AbstractValueSmootherProcessor>(ServiceDomain::audio)),
       hostInfo(&serviceProvider.getService<HostInfo>(ServiceDomain::shared)),
       bypass(&serviceProvider.getService<BypassProcessor>(ServiceDomain::audio)),
-      ports(&serviceProvider.getService<AllPortsBase>(ServiceDomain::audio)), cachedLayout(getBusesLayout())
+      ports(&serviceProvider.getService<AllPortsBase>(ServiceDomain::audio)),
+      audioQueue(&serviceProvider.getService<TaskQueue>(ServiceDomain::audio)),
+      uiQueue(serviceProvider.findService<TaskQueue>(ServiceDomain::message)), cachedLayout(getBusesLayout())
 {
+    static const juce::Identifier directEventFactoryName{"DirectEventFactory"};
+    serviceProvider.fillServiceDelayed(directEventFactory, ServiceDomain::audio, directEventFactoryName);
     // Audio Unit hosts round the latency through seconds; the outputs carry the samples added for it.
     if (isAudioUnit(wrapperType))
         outputDelay = std::make_unique<SampleDelay>(serviceProvider, nullptr, 8);
     audioMath->resetPositionHistory();
 }
 
-AudioProcessorBase::~AudioProcessorBase() = default;
+AudioProcessorBase::~AudioProcessorBase()
+{
+    stopTimer();
+}
 
 juce::String AudioProcessorBase::makeName(const juce::String& productName, const juce::String& version)
 {
@@ -58,6 +69,8 @@ const juce::String AudioProcessorBase::getName() const
 void AudioProcessorBase::prepareToPlay(double sampleRate, int maximumBlockSize)
 {
     audioMath->prepare(maximumBlockSize, sampleRate);
+    post(4);
+    audioQueue->process();
     // Reported before the first block so that hosts compensate from the start.
     applyRequestedLatency();
     cachedLayout = getBusesLayout();
@@ -65,6 +78,7 @@ void AudioProcessorBase::prepareToPlay(double sampleRate, int maximumBlockSize)
 
 void AudioProcessorBase::releaseResources()
 {
+    post(3);
     blockWatch.resourcesReleased();
 }
 
@@ -81,8 +95,13 @@ void AudioProcessorBase::processBlock(juce::AudioBuffer<float>& buffer, juce::Mi
     blockWatch.blockStarted(juce::Time::getMillisecondCounter());
     bypass->setBypassed(ownBypass);
     const int numSamples = buffer.getNumSamples();
+    const bool wasPlaying = audioMath->isPlaying();
     updateTransport(numSamples);
+    if (audioMath->isPlaying() != wasPlaying)
+        post(wasPlaying ? 6 : 5);
     processMidi(midi, numSamples);
+    // Changes from the message side and from host parameters reach the audio-side state here.
+    audioQueue->process();
     if (!firstBlockPending)
         applyRequestedLatency();
     firstBlockPending = false;
@@ -200,6 +219,30 @@ void AudioProcessorBase::processorLayoutsChanged()
 {
     if (hostInfo->isFlStudioOrMaschine)
         cachedLayout = getBusesLayout();
+}
+
+void AudioProcessorBase::post(int eventId)
+{
+    if (directEventFactory != nullptr)
+        directEventFactory->post(ActionEvent(eventId));
+}
+
+void AudioProcessorBase::timerCallback()
+{
+    drainAudioSideWhenIdle();
+    if (uiQueue != nullptr)
+        uiQueue->process();
+}
+
+// While the host streams no audio, the message thread takes over the audio side, never waiting for
+// the audio thread and never during offline rendering.
+void AudioProcessorBase::drainAudioSideWhenIdle()
+{
+    if (!blockWatch.isIdle(juce::Time::getMillisecondCounter()) || isNonRealtime())
+        return;
+    const juce::ScopedTryLock lock(getCallbackLock());
+    if (lock.isLocked())
+        audioQueue->process();
 }
 
 void AudioProcessorBase::processMidi(juce::MidiBuffer&, int) {}

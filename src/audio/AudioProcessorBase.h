@@ -2,6 +2,7 @@
 
 #include "audio/AudioNode.h"
 #include "audio/BlockWatch.h"
+#include "shell/EventResponder.h"
 #include "shell/Service.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -12,12 +13,19 @@ class AbstractValueSmootherProcessor;
 class AllPortsBase;
 class AudioMath;
 class BypassProcessor;
+class EventFactory;
 class HostInfo;
 class SampleDelay;
+class TaskQueue;
 
 // The host-facing processor of the framework: the block loop (transport, MIDI, slices of at most
-// 512 samples, bypass cross-fade, latency) and the operations through which the product plugs in.
-class AudioProcessorBase : public juce::AudioProcessor, public AudioNode, public Service
+// 512 samples, bypass cross-fade, latency), the instance timer, and the operations through which the
+// product plugs in.
+class AudioProcessorBase : public juce::AudioProcessor,
+                           public AudioNode,
+                           public EventResponder,
+                           public juce::Timer,
+                           public Service
 {
 public:
     TOVREL_SERVICE_INTERFACE(AudioProcessorBase)
@@ -37,6 +45,7 @@ public:
     void processBlockBypassed(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     void reset() override;
     void processorLayoutsChanged() override;
+    void timerCallback() override;
 
     double getTailLengthSeconds() const override { return std::numeric_limits<double>::infinity(); }
     bool acceptsMidi() const override { return true; }
@@ -85,10 +94,15 @@ private:
     void applyRequestedLatency();
     void reportLatency();
     void readSidechainPort(const juce::AudioBuffer<float>& buffer, int offset, int numSamples);
+    void post(int eventId);
+    void drainAudioSideWhenIdle();
 
     HostInfo* hostInfo;
     BypassProcessor* bypass;
     AllPortsBase* ports;
+    TaskQueue* audioQueue;
+    TaskQueue* uiQueue;
+    EventFactory* directEventFactory = nullptr;
     std::unique_ptr<SampleDelay> outputDelay;
     bool ownBypass = false;
     BlockWatch blockWatch;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 class AudioProcessorBaseTest : public ::testing::Test
@@ -156,4 +158,100 @@ TEST_F(AudioProcessorBaseTest, AnEmptyBlockUpdatesTheTransportAndRendersNothing)
     runSilentBlock(0);
     EXPECT_TRUE(processor().segments.empty());
     EXPECT_EQ(fixture->audioMath->getBpm(), 1.0) << "no play head";
+}
+
+namespace
+{
+class EventLog : public EventResponder
+{
+public:
+    explicit EventLog(EventDispatcher& audioDispatcher) : EventResponder(audioDispatcher)
+    {
+        for (EventId id : {3, 4, 5, 6})
+            subscribe(id);
+    }
+    void handleEvent(const Event& event) override { ids.push_back(event.getId()); }
+    std::vector<EventId> ids;
+};
+
+class RecordingTask : public TaskQueue::Task
+{
+public:
+    explicit RecordingTask(std::vector<std::string>& logToWrite) : log(logToWrite) {}
+    void run() override { log.push_back("task"); }
+
+private:
+    std::vector<std::string>& log;
+};
+
+struct SwitchablePlayHead : juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setIsPlaying(playing);
+        return info;
+    }
+    bool playing = false;
+};
+} // namespace
+
+TEST_F(AudioProcessorBaseTest, PrepareReleaseAndPlayStateChangesPostTheirEvents)
+{
+    EventLog events(*fixture->dispatcher);
+    SwitchablePlayHead playHead;
+    processor().setPlayHead(&playHead);
+    fixture->prepare();
+    runSilentBlock();
+    playHead.playing = true;
+    runSilentBlock();
+    runSilentBlock();
+    playHead.playing = false;
+    runSilentBlock();
+    processor().releaseResources();
+    EXPECT_EQ(events.ids, (std::vector<EventId>{4, 5, 6, 3}));
+    processor().setPlayHead(nullptr);
+}
+
+TEST_F(AudioProcessorBaseTest, TheAudioQueueIsDrainedAfterTheMidiAndBeforeTheFirstSegment)
+{
+    fixture->prepare();
+    fixture->audioQueue->post(new RecordingTask(processor().log));
+    juce::MidiBuffer midi;
+    midi.addEvent(juce::MidiMessage::noteOn(1, 60, 1.0f), 0);
+    juce::AudioBuffer<float> buffer(2, 16);
+    buffer.clear();
+    fixture->run(buffer, midi);
+    EXPECT_EQ(processor().log, (std::vector<std::string>{"task", "on 60 127", "segment 0 16"}));
+}
+
+TEST_F(AudioProcessorBaseTest, TheTimerDrainsTheAudioQueueOnlyWhenNoBlockCameForMoreThan1200Ms)
+{
+    fixture->prepare();
+    const auto queued = [this] { return fixture->audioQueue->getPendingCount(); };
+    runSilentBlock();
+    fixture->audioQueue->post(new RecordingTask(processor().log));
+    processor().timerCallback();
+    EXPECT_EQ(queued(), 1) << "a block came just now";
+
+    processor().getBlockWatch().blockStarted(juce::Time::getMillisecondCounter() - 1201);
+    processor().setNonRealtime(true);
+    processor().timerCallback();
+    EXPECT_EQ(queued(), 1) << "never while rendering offline";
+
+    processor().setNonRealtime(false);
+    {
+        const juce::ScopedLock audioThreadBusy(processor().getCallbackLock());
+        std::thread([this] { processor().timerCallback(); }).join();
+    }
+    EXPECT_EQ(queued(), 1) << "never waits for the callback lock";
+
+    processor().timerCallback();
+    EXPECT_EQ(queued(), 0);
+    processor().releaseResources();
+    fixture->audioQueue->post(new RecordingTask(processor().log));
+    runSilentBlock();
+    fixture->audioQueue->post(new RecordingTask(processor().log));
+    processor().timerCallback();
+    EXPECT_EQ(queued(), 0) << "right after the host released resources";
 }

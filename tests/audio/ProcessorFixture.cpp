@@ -1,5 +1,7 @@
 #include "ProcessorFixture.h"
 
+#include "shell/EventFactory.h"
+
 RecordingProcessor::RecordingProcessor(ServiceProvider& serviceProvider, const BusesProperties& buses)
     : NoteReactiveProcessor(serviceProvider, buses)
 {
@@ -59,6 +61,16 @@ ProcessorFixture::ProcessorFixture(const RecordingProcessor::BusesProperties& bu
 {
     provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
     provider.addService(ServiceDomain::shared, std::make_unique<HostInfo>());
+    auto audioDispatcher = std::make_unique<EventDispatcher>();
+    dispatcher = audioDispatcher.get();
+    provider.addService<AbstractEventDispatcher>(ServiceDomain::audio, std::move(audioDispatcher));
+    auto direct = std::make_unique<EventFactory>(*dispatcher);
+    provider.registerExternalService(ServiceDomain::audio, "DirectEventFactory", direct.get());
+    auto immediateQueue = std::make_unique<ImmediateTaskQueue>(2);
+    immediateQueue->addOwnedSource(std::move(direct));
+    provider.addService(ServiceDomain::audio, std::move(immediateQueue));
+    provider.addService(ServiceDomain::audio, std::make_unique<TaskQueue>(64));
+    audioQueue = &provider.getService<TaskQueue>(ServiceDomain::audio);
     provider.addService<AbstractValueSmootherProcessor>(ServiceDomain::audio,
                                                         std::make_unique<ValueSmootherProcessor>(provider));
     provider.addService(ServiceDomain::audio, std::make_unique<BypassProcessor>(provider));

@@ -5,7 +5,9 @@
 #include "audio/BypassProcessor.h"
 #include "audio/NoteReactiveProcessor.h"
 #include "audio/ValueSmootherProcessor.h"
+#include "shell/EventDispatcher.h"
 #include "shell/HostInfo.h"
+#include "shell/ImmediateTaskQueue.h"
 #include "shell/ServiceProvider.h"
 
 #include <functional>
@@ -77,5 +79,7 @@ public:
     BypassProcessor* bypass;
     AllPortsBase* ports;
     AbstractValueSmootherProcessor* smoothers;
+    EventDispatcher* dispatcher;
+    TaskQueue* audioQueue;
     std::unique_ptr<RecordingProcessor> processor;
 };
