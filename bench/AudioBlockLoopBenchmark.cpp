@@ -4,8 +4,10 @@
 #include "audio/NoteReactiveProcessor.h"
 #include "audio/SampleDelay.h"
 #include "audio/ValueSmootherProcessor.h"
+#include "shell/EventDispatcher.h"
 #include "shell/HostInfo.h"
 #include "shell/ServiceProvider.h"
+#include "shell/TaskQueue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +43,9 @@ struct Instance
     {
         provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
         provider.addService(ServiceDomain::shared, std::make_unique<HostInfo>());
+        provider.addService<AbstractEventDispatcher>(ServiceDomain::audio,
+                                                     std::make_unique<EventDispatcher>());
+        provider.addService(ServiceDomain::audio, std::make_unique<TaskQueue>(64));
         provider.addService<AbstractValueSmootherProcessor>(
             ServiceDomain::audio, std::make_unique<ValueSmootherProcessor>(provider));
         provider.addService(ServiceDomain::audio, std::make_unique<BypassProcessor>(provider));
