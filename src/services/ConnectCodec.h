@@ -7,6 +7,7 @@ struct ConnectReply
 {
     enum class Outcome
     {
+        noConnection, // no stream could be opened
         ok,           // the message is the answer to the action
         hold,         // the message is the id under which to fetch the answer later
         error,        // the message is the service's error text
