@@ -46,7 +46,19 @@ int contentLengthOf(const juce::String& head)
 
 void writeText(juce::StreamingSocket& connection, const juce::String& text)
 {
-    connection.write(text.toRawUTF8(), static_cast<int>(text.getNumBytesAsUTF8()));
+    const auto* data = text.toRawUTF8();
+    auto remaining = static_cast<int>(text.getNumBytesAsUTF8());
+
+    while (remaining > 0 && connection.waitUntilReady(false, ioTimeoutMs) == 1)
+    {
+        const auto written = connection.write(data, remaining);
+
+        if (written <= 0)
+            return;
+
+        data += written;
+        remaining -= written;
+    }
 }
 } // namespace
 

@@ -12,10 +12,17 @@ class FakeConnectServer : private juce::Thread
 public:
     struct Response
     {
+        Response(juce::String bodyText, juce::String statusLine = "200 OK", juce::String headerLines = {},
+                 bool stallConnection = false)
+            : body(std::move(bodyText)), status(std::move(statusLine)), extraHeaders(std::move(headerLines)),
+              stall(stallConnection)
+        {
+        }
+
         juce::String body;
-        juce::String status = "200 OK";
+        juce::String status;
         juce::String extraHeaders; // each line ending in "\r\n"
-        bool stall = false;        // keep the connection open without answering
+        bool stall;                // keep the connection open without answering
     };
 
     struct Request

@@ -1,0 +1,14 @@
+#pragma once
+
+// Waits of the connect request loop, and the bounds that keep a misbehaving service from holding the
+// worker for ever.
+struct ConnectWaits
+{
+    int noConnectionMs = 1000;
+    int incompleteMs = 4000;
+    int damagedMs = 1000;
+    int unknownStatusMs = 1000;
+    int holdMs = 10000;
+    int maxHoldRounds = 60;
+    int connectionTimeoutMs = 30000;
+};

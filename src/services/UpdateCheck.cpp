@@ -1,0 +1,97 @@
+#include "services/UpdateCheck.h"
+
+#include "services/LeadingInteger.h"
+#include "services/PreferenceKeys.h"
+#include "services/Preferences.h"
+#include "shell/ActionEvent.h"
+#include "shell/EventFactory.h"
+
+#include <limits>
+
+UpdateCheck::UpdateCheck(ServiceProvider& serviceProvider, EventFactory& eventFactory,
+                         WorkerHandler& workerHandler, Preferences& preferencesToUse,
+                         const juce::String& connectUrl, const ConnectWaits& connectWaits, Clock clockToUse)
+    : WebThread(serviceProvider, eventFactory, workerHandler, "UpdateCheck", connectUrl, connectWaits),
+      preferences(preferencesToUse), events(eventFactory), clock(std::move(clockToUse)),
+      lastMessage(preferences.read(PreferenceKeys::LastUpdateCheckMessage))
+{
+}
+
+UpdateCheck::~UpdateCheck()
+{
+    stop(std::numeric_limits<int>::max());
+}
+
+bool UpdateCheck::startOnce()
+{
+    if (started)
+        return false;
+
+    started = true;
+    start();
+    return true;
+}
+
+juce::String UpdateCheck::getLastMessage() const
+{
+    const std::scoped_lock lock(messageLock);
+    return lastMessage;
+}
+
+bool UpdateCheck::isDue(juce::int64 now, juce::int64 lastCheck, bool lastCheckWorked)
+{
+    if (lastCheck > now)
+        return true;
+
+    return now - lastCheck >= (lastCheckWorked ? waitAfterSuccessSeconds : waitAfterFailureSeconds);
+}
+
+juce::int64 UpdateCheck::currentSeconds()
+{
+    return juce::Time::currentTimeMillis() / 1000;
+}
+
+void UpdateCheck::job()
+{
+    writeFailureReported = false;
+    const auto lastCheck = parseLeadingInteger(preferences.read(PreferenceKeys::LastUpdateCheck));
+    const bool lastCheckWorked = preferences.read(PreferenceKeys::LastUpdateCheckWorked) == "Y";
+    const auto now = clock();
+
+    if (!isDue(now, lastCheck, lastCheckWorked))
+        return;
+
+    store(PreferenceKeys::LastUpdateCheck, juce::String(now));
+    const auto result = request("check_for_update", {});
+
+    if (result.status == Result::stopped)
+        return;
+
+    store(PreferenceKeys::LastUpdateCheckWorked, result.status == Result::success ? "Y" : "N");
+
+    if (result.status == Result::success && result.message != getLastMessage() && !shouldStop())
+        takeMessage(result.message);
+}
+
+void UpdateCheck::store(const PreferenceKey& key, const juce::String& value)
+{
+    const auto written = preferences.write(key, value);
+
+    // One report per check: the causes of a failed write rarely go away between writes.
+    if (written.failed() && !writeFailureReported)
+    {
+        writeFailureReported = true;
+        postMessage(written.getErrorMessage());
+    }
+}
+
+void UpdateCheck::takeMessage(const juce::String& message)
+{
+    {
+        const std::scoped_lock lock(messageLock);
+        lastMessage = message;
+    }
+
+    store(PreferenceKeys::LastUpdateCheckMessage, message);
+    events.post(ActionEvent(newMessageId));
+}
