@@ -14,7 +14,7 @@ public:
     // The folder that holds the user's preferences: "Preferences" in the application-data folder.
     static juce::File getUserFolder();
 
-    juce::File getFile(const juce::String& applicationId) const;
+    juce::File getFile(const juce::String& applicationId) const override;
 
     juce::String read(const juce::String& applicationId, const juce::String& name) override;
     juce::Result write(const juce::String& applicationId, const juce::String& name,

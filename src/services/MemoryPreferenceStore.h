@@ -13,6 +13,7 @@ public:
     juce::String read(const juce::String& applicationId, const juce::String& name) override;
     juce::Result write(const juce::String& applicationId, const juce::String& name,
                        const juce::String& value) override;
+    juce::File getFile(const juce::String&) const override { return {}; }
 
 private:
     std::mutex mutex;

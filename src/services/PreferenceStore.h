@@ -18,6 +18,9 @@ public:
     virtual juce::Result write(const juce::String& applicationId, const juce::String& name,
                                const juce::String& value) = 0;
 
+    // The file that holds the application's preferences; none for a store that keeps no file.
+    virtual juce::File getFile(const juce::String& applicationId) const = 0;
+
     static std::shared_ptr<PreferenceStore> getCurrent();
 
     // Makes the given store the process's store and returns the one it replaces.
