@@ -1,0 +1,16 @@
+#pragma once
+
+#include "state/StateModelTreeLoggingRootBase.h"
+
+// A model class M (StateModel or ComplexStateModel) made a logging root: data on both sides, no edit
+// log unless the subclass asks for one.
+template <class M>
+class StateModelTreeLoggingRoot : public M, public StateModelTreeLoggingRootBase
+{
+public:
+    using M::M;
+
+    bool isLoggingRoot() const override { return true; }
+    bool keepsAudioData() const override { return true; }
+    int getMaxLogSteps() const override { return 0; }
+};
