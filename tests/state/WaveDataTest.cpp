@@ -1,0 +1,113 @@
+#include "state/WaveData.h"
+#include "RecordingValueVisitor.h"
+#include "state/Disposer.h"
+#include "state/ModificationModifierSetup.h"
+#include "state/StateModelModificationReceiver.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Table pointers with an identity, standing for the audio side's tables.
+template <class T>
+std::shared_ptr<T> tableOwnedBy(std::shared_ptr<int> const& owner)
+{
+    return std::shared_ptr<T>(owner, reinterpret_cast<T*>(owner.get()));
+}
+
+class CollectingReceiver final : public StateModelModificationReceiver, public ZoneContext, public Disposer
+{
+public:
+    std::vector<std::shared_ptr<void>> disposed;
+
+    void receive(StateUpdateContext const&, StateModelModifier&, StateModelModification::Ptr,
+                 StateModelModification::Ptr) override
+    {
+    }
+    void receiveSimple(StateUpdateContext const&, StateModelModifier&, StateValueVariant const&) override {}
+    void touch(StateUpdateContext const&, StateModelModifier&) override {}
+    ZoneContext& getZoneContext() override { return *this; }
+    int getZone() const override { return audioTree; }
+    Disposer& getDisposer() const override { return const_cast<CollectingReceiver&>(*this); }
+    void dispose(std::shared_ptr<void> object) override { disposed.push_back(std::move(object)); }
+    void dispose(Deletable* object) override { delete object; }
+};
+
+class WaveDataAssignment : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        target.sampleTable = tableOwnedBy<WaveOctavesStorage<float>>(targetOwner);
+        target.segmentTable = tableOwnedBy<WaveOctavesStorage<Math::CubicSegment>>(targetOwner);
+        source.sampleTable = tableOwnedBy<WaveOctavesStorage<float>>(sourceOwner);
+        source.segmentTable = tableOwnedBy<WaveOctavesStorage<Math::CubicSegment>>(sourceOwner);
+        source.firstValue = 0.25f;
+        source.lastValue = -0.5f;
+        source.constantValue = 0.75f;
+        source.endValue = 1.0f;
+        source.mode = 7;
+        source.renderEnabled = false;
+    }
+
+    std::shared_ptr<int> targetOwner = std::make_shared<int>(1);
+    std::shared_ptr<int> sourceOwner = std::make_shared<int>(2);
+    WaveData target;
+    WaveData source;
+};
+} // namespace
+
+TEST(WaveData, StartsEmptyAndIsNeverStored)
+{
+    WaveData data;
+    EXPECT_EQ(data.sampleTable, nullptr);
+    EXPECT_EQ(data.segmentTable, nullptr);
+    EXPECT_EQ(data.mode, 2);
+    EXPECT_FALSE(data.hasTables);
+    EXPECT_TRUE(data.renderEnabled);
+    EXPECT_EQ(data.getTypeDescriptor().getName(), "WaveData");
+
+    RecordingValueVisitor visitor;
+    data.getTypeDescriptor().visit(visitor, &data);
+    EXPECT_TRUE(visitor.log.empty());
+}
+
+TEST_F(WaveDataAssignment, SourceWithoutTablesLeavesTheTablesButTakesLevelsAndFlags)
+{
+    target.hasTables = true;
+    target.getDirectModifier().assignFrom(source, StateUpdateContext{});
+    EXPECT_EQ(target.sampleTable.get(), reinterpret_cast<WaveOctavesStorage<float>*>(targetOwner.get()));
+    EXPECT_FALSE(target.hasTables);
+    EXPECT_FALSE(target.renderEnabled);
+    EXPECT_EQ(target.mode, 7);
+    EXPECT_EQ(target.firstValue, 0.25f);
+    EXPECT_EQ(target.lastValue, -0.5f);
+    EXPECT_EQ(target.constantValue, 0.75f);
+    EXPECT_EQ(target.endValue, 1.0f);
+}
+
+TEST_F(WaveDataAssignment, SourceWithTablesHandsTheReplacedTablesToTheZone)
+{
+    auto receiver = std::make_shared<CollectingReceiver>();
+    target.installModifier(target.createModificationModifier({receiver, {}, false, true}));
+    source.hasTables = true;
+    target.getDirectModifier().assignFrom(source, StateUpdateContext{});
+    EXPECT_EQ(target.sampleTable, source.sampleTable);
+    EXPECT_EQ(target.segmentTable, source.segmentTable);
+    EXPECT_TRUE(target.hasTables);
+    EXPECT_EQ(receiver->disposed.size(), 2u);
+    EXPECT_EQ(targetOwner.use_count(), 3) << "held by the disposer, not freed here";
+
+    target.getDirectModifier().assignFrom(target, StateUpdateContext{});
+    EXPECT_EQ(target.sampleTable, source.sampleTable);
+}
+
+TEST_F(WaveDataAssignment, CloneCopiesThroughTheDirectModifier)
+{
+    source.hasTables = true;
+    auto const copy = source.clone();
+    auto const& cloned = dynamic_cast<WaveData const&>(*copy);
+    EXPECT_EQ(cloned.sampleTable, source.sampleTable);
+    EXPECT_EQ(cloned.mode, 7);
+    EXPECT_EQ(cloned.getId(), StateModel::unnumbered);
+}
