@@ -2,6 +2,7 @@
 
 #include "state/DirectWaveStateModelModifier.h"
 #include "state/StateModel.h"
+#include "state/StateModelTreeLoggingRootBase.h"
 #include "state/StateValueVariant.h"
 #include "state/WavePoint.h"
 
@@ -13,7 +14,8 @@ struct WaveSelectionData;
 // A drawn wave: a list of points in time order with the wave editor's selection, held in an
 // immutable snapshot. Every change builds and installs a new snapshot that shares the unchanged
 // point objects, so snapshots travel between the trees and into edit-log steps without copying.
-class WaveStateModel : public StateModel
+// Each wave is the root of a subtree with its own edit log.
+class WaveStateModel : public StateModel, public StateModelTreeLoggingRootBase
 {
 public:
     using PointPtr = std::shared_ptr<WavePoint const>;
@@ -59,6 +61,10 @@ public:
     static TypeDescriptor const& getStaticTypeDescriptor();
     // The "enumeration" of "Point" values both wave classes store their points as.
     static TypeDescriptor const& getPointListDescriptor();
+
+    bool isLoggingRoot() const override { return true; }
+    bool keepsAudioData() const override { return true; }
+    int getMaxLogSteps() const override { return 100; }
 
     // A new model of this class holding the snapshot.
     virtual std::unique_ptr<WaveStateModel> createWithData(DataPtr snapshot) const;

@@ -3,6 +3,7 @@
 #include "state/FullStateModelModification.h"
 #include "state/IndexedWaveStateModel.h"
 #include "state/ModificationModifierSetup.h"
+#include "state/TargetedModificationLog.h"
 #include "wave_editor/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
@@ -51,61 +52,110 @@ std::vector<RecordedCase> const recordedCases{
      }},
 };
 
+// Performs every received change through the wave's edit log, as the user tree's dispatcher does.
+class LoggingReceiver final
+    : public StateModelModificationReceiver,
+      public ModificationTargetProvider<StateModelModifier, StateUpdateContext, StateModelModification>
+{
+public:
+    explicit LoggingReceiver(WaveStateModel& waveToLog) : wave(waveToLog) {}
+
+    void receive(StateUpdateContext const& context, StateModelModifier& modifier,
+                 StateModelModification::Ptr redo, StateModelModification::Ptr undo) override
+    {
+        receivedBeforeApplying.push_back(wave.getData());
+        contexts.push_back(context);
+        log.perform(context, modifier.getModel().getDirectModifier(), std::move(redo), std::move(undo));
+    }
+
+    void receiveSimple(StateUpdateContext const& context, StateModelModifier& modifier,
+                       StateValueVariant const& value) override
+    {
+        receive(context, modifier, modifier.createSimpleModification(value),
+                modifier.createSnapshotModification());
+    }
+
+    void touch(StateUpdateContext const&, StateModelModifier&) override {}
+    ZoneContext& getZoneContext() override { return LocalZoneContext::get(); }
+
+    StateModelModifier* getTarget(StateModelModification const& modification) override
+    {
+        return modification.getId() == wave.getId() ? &wave.getDirectModifier() : nullptr;
+    }
+
+    StateUpdateContext getDefaultContext(StateModelModifier& target) override
+    {
+        return StateUpdateContext{target.getModel().getDefaultContext().getReason()};
+    }
+
+    WaveStateModel& wave;
+    TargetedModificationLog<StateModelModifier, StateUpdateContext, StateModelModification> log{
+        *this, wave.getMaxLogSteps()};
+    std::vector<WaveStateModel::DataPtr> receivedBeforeApplying;
+    std::vector<StateUpdateContext> contexts;
+};
+
 class RecordedWave : public ::testing::TestWithParam<RecordedCase>
 {
 protected:
     void SetUp() override
     {
         setXs(wave, {300, 100, 200});
+        wave.setId(7);
         wave.setDefaultContext(StateUpdateContext{StateUpdateContext::userTree});
         wave.installModifier(wave.createModificationModifier({receiver, {}, true, true}));
     }
 
-    // The last received change as a modification: the redo, or one made from the simple value.
-    StateModelModification::Ptr receivedRedo()
+    void expectSameWave(WaveStateModel const& expected)
     {
-        auto const& last = receiver->received.back();
-        if (last.redo != nullptr)
-            return last.redo;
-        return wave.getModifier().createSimpleModification(last.value);
+        EXPECT_EQ(valuesOf(wave.getPoints()), valuesOf(expected.getPoints()));
+        EXPECT_EQ(valuesOf(wave.getData()->points), valuesOf(expected.getData()->points));
+        EXPECT_EQ(wave.getData()->selection == nullptr, expected.getData()->selection == nullptr);
+        EXPECT_NE(dynamic_cast<IndexedWaveStateModel::IndexedData const*>(wave.getData().get()), nullptr);
     }
 
-    std::shared_ptr<RecordingReceiver> receiver = std::make_shared<RecordingReceiver>();
     IndexedWaveStateModel wave;
+    std::shared_ptr<LoggingReceiver> receiver = std::make_shared<LoggingReceiver>(wave);
 };
 } // namespace
 
-TEST_P(RecordedWave, RecordsWithoutChangingAndRoundTripsThroughRedoAndUndo)
+TEST_P(RecordedWave, EachOperationIsOneEditLogStepThatUndoesAndRedoes)
 {
     auto const original = wave.getData();
     IndexedWaveStateModel expected(original);
     GetParam().operation(expected.getDirectModifier(), expected);
 
     GetParam().operation(wave.getModifier(), wave);
+    ASSERT_EQ(receiver->receivedBeforeApplying.size(), 1u);
+    EXPECT_EQ(receiver->receivedBeforeApplying[0], original) << "the modifier itself changes nothing";
+    EXPECT_EQ(receiver->contexts[0].getReason(), StateUpdateContext::userTree);
+    EXPECT_EQ(receiver->log.getNumSteps(), 1);
+    expectSameWave(expected);
+
+    ASSERT_TRUE(receiver->log.undo());
     EXPECT_EQ(wave.getData(), original);
-    ASSERT_EQ(receiver->received.size(), 1u);
-    EXPECT_EQ(receiver->received[0].context.getReason(), StateUpdateContext::userTree);
-    EXPECT_EQ(receiver->received[0].modifier, &wave.getModifier());
 
-    auto const redo = receivedRedo();
-    ASSERT_NE(redo, nullptr);
-    EXPECT_EQ(redo->getId(), wave.getId());
-    auto undo = receiver->received[0].undo;
-    if (undo == nullptr)
-        undo = wave.getModifier().createSnapshotModification();
-
-    redo->apply(wave.getDirectModifier(), StateUpdateContext{});
-    EXPECT_EQ(valuesOf(wave.getPoints()), valuesOf(expected.getPoints()));
-    EXPECT_EQ(valuesOf(wave.getData()->points), valuesOf(expected.getData()->points));
-    EXPECT_EQ(wave.getData()->selection == nullptr, expected.getData()->selection == nullptr);
-    EXPECT_NE(dynamic_cast<IndexedWaveStateModel::IndexedData const*>(wave.getData().get()), nullptr);
-
-    undo->apply(wave.getDirectModifier(), StateUpdateContext{});
-    EXPECT_EQ(wave.getData(), original);
+    ASSERT_TRUE(receiver->log.redo());
+    expectSameWave(expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(WaveStateModelModificationModifier, RecordedWave, ::testing::ValuesIn(recordedCases),
                          [](auto const& info) { return std::string(info.param.name); });
+
+TEST(WaveStateModelModificationModifier, TheLogKeepsTheLastHundredSteps)
+{
+    IndexedWaveStateModel wave;
+    wave.setId(3);
+    auto const receiver = std::make_shared<LoggingReceiver>(wave);
+    wave.installModifier(wave.createModificationModifier({receiver, {}, true, true}));
+    for (int i = 0; i < 101; ++i)
+        wave.getModifier().addPoint(i, 0.0f, 1, StateUpdateContext{});
+    EXPECT_EQ(receiver->log.getNumSteps(), 100);
+    EXPECT_EQ(wave.getPoints().size(), 101u);
+    while (receiver->log.undo())
+        ;
+    EXPECT_EQ(wave.getPoints().size(), 1u);
+}
 
 TEST(WaveStateModelModificationModifier, ReturnedPointsBelongToTheRedoSnapshot)
 {
