@@ -6,7 +6,7 @@
 #include <memory>
 
 template <class T>
-class WaveOctavesStorage;
+struct WaveOctavesStorage;
 
 namespace Math
 {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// Who asked for a document load.
+enum class LoadingRequester : std::int32_t
+{
+    Default,
+    Daw,
+    PresetManager,
+    Unknown
+};

@@ -1,0 +1,108 @@
+#include "../state/RecordingValueVisitor.h"
+#include "document/Defs.h"
+#include "document/InputMonitoringMode.h"
+#include "document/LoadingRequester.h"
+#include "document/MidiChannel.h"
+#include "document/MidiDevice.h"
+#include "document/MidiOctave.h"
+#include "document/MidiOctaveNote.h"
+#include "document/OscControllerBeatRetriggeredSpeedType.h"
+#include "document/OscilloscopeViewMode.h"
+#include "document/WaveOscQuality.h"
+#include "state/EnumState.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Log = std::vector<std::string>;
+
+// Writes the state as the stored form sees it, then reads that number into a fresh plain state.
+template <class E>
+E roundTrip(SimpleStateModel<E>& state, Log& written)
+{
+    auto const& descriptor = state.getTypeDescriptor();
+    RecordingValueVisitor encoder;
+    descriptor.visit(encoder, &state);
+    written = encoder.log;
+
+    SimpleStateModel<E> loaded;
+    RecordingValueVisitor decoder;
+    decoder.decoding = true;
+    decoder.storedValue = static_cast<int>(state.getValue());
+    descriptor.visit(decoder, &loaded);
+    return loaded.getValue();
+}
+
+template <class E>
+class EnumeratedState : public ::testing::Test
+{
+};
+
+using Enumerations =
+    ::testing::Types<Defs::WaveId, Defs::LfoLength, OscControllerBeatRetriggeredSpeedType, WaveOscQuality,
+                     OscilloscopeViewMode, MidiChannel, MidiDevice, MidiOctave, MidiOctaveNote>;
+TYPED_TEST_SUITE(EnumeratedState, Enumerations);
+} // namespace
+
+TYPED_TEST(EnumeratedState, EveryValueAndOutOfRangeOnesRoundTripAsInt)
+{
+    using E = TypeParam;
+    constexpr int count = EnumValueCount<E>::value;
+    EnumState<E> state(E{});
+    EXPECT_EQ(state.getNumSteps(), count);
+    EXPECT_EQ(state.getTypeDescriptor().getName(), "int");
+    EXPECT_EQ(&state.getTypeDescriptor(), &SimpleStateModel<E>::getStaticTypeDescriptor());
+
+    std::vector<int> values;
+    for (int value = 0; value < count; ++value)
+        values.push_back(value);
+    values.push_back(-1);
+    values.push_back(count + 43);
+    for (auto const value : values)
+    {
+        state.setIndex(value, StateUpdateContext{});
+        Log written;
+        EXPECT_EQ(static_cast<int>(roundTrip<E>(state, written)), value);
+        EXPECT_EQ(written, (Log{"diverse int", "primitive int " + std::to_string(value), "end diverse"}));
+    }
+}
+
+TYPED_TEST(EnumeratedState, NewInstancesAndClonesArePlainStatesOfTheValue)
+{
+    using E = TypeParam;
+    EnumState<E> state(static_cast<E>(EnumValueCount<E>::value - 1));
+    std::unique_ptr<SimpleStateModel<E>> const created(
+        static_cast<SimpleStateModel<E>*>(state.getTypeDescriptor().createInstance()));
+    EXPECT_EQ(static_cast<int>(created->getValue()), 0);
+
+    auto const copy = state.clone();
+    EXPECT_EQ(dynamic_cast<ValueAdapter*>(copy.get()), nullptr);
+    EXPECT_EQ(static_cast<SimpleStateModel<E>&>(*copy).getValue(), state.getValue());
+}
+
+TEST(EnumeratedState, PlainFormsStoreTheirNumber)
+{
+    SimpleStateModel<LoadingRequester> requester;
+    SimpleStateModel<InputMonitoringMode> mode;
+    SimpleStateModel<Defs::InputMonitoringSource> source;
+    requester.getModifier().setValue(LoadingRequester::PresetManager, StateUpdateContext{});
+    mode.getModifier().setValue(InputMonitoringMode{2}, StateUpdateContext{});
+    source.getModifier().setValue(Defs::InputMonitoringSource{1}, StateUpdateContext{});
+
+    Log written;
+    EXPECT_EQ(roundTrip(requester, written), LoadingRequester::PresetManager);
+    EXPECT_EQ(written[1], "primitive int 2");
+    EXPECT_EQ(roundTrip(mode, written), InputMonitoringMode{2});
+    EXPECT_EQ(roundTrip(source, written), Defs::InputMonitoringSource{1});
+}
+
+TEST(EnumeratedState, OscilloscopeViewModeAsTheDocumentMakesIt)
+{
+    EnumState<OscilloscopeViewMode> state(OscilloscopeViewMode::Auto);
+    EXPECT_EQ(state.getIndex(), 3);
+    EXPECT_EQ(state.getDefaultIndex(), 3);
+    EXPECT_EQ(state.getText(), "3");
+    EXPECT_EQ(state.getDefaultNormalised(), 1.0f);
+    EXPECT_EQ(state.getNextIndex(), 0);
+}
