@@ -3,6 +3,7 @@
 #include "services/ConnectReplies.h"
 #include "services/ConnectWorkerFixture.h"
 #include "services/FakeConnectServer.h"
+#include "services/SelfSignedTlsServer.h"
 
 #include <optional>
 
@@ -220,4 +221,20 @@ TEST_F(WebThreadTest, StoppingDuringAStalledTransferEndsTheRequestAtOnce)
     EXPECT_LT(juce::Time::getMillisecondCounter() - stopStart, 2000u);
     ASSERT_TRUE(worker.result.has_value());
     EXPECT_EQ(worker.result->status, WebThread::Result::stopped);
+}
+
+TEST_F(WebThreadTest, AnHttpsPeerWithoutATrustedCertificateIsRefused)
+{
+    SelfSignedTlsServer server;
+    if (!server.isRunning())
+        GTEST_SKIP() << "no openssl tool to run a TLS server";
+    const auto start = juce::Time::getMillisecondCounter();
+
+    const auto result = run(server.getUrl());
+
+    // The handshake fails at once. A client that accepted this peer would send its request, which the
+    // server never answers: each of the four attempts would wait out the 5 s stall limit.
+    EXPECT_EQ(result.status, WebThread::Result::failed);
+    EXPECT_EQ(result.message, texts.errorInternetNoConnection.getText());
+    EXPECT_LT(juce::Time::getMillisecondCounter() - start, 4000u);
 }
