@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     juce-modules-source cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libcurl4-gnutls-dev
-    lilv-utils xvfb xauth matchbox-window-manager fonts-dejavu-core
+    lilv-utils xvfb xauth matchbox-window-manager fonts-dejavu-core openssl
 )
 
 missing=()
