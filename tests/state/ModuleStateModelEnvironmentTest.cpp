@@ -1,8 +1,7 @@
-#include "RecordingReceiver.h"
+#include "ReceiverEnvironment.h"
 #include "TestComposite.h"
 #include "state/ModuleStateModelEnvironmentFactory.h"
 #include "state/SimpleStateModel.h"
-#include "state/StateModelModifierEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -54,28 +53,6 @@ private:
     std::vector<std::string>& log;
 };
 
-// Installs generic recording modifiers that hand everything to one receiver.
-class ReceiverEnvironment final : public StateModelModifierEnvironment
-{
-public:
-    ReceiverEnvironment(int zone, std::shared_ptr<RecordingReceiver> target)
-        : StateModelModifierEnvironment(zone, {}), receiver(std::move(target))
-    {
-    }
-
-    int created = 0;
-
-protected:
-    std::unique_ptr<StateModelModifier> createModifier(StateModel& model, juce::String const&,
-                                                       Context const&) override
-    {
-        ++created;
-        return model.createModificationModifier({receiver, {}, false, false});
-    }
-
-private:
-    std::shared_ptr<RecordingReceiver> receiver;
-};
 } // namespace
 
 TEST(ModuleStateModelEnvironment, NumbersTheTreeInPreOrderBeforeTheNextEnvironmentSeesIt)
