@@ -24,3 +24,14 @@ StateModel* StateModelTreeTargetProvider::getModel(std::uint32_t id) const
 {
     return id < models.size() ? models[id] : nullptr;
 }
+
+StateModelModifier* StateModelTreeTargetProvider::getTarget(StateModelModification const& modification)
+{
+    auto* model = getModel(modification.getId());
+    return model != nullptr ? &model->getDirectModifier() : nullptr;
+}
+
+StateUpdateContext StateModelTreeTargetProvider::getDefaultContext(StateModelModifier& target)
+{
+    return StateUpdateContext{target.getModel().getDefaultContext().getReason()};
+}
