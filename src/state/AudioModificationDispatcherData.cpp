@@ -7,6 +7,9 @@ AudioModificationDispatcher::Data::Data(StateModel& root) : firstId(root.getId()
 
 void AudioModificationDispatcher::Data::cover(StateModel& model)
 {
+    // Members come after their root in pre-order; an unnumbered model has no place.
+    if (model.getId() == StateModel::unnumbered || model.getId() < firstId)
+        return;
     auto const index = static_cast<std::size_t>(model.getId() - firstId);
     if (index >= entries.size())
         entries.resize(index + 1);
