@@ -3,13 +3,14 @@
 #include "state/ComplexStateModelDescriptor.h"
 #include "state/TransientFlag.h"
 #include "state/TypeDescriptorBindingProvider.h"
+#include "state/VersionedTypeDescriptorBuilder.h"
 
 #include <type_traits>
 
 // Declares a class descriptor step by step: type name, members in stored order, member flags.
 // D is ClassDescriptor<X> or ComplexStateModelDescriptor<X>.
 template <class X, class D = ClassDescriptor<X>>
-class ClassDescriptorBuilder
+class ClassDescriptorBuilder : public VersionedTypeDescriptorBuilder<ClassDescriptorBuilder<X, D>, X, D>
 {
 public:
     explicit ClassDescriptorBuilder(juce::String storedTypeName)
@@ -17,7 +18,7 @@ public:
     {
     }
 
-    virtual ~ClassDescriptorBuilder() = default;
+    ~ClassDescriptorBuilder() override = default;
 
     ClassDescriptorBuilder(ClassDescriptorBuilder const&) = delete;
     ClassDescriptorBuilder& operator=(ClassDescriptorBuilder const&) = delete;
@@ -74,13 +75,15 @@ public:
 
 protected:
     // Runs before each further declaration step that ends the current member, and in build.
-    virtual void finishStep() { lastMember = nullptr; }
+    void finishStep() override { lastMember = nullptr; }
 
     D* classDescriptor;
     std::unique_ptr<TypeDescriptor> outermost;
     juce::String typeName;
 
 private:
+    friend class VersionedTypeDescriptorBuilder<ClassDescriptorBuilder, X, D>;
+
     AbstractMember& add(std::unique_ptr<AbstractMember> newMember)
     {
         auto& added = classDescriptor->adoptMember(std::move(newMember));
