@@ -142,6 +142,7 @@ TEST_F(Transport, TheAudioSideAppliesAndAnswersChangesWithoutAllocating)
         trees.ui.shape.getModifier().assignFrom(edited, StateUpdateContext{});
         trees.ui.meta.title.getModifier().setValue(juce::String(round), StateUpdateContext{});
         trees.ui.shape.getModifier().touch(StateUpdateContext{});
+        trees.ui.wave.getModifier().addPoint({round * 100, 0.5f, WavePoint::soft}, StateUpdateContext{});
     };
     auto const changeOnAudioSide = [this](int round)
     {
@@ -176,4 +177,6 @@ TEST_F(Transport, TheAudioSideAppliesAndAnswersChangesWithoutAllocating)
     EXPECT_EQ(trees.audio.meta.title.getValue(), "2");
     EXPECT_EQ(trees.ui.shape.curve.getValue(), 0.25f);
     EXPECT_EQ(trees.ui.level.getValue(), trees.audio.level.getValue());
+    EXPECT_EQ(trees.audio.wave.getPoints().size(), 2u);
+    EXPECT_EQ(trees.audio.wave.getPoints().back(), trees.ui.wave.getPoints().back());
 }

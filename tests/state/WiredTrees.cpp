@@ -25,6 +25,7 @@ void Document::describe(Builder& builder)
         .member("shape", &Document::shape)
         .member("note", &Document::note);
     builder.getClassDescriptor().getMembers().back()->addFlag(NoDirtyFlag::get());
+    builder.member("wave", &Document::wave);
 }
 
 WiredTrees::WiredTrees()

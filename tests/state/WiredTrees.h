@@ -9,6 +9,7 @@
 #include "state/StateModelRootUpdate.h"
 #include "state/StateModelTreeLoggingRoot.h"
 #include "state/UserModificationDispatcher.h"
+#include "state/WaveStateModel.h"
 
 // The document's bookkeeping: its own subtree with data on both sides but no edit log.
 struct Meta final : TestComposite<Meta, StateModelTreeLoggingRoot<ComplexStateModel>>
@@ -43,6 +44,7 @@ struct Document final : TestComposite<Document>
     Meta meta;
     Shape shape;
     SimpleStateModel<int> note; // flagged not to mark the document dirty
+    WaveStateModel wave;
 };
 
 // An audio-side and a message-side document wired as an instance wires them: numbered trees with the
