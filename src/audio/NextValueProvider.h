@@ -1,0 +1,10 @@
+#pragma once
+
+// The level at which a wave's drawing runs into the next wave; the wave editor's view of a wave
+// that is not looped.
+class NextValueProvider
+{
+public:
+    virtual ~NextValueProvider() = default;
+    virtual float getNextValue() const = 0;
+};
