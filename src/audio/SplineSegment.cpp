@@ -17,7 +17,8 @@ bool inUnitInterval(double t)
 SplineSegment::SplineSegment(const WavePointsBuffer& knots, int first)
     : x0(knots.x[first]), x1(knots.x[first + 1]), x2(knots.x[first + 2]), x3(knots.x[first + 3])
 {
-    const double y0 = knots.y[first], y1 = knots.y[first + 1], y2 = knots.y[first + 2], y3 = knots.y[first + 3];
+    const double y0 = knots.y[first], y1 = knots.y[first + 1], y2 = knots.y[first + 2],
+                 y3 = knots.y[first + 3];
     A3 = -static_cast<double>(x0) + 3.0 * x1 - 3.0 * x2 + x3;
     A2 = 3.0 * x0 - 6.0 * x1 + 3.0 * x2;
     A1 = 3.0 * x2 - 3.0 * x0;

@@ -46,11 +46,13 @@ const auto& pointAt(const Points& points, std::size_t index)
 
 // Completes the knots of `pointCount` points (already appended in order) into a periodic list, or
 // ends them with three knots at the next wave's value.
-void finishKnots(WavePointsBuffer& knots, int pointCount, int scaledPeriod, const NextValueProvider* provider);
+void finishKnots(WavePointsBuffer& knots, int pointCount, int scaledPeriod,
+                 const NextValueProvider* provider);
 } // namespace WaveSpline
 
-// Fills `knots` from points (a vector of points or of pointers to them) in ascending x: each point repeated by its curve type, x times `scale`,
-// then wrapped around the cycle (or run into the provider's next-wave value).
+// Fills `knots` from points (a vector of points or of pointers to them) in ascending x: each point repeated
+// by its curve type, x times `scale`, then wrapped around the cycle (or run into the provider's next-wave
+// value).
 template <class Points>
 void collectWrappedWavePoints(WavePointsBuffer& knots, const Points& points, int scale,
                               const NextValueProvider* provider)

@@ -1,6 +1,6 @@
+#include "audio/WaveSpline.h"
 #include "WaveTestPoints.h"
 #include "audio/SplineSegment.h"
-#include "audio/WaveSpline.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ std::vector<std::pair<int, float>> listOf(const WavePointsBuffer& knots)
 double basis(double t, double p0, double p1, double p2, double p3)
 {
     const double s = 1.0 - t;
-    return (s * s * s * p0 + (3 * t * t * t - 6 * t * t + 4) * p1 + (-3 * t * t * t + 3 * t * t + 3 * t + 1) * p2 +
-            t * t * t * p3) /
+    return (s * s * s * p0 + (3 * t * t * t - 6 * t * t + 4) * p1 +
+            (-3 * t * t * t + 3 * t * t + 3 * t + 1) * p2 + t * t * t * p3) /
            6.0;
 }
 
@@ -41,7 +41,7 @@ double referenceAt(const WavePointsBuffer& k, int x)
 {
     for (int u = 0; u + 3 < k.count; ++u)
     {
-        const int *kx = k.x + u;
+        const int* kx = k.x + u;
         const float* ky = k.y + u;
         if (kx[3] == kx[0] || kx[3] == 0)
             continue;
@@ -78,7 +78,8 @@ TEST(WaveSpline, KnotListsFromPoints)
     };
     for (const auto& c : {
              Case{"no points", {}, {}},
-             Case{"one point is flat", {{3000, 0.5f, hard}},
+             Case{"one point is flat",
+                  {{3000, 0.5f, hard}},
                   {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {P, 0.5f}, {P, 0.5f}, {P, 0.5f}}},
              Case{"two soft points over four periods",
                   {{1000, 0.2f, soft}, {5000, -0.6f, soft}},
@@ -136,7 +137,8 @@ TEST(WaveSpline, KnotListNeverOverflows)
 TEST(WaveSpline, EditorViewRunsIntoTheNextWave)
 {
     Next next;
-    EXPECT_EQ(listOf(knotsOf({}, &next)), (std::vector<std::pair<int, float>>{{P, -0.25f}, {P, -0.25f}, {P, -0.25f}}));
+    EXPECT_EQ(listOf(knotsOf({}, &next)),
+              (std::vector<std::pair<int, float>>{{P, -0.25f}, {P, -0.25f}, {P, -0.25f}}));
     const auto knots = knotsOf({{0, 1.0f, soft}, {4000, 0.0f, medium}}, &next);
     EXPECT_EQ(knots.count, 6);
     EXPECT_EQ(knots.x[0], 0);
@@ -167,7 +169,11 @@ TEST(WaveSpline, SampledTableMatchesTheSpline)
                    {8000, -1.0f, hard}}},
              Case{"points at 0 and 8192", {{0, -1.0f, hard}, {2048, 1.0f, medium}, {8192, -1.0f, hard}}},
              Case{"mixed curve types",
-                  {{0, 0.0f, soft}, {1500, 1.0f, medium}, {2000, -0.4f, soft}, {6000, 0.7f, hard}, {7900, -1.0f, medium}}},
+                  {{0, 0.0f, soft},
+                   {1500, 1.0f, medium},
+                   {2000, -0.4f, soft},
+                   {6000, 0.7f, hard},
+                   {7900, -1.0f, medium}}},
          })
     {
         SCOPED_TRACE(c.name);
@@ -205,9 +211,11 @@ TEST(WaveSpline, SoftPointBetweenHardPointsPeaksAtAThird)
 
 TEST(WaveSpline, PointsReachedThroughSharedPointers)
 {
-    std::vector<std::shared_ptr<const TestPoint>> shared{std::make_shared<const TestPoint>(TestPoint{10, 0.5f, hard})};
+    std::vector<std::shared_ptr<const TestPoint>> shared{
+        std::make_shared<const TestPoint>(TestPoint{10, 0.5f, hard})};
     WavePointsBuffer knots;
     collectWrappedWavePoints(knots, shared, 2, nullptr);
-    EXPECT_EQ(listOf(knots), (std::vector<std::pair<int, float>>{
-                                 {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {2 * P, 0.5f}, {2 * P, 0.5f}, {2 * P, 0.5f}}));
+    EXPECT_EQ(listOf(knots),
+              (std::vector<std::pair<int, float>>{
+                  {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {2 * P, 0.5f}, {2 * P, 0.5f}, {2 * P, 0.5f}}));
 }

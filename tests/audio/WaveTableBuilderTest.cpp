@@ -1,5 +1,5 @@
-#include "WaveTestPoints.h"
 #include "audio/WaveTableBuilder.h"
+#include "WaveTestPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@ constexpr int N = WaveTableBuilder::tableSize;
 
 struct Rendering
 {
-    explicit Rendering(const TestPoints& points, WaveLevels start = {})
-        : levels(start)
+    explicit Rendering(const TestPoints& points, WaveLevels start = {}) : levels(start)
     {
         builder.sample(points, levels);
         if (levels.isVarying)
@@ -37,9 +36,10 @@ TEST(WaveTableBuilder, ConstantWavesGetNoTable)
         TestPoints points;
         float constant;
     };
-    for (const auto& c : {Case{"no points", {}, 0.0f},
-                          Case{"one point", {{4000, 0.3f, soft}}, 0.3f},
-                          Case{"equal levels, any curve types", {{0, -0.5f, hard}, {900, -0.5f, soft}, {8192, -0.5f, medium}}, -0.5f}})
+    for (const auto& c : {Case{"no points", {}, 0.0f}, Case{"one point", {{4000, 0.3f, soft}}, 0.3f},
+                          Case{"equal levels, any curve types",
+                               {{0, -0.5f, hard}, {900, -0.5f, soft}, {8192, -0.5f, medium}},
+                               -0.5f}})
     {
         SCOPED_TRACE(c.name);
         const Rendering rendering(c.points, {true, 9.0f, 0.25f, 0.75f, 9.0f});
@@ -62,12 +62,16 @@ TEST(WaveTableBuilder, EndValue)
     };
     const TestPoints plain{{0, 0.5f, soft}, {4096, -1.0f, soft}, {8191, 0.25f, soft}};
     for (const auto& c : {
-             Case{"hard point at the end", {{0, 0.5f, hard}, {4096, -1.0f, soft}, {8191, 0.25f, hard}}, 0.25f},
+             Case{
+                 "hard point at the end", {{0, 0.5f, hard}, {4096, -1.0f, soft}, {8191, 0.25f, hard}}, 0.25f},
              Case{"earliest of the hard points at the end",
                   {{100, 1.0f, soft}, {8191, -0.75f, hard}, {8192, 0.6f, hard}},
                   -0.75f},
-             Case{"hard point at the start", {{0, 0.5f, hard}, {4096, -1.0f, soft}, {8191, 0.25f, medium}}, 0.5f},
-             Case{"no hard point at either end: the last table value", plain, Rendering(plain).levels.lastValue},
+             Case{"hard point at the start",
+                  {{0, 0.5f, hard}, {4096, -1.0f, soft}, {8191, 0.25f, medium}},
+                  0.5f},
+             Case{"no hard point at either end: the last table value", plain,
+                  Rendering(plain).levels.lastValue},
          })
     {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "audio/AudioNode.h"
+#include "audio/EnumStateValue.h"
+#include "audio/OscController.h"
+
+class AudioMath;
+
+// Host-synced time base: one cycle of the wave spans the loop length (1/8, 1/4, 1/2 or one bar of four
+// quarter notes), and the phase follows the host's musical position.
+class OscControllerBeat : public AudioNode, public OscController
+{
+public:
+    // `loopLength` holds 0..3.
+    OscControllerBeat(ServiceProvider& serviceProvider, EnumStateValue loopLength);
+
+    void setFrequency(OscCore& osc) override;
+    // Takes the phase from the host position of the segment's first sample, `offset` samples back.
+    void sync(OscCore& osc, int offset) override;
+    bool isRetriggered() const override { return false; }
+
+    static double beatsPerCycle(int loopLength);
+
+protected:
+    double cyclesPerSecond() const;
+
+    const AudioMath& audioMath;
+    EnumStateValue loopLength;
+};

@@ -1,0 +1,190 @@
+#include "audio/WaveOsc.h"
+
+#include "audio/AudioMath.h"
+#include "audio/RenderedWave.h"
+#include "shell/ServiceProvider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace
+{
+float fractionOf(double phase)
+{
+    return static_cast<float>(phase - std::floor(phase));
+}
+
+float segmentValue(const WaveOctavesStorage<Math::CubicSegment>& segments, double position)
+{
+    const double whole = std::trunc(position);
+    const auto index = static_cast<int>(static_cast<std::int64_t>(whole) & WaveOctavesStorage<float>::mask);
+    return segments[index].valueAt(static_cast<float>(position - whole));
+}
+} // namespace
+
+WaveOsc::WaveOsc(ServiceProvider& serviceProvider, Port<512, 1>& outputPort, const RenderedWave& waveToPlay,
+                 const SimpleStateModel<float>& endPhaseToFollow)
+    : AudioNode(serviceProvider), output(outputPort),
+      audioMath(serviceProvider.getService<AudioMath>(ServiceDomain::shared)), wave(&waveToPlay),
+      endPhaseState(&endPhaseToFollow)
+{
+}
+
+void WaveOsc::setWave(const RenderedWave& waveToPlay, const SimpleStateModel<float>& endPhaseToFollow)
+{
+    wave = &waveToPlay;
+    endPhaseState = &endPhaseToFollow;
+}
+
+void WaveOsc::setPhase(double cycles)
+{
+    phase = cycles;
+    progress = cycles;
+}
+
+int WaveOsc::wrapPhase()
+{
+    const double cycles = std::floor(phase);
+    phase -= cycles;
+    return static_cast<int>(cycles);
+}
+
+float WaveOsc::getDisplayPhase() const
+{
+    if (state == State::stopped)
+        return std::clamp(endPhaseState->getValue(), 0.1f, 8191.0f / 8192.0f);
+    return fractionOf(phase);
+}
+
+float WaveOsc::getProgress() const
+{
+    return static_cast<float>(std::clamp(progress, 0.0, 1.0));
+}
+
+void WaveOsc::stop()
+{
+    phase = 0.0;
+    progress = 0.0;
+    state = State::stopped;
+}
+
+double WaveOsc::cyclesPerSample() const
+{
+    return frequency / audioMath.getSampleRate();
+}
+
+void WaveOsc::render(int numSamples)
+{
+    endPhase = std::max(0.1, static_cast<double>(endPhaseState->getValue()));
+    endLimit = (endPhase + positionOffset) * tableSize - 128.0;
+    segmentStartPhase = phase - std::floor(phase);
+    if (oneShot && state != State::running)
+    {
+        output.varying = true;
+        writePosition = 0;
+        finishOneShot(numSamples, numSamples);
+    }
+    else if (wave->isVarying())
+        renderTable(numSamples);
+    else
+        renderConstant(numSamples, wave->getConstantValue());
+    if (numSamples > 0)
+        lastValue = output.samples[output.varying ? numSamples - 1 : 0];
+}
+
+void WaveOsc::renderTable(int numSamples)
+{
+    output.varying = true;
+    writePosition = 0;
+    const auto& segments = wave->getSegmentTable();
+    const double step = tableSize * cyclesPerSample();
+    double position = (phase + positionOffset) * tableSize;
+    float* out = output.samples;
+    if (oneShot)
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            out[i] = segmentValue(segments, position);
+            position += step;
+            if (position >= endLimit)
+            {
+                writePosition = i + 1;
+                beginEnd();
+                finishOneShot(numSamples, numSamples - writePosition);
+                return;
+            }
+        }
+    }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            out[i] = segmentValue(segments, position);
+            position += step;
+        }
+    }
+    phase = position / tableSize;
+    progress = std::min(endPhase, progress + numSamples * cyclesPerSample());
+}
+
+void WaveOsc::renderConstant(int numSamples, float value)
+{
+    output.setConstant(value);
+    const double advance = numSamples * cyclesPerSample();
+    const double position = (phase + positionOffset) * tableSize;
+    if (oneShot && endLimit <= position + advance * tableSize)
+    {
+        beginEnd();
+        output.expand(numSamples);
+        writePosition = endLimit <= position
+                            ? 0
+                            : static_cast<int>((endLimit - position) / (tableSize * cyclesPerSample()));
+        finishOneShot(numSamples, numSamples - writePosition);
+        return;
+    }
+    phase += advance;
+    progress = std::min(endPhase, progress + advance);
+}
+
+void WaveOsc::beginEnd()
+{
+    rampStart = output.varying ? output.samples[writePosition - 1] : output.samples[0];
+    state = State::ending;
+    rampPosition = 0.0;
+}
+
+void WaveOsc::finishOneShot(int numSamples, int remaining)
+{
+    const float value = endValue();
+    float* out = output.samples + writePosition;
+    if (state == State::ending)
+    {
+        // The glide takes 1/64 of a cycle, so that it lands on the end value at the end phase.
+        const double rampStep = 64.0 * cyclesPerSample();
+        for (int i = 0; i < remaining; ++i)
+        {
+            rampPosition = std::min(1.0, rampPosition + rampStep);
+            out[i] = rampStart + (value - rampStart) * static_cast<float>(rampPosition);
+        }
+        if (rampPosition >= 1.0)
+            state = State::stopped;
+    }
+    else if (remaining < numSamples)
+        std::fill_n(out, remaining, value);
+    else
+        output.setConstant(value);
+    phase += numSamples * cyclesPerSample();
+    progress = endPhase;
+}
+
+float WaveOsc::endValue() const
+{
+    const float value = wave->isVarying() ? segmentValue(wave->getSegmentTable(), endPhase * tableSize)
+                                          : wave->getConstantValue();
+    if (value > 0.9f)
+        return 1.0f;
+    if (value < -0.9f)
+        return -1.0f;
+    return value;
+}

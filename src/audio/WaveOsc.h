@@ -1,0 +1,76 @@
+#pragma once
+
+#include "audio/AudioNode.h"
+#include "audio/OscCore.h"
+#include "audio/Port.h"
+#include "state/SimpleStateModel.h"
+
+class AudioMath;
+class RenderedWave;
+
+// Plays a wave into the modulation port from its segment table. It loops, or in one-shot operation
+// plays one cycle up to the wave's end phase, glides into the end value over the last 1/64 of a cycle
+// and holds it until the next start.
+class WaveOsc : public AudioNode, public OscCore
+{
+public:
+    // `endPhase` is the wave's one-shot end phase (0.1..1 of a cycle).
+    WaveOsc(ServiceProvider& serviceProvider, Port<512, 1>& output, const RenderedWave& wave,
+            const SimpleStateModel<float>& endPhase);
+
+    // Follows a newly selected wave; phase and state carry on.
+    void setWave(const RenderedWave& wave, const SimpleStateModel<float>& endPhase);
+
+    void setFrequency(double hz) override { frequency = hz; }
+    double getFrequency() const override { return frequency; }
+    void setPhase(double cycles) override;
+    double getPhase() const override { return phase; }
+    double getSegmentStartPhase() const override { return segmentStartPhase; }
+    int wrapPhase() override;
+    float getDisplayPhase() const override;
+    float getProgress() const override;
+    void setOneShot(bool shouldBeOneShot) override { oneShot = shouldBeOneShot; }
+    bool isOneShot() const override { return oneShot; }
+    void start() override { state = State::running; }
+    bool isStopped() const override { return state == State::stopped; }
+    float getLastValue() const override { return lastValue; }
+    void render(int numSamples) override;
+    void stop() override;
+
+private:
+    enum class State
+    {
+        running,
+        ending,
+        stopped
+    };
+
+    // Table positions count 1/8192 of a cycle from 32 cycles back, so that they stay positive.
+    static constexpr double tableSize = 8192.0;
+    static constexpr double positionOffset = 32.0;
+
+    double cyclesPerSample() const;
+    void renderTable(int numSamples);
+    void renderConstant(int numSamples, float value);
+    void beginEnd();
+    void finishOneShot(int numSamples, int remaining);
+    float endValue() const;
+
+    Port<512, 1>& output;
+    const AudioMath& audioMath;
+    const RenderedWave* wave;
+    const SimpleStateModel<float>* endPhaseState;
+    double frequency = 1.0;
+    double phase = 0.0;
+    double progress = 0.0;
+    double segmentStartPhase = 0.0;
+    int writePosition = 0;
+    float lastValue = 0.0f;
+    bool oneShot = false;
+    State state = State::stopped;
+    double endPhase = 1.0;
+    // The table position where the glide into the end value begins: 1/64 cycle before the end phase.
+    double endLimit = (1.0 + positionOffset) * tableSize - 128.0;
+    float rampStart = 0.0f;
+    double rampPosition = 0.0;
+};
