@@ -1,0 +1,142 @@
+#include "audio/ToneTovrel.h"
+
+#include "audio/AudioMath.h"
+#include "audio/RenderedWave.h"
+#include "shell/ServiceProvider.h"
+
+#include <juce_core/juce_core.h>
+
+#include <algorithm>
+#include <cmath>
+
+ToneTovrel::ToneTovrel(ServiceProvider& serviceProvider, const Connections& connections)
+    : AudioNode(serviceProvider), audioMath(serviceProvider.getService<AudioMath>(ServiceDomain::shared)),
+      modulation(connections.modulation), triggerSmoothing(connections.triggerSmoothing),
+      triggerIndicator(connections.triggerIndicator), wave(&connections.wave),
+      oscillator(serviceProvider, connections.modulation, connections.wave, connections.oneShotEndPhase),
+      controller(serviceProvider, connections.loopLength, connections.speedType),
+      stage(serviceProvider, {connections.input, connections.modulation, connections.mix, connections.bandOn,
+                              connections.bandFrequency, connections.bandSolo, connections.output}),
+      smoother(serviceProvider, connections.modulation, smoothingSeconds)
+{
+    audioMath.addSamplerateListener(*this);
+}
+
+void ToneTovrel::samplerateChanged(double sampleRate)
+{
+    delaySamples = static_cast<int>(std::ceil(sampleRate * smoothingSeconds));
+    const int size = std::max(1, juce::nextPowerOfTwo(delaySamples));
+    ring.assign(static_cast<std::size_t>(size), 0.0f);
+    ringMask = size - 1;
+    writeIndex = 0;
+}
+
+int ToneTovrel::smoothingLatency() const
+{
+    return smoothsTriggers() ? delaySamples : 0;
+}
+
+void ToneTovrel::setWave(const RenderedWave& newWave, const SimpleStateModel<float>& oneShotEndPhase)
+{
+    wave = &newWave;
+    oscillator.setWave(newWave, oneShotEndPhase);
+}
+
+void ToneTovrel::process(int numSamples)
+{
+    controller.render(oscillator, numSamples, latency);
+    if (smoothsTriggers())
+        delayModulation(numSamples);
+    else
+        recordModulation(numSamples);
+    if (triggerSmoothing.getValue())
+    {
+        modulation.expand(numSamples);
+        if (numSamples > 0)
+            smoother.process(numSamples);
+    }
+    else
+        smoother.reset();
+    stage.process(numSamples);
+}
+
+// Kept up to date while not delaying, so that switching the smoothing on delays the modulation as
+// the processor's latency delay (which keeps recording too) delays the audio, instead of playing
+// whatever the line held from before.
+void ToneTovrel::recordModulation(int numSamples)
+{
+    const float* samples = modulation.samples;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        ring[static_cast<std::size_t>(writeIndex)] = samples[modulation.varying ? i : 0];
+        writeIndex = (writeIndex + 1) & ringMask;
+    }
+}
+
+void ToneTovrel::delayModulation(int numSamples)
+{
+    float* samples = modulation.samples;
+    const int delay = delaySamples;
+    if (modulation.varying)
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const float in = samples[i];
+            samples[i] = ring[static_cast<std::size_t>((writeIndex - delay) & ringMask)];
+            ring[static_cast<std::size_t>(writeIndex)] = in;
+            writeIndex = (writeIndex + 1) & ringMask;
+        }
+        return;
+    }
+    // A constant block stays constant when everything it delays out is that one value.
+    const float in = samples[0];
+    const float first = ring[static_cast<std::size_t>((writeIndex - delay) & ringMask)];
+    bool constant = true;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float out = ring[static_cast<std::size_t>((writeIndex - delay) & ringMask)];
+        constant = constant && out == first;
+        samples[i] = out;
+        ring[static_cast<std::size_t>(writeIndex)] = in;
+        writeIndex = (writeIndex + 1) & ringMask;
+    }
+    if (constant)
+        modulation.setConstant(first);
+    else
+        modulation.varying = true;
+}
+
+void ToneTovrel::noteOn(const NoteEvent::Data&)
+{
+    if (controller.isRetriggered())
+    {
+        oscillator.setPhase(0.0);
+        oscillator.start();
+        if (triggerSmoothing.getValue())
+        {
+            // A constant wave restarts flat at its level; a varying one at its first value, with the
+            // slope it has at the restarted wave's rate.
+            float start = wave->getConstantValue();
+            float slope = 0.0f;
+            if (wave->isVarying())
+            {
+                const auto& values = wave->getValueTable();
+                const auto samplesPerCycle = std::max(
+                    1e-12f, static_cast<float>(audioMath.getSampleRate() / oscillator.getFrequency()));
+                start = values[0];
+                slope = (static_cast<float>(WaveOctavesStorage<float>::count) / samplesPerCycle) *
+                        (values[1] - values[0]);
+            }
+            smoother.arm(start, slope);
+        }
+    }
+    triggerIndicator.getModifier().setValue(!triggerIndicator.getValue(), StateUpdateContext{});
+}
+
+void ToneTovrel::reset()
+{
+    oscillator.stop();
+    std::fill(ring.begin(), ring.end(), 0.0f);
+    writeIndex = 0;
+    smoother.reset();
+}
