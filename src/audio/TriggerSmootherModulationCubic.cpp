@@ -106,10 +106,12 @@ void TriggerSmootherModulationCubic::process(int numSamples)
         while (numFades > 0 && fadeAt(0).remaining == 0.0f)
             dropOldestFade();
     }
-    // The samples after the fades pass unchanged; the last value is where the output really stands.
+    // The samples after the fades pass unchanged. The last value and its change per sample are those
+    // of the output itself, wherever the segment happens to end.
     if (i < numSamples)
     {
-        lastDelta = samples[numSamples - 1] - lastValue;
+        const float before = numSamples - i >= 2 ? samples[numSamples - 2] : lastValue;
         lastValue = samples[numSamples - 1];
+        lastDelta = lastValue - before;
     }
 }
