@@ -1,11 +1,6 @@
+#include "ProcessorFixture.h"
 #include "TestWave.h"
-#include "audio/AllPortsBase.h"
-#include "audio/AudioMath.h"
-#include "audio/BypassProcessor.h"
-#include "audio/NoteReactiveProcessor.h"
 #include "audio/ToneTovrel.h"
-#include "shell/HostInfo.h"
-#include "shell/ServiceProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -15,42 +10,6 @@
 namespace
 {
 constexpr double sampleRate = 44100.0;
-
-// The product's segment chain reduced to the voice: ports in, voice, ports out; notes restart it.
-class VoiceProcessor : public NoteReactiveProcessor
-{
-public:
-    VoiceProcessor(ServiceProvider& serviceProvider, ToneTovrel& voiceToDrive)
-        : NoteReactiveProcessor(serviceProvider, BusesProperties()
-                                                     .withInput("Input", juce::AudioChannelSet::stereo())
-                                                     .withOutput("Output", juce::AudioChannelSet::stereo())),
-          voice(voiceToDrive)
-    {
-        serviceProvider.registerExternalService(ServiceDomain::audio, AudioProcessorBase::interfaceName(),
-                                                this);
-    }
-
-    bool hasEditor() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    const juce::String getProgramName(int) override { return {}; }
-    void changeProgramName(int, const juce::String&) override {}
-    void getStateInformation(juce::MemoryBlock&) override {}
-    void setStateInformation(const void*, int) override {}
-
-protected:
-    void renderSegment(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int offset,
-                       int numSamples) override
-    {
-        readInputPorts(buffer, offset, numSamples);
-        voice.process(numSamples);
-        writeOutputPort(buffer, offset, numSamples);
-    }
-
-    void noteOn(const NoteEvent::Data& event) override { voice.noteOn(event); }
-
-private:
-    ToneTovrel& voice;
-};
 
 struct PlayingHead : juce::AudioPlayHead
 {
@@ -65,38 +24,36 @@ struct PlayingHead : juce::AudioPlayHead
     double ppq = 0.0;
 };
 
+// The product's segment chain reduced to the voice: input port, voice, output port; notes restart it.
 struct Instance
 {
     explicit Instance(int speed)
     {
-        provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
-        provider.addService(ServiceDomain::shared, std::make_unique<HostInfo>());
-        provider.addService(ServiceDomain::audio, std::make_unique<BypassProcessor>(provider));
-        provider.addService(ServiceDomain::audio, std::make_unique<AllPortsBase>());
         speedType.getModifier().setValue(speed, StateUpdateContext{});
         mix.setConstant(1.0f);
-        auto& ports = provider.getService<AllPortsBase>(ServiceDomain::audio);
-        voice = std::make_unique<ToneTovrel>(
-            provider, ToneTovrel::Connections{ports.input, modulation, mix, bandFrequency, ports.output,
-                                              EnumStateValue(loopLength), EnumStateValue(speedType),
-                                              smoothing, bandOn, bandSolo, indicator, wave, endPhase});
-        processor = std::make_unique<VoiceProcessor>(provider, *voice);
-        processor->setPlayHead(&head);
+        auto& processor = *fixture.processor;
+        processor.recording = false;
+        processor.setPlayHead(&head);
+        processor.render = [this, &processor](juce::AudioBuffer<float>& buffer, int offset, int numSamples)
+        {
+            processor.readInputPorts(buffer, offset, numSamples);
+            voice.process(numSamples);
+            processor.writeOutputPort(buffer, offset, numSamples);
+        };
+        processor.onNoteOn = [this](const NoteEvent::Data& event) { voice.noteOn(event); };
     }
 
     // Plays `total` samples of a steady input in host blocks of `blockSize`, with note-ons at the
     // given absolute samples; returns the left output.
     std::vector<float> play(int total, int blockSize, const std::vector<int>& notes)
     {
-        processor->setRateAndBufferSizeDetails(sampleRate, blockSize);
-        processor->prepareToPlay(sampleRate, blockSize);
+        fixture.prepare(sampleRate, blockSize);
         std::vector<float> out;
         juce::AudioBuffer<float> buffer(2, blockSize);
         for (int start = 0; start < total; start += blockSize)
         {
             const int n = std::min(blockSize, total - start);
             buffer.setSize(2, n, false, false, true);
-            buffer.clear();
             for (int channel = 0; channel < 2; ++channel)
                 juce::FloatVectorOperations::fill(buffer.getWritePointer(channel), 1.0f, n);
             juce::MidiBuffer midi;
@@ -104,13 +61,13 @@ struct Instance
                 if (note >= start && note < start + n)
                     midi.addEvent(juce::MidiMessage::noteOn(1, 60, 1.0f), note - start);
             head.ppq = start * 2.0 / sampleRate;
-            processor->processBlock(buffer, midi);
+            fixture.run(buffer, midi);
             out.insert(out.end(), buffer.getReadPointer(0), buffer.getReadPointer(0) + n);
         }
         return out;
     }
 
-    ServiceProvider provider;
+    ProcessorFixture fixture;
     PlayingHead head;
     Port<512, 1> modulation;
     Port<512, 1> mix;
@@ -123,8 +80,10 @@ struct Instance
     SimpleStateModel<bool> indicator{false};
     SimpleStateModel<float> endPhase{1.0f};
     TestWave wave{{{0, -1.0f, hard}, {2000, 1.0f, soft}, {8192, -1.0f, hard}}};
-    std::unique_ptr<ToneTovrel> voice;
-    std::unique_ptr<VoiceProcessor> processor;
+    ToneTovrel voice{fixture.provider,
+                     {fixture.ports->input, modulation, mix, bandFrequency, fixture.ports->output,
+                      EnumStateValue(loopLength), EnumStateValue(speedType), smoothing, bandOn, bandSolo,
+                      indicator, wave, endPhase}};
 };
 } // namespace
 

@@ -26,6 +26,8 @@ void RecordingProcessor::renderSegment(juce::AudioBuffer<float>& buffer, juce::M
 
 void RecordingProcessor::noteOn(const NoteEvent::Data& data)
 {
+    if (onNoteOn)
+        onNoteOn(data);
     if (recording)
         log.push_back("on " + std::to_string(data.note) + " " + std::to_string(data.velocity));
 }

@@ -41,6 +41,8 @@ public:
     using AudioProcessorBase::writeOutputPort;
 
     std::function<void(juce::AudioBuffer<float>&, int, int)> render;
+    // Called with every dispatched note-on, when set.
+    std::function<void(const NoteEvent::Data&)> onNoteOn;
     // The logs allocate; tests of the audio thread's allocations switch them off.
     bool recording = true;
     std::vector<Segment> segments;
