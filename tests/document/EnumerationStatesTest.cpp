@@ -1,4 +1,3 @@
-#include "../state/RecordingValueVisitor.h"
 #include "document/Defs.h"
 #include "document/InputMonitoringMode.h"
 #include "document/LoadingRequester.h"
@@ -10,27 +9,25 @@
 #include "document/OscilloscopeViewMode.h"
 #include "document/WaveOscQuality.h"
 #include "state/EnumState.h"
+#include "state/ValueTreeDecoder.h"
+#include "state/ValueTreeEncoder.h"
+#include "state/ValueTreeTranscoderSettings.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Log = std::vector<std::string>;
-
-// Writes the state as the stored form sees it, then reads that number into a fresh plain state.
+// Writes the state as a value tree, then reads that tree into a fresh plain state.
 template <class E>
-E roundTrip(SimpleStateModel<E>& state, Log& written)
+E roundTrip(SimpleStateModel<E>& state, juce::ValueTree& written)
 {
     auto const& descriptor = state.getTypeDescriptor();
-    RecordingValueVisitor encoder;
-    descriptor.visit(encoder, &state);
-    written = encoder.log;
+    ValueTreeTranscoderSettings settings;
+    written = ValueTreeEncoder(settings).setRootName(&state, descriptor);
 
     SimpleStateModel<E> loaded;
-    RecordingValueVisitor decoder;
-    decoder.decoding = true;
-    decoder.storedValue = static_cast<int>(state.getValue());
-    descriptor.visit(decoder, &loaded);
+    ValueTreeDecoder(settings).decodeVersioned(written, descriptor, &loaded);
+    EXPECT_TRUE(settings.getErrors().isEmpty());
     return loaded.getValue();
 }
 
@@ -62,9 +59,10 @@ TYPED_TEST(EnumeratedState, EveryValueAndOutOfRangeOnesRoundTripAsInt)
     for (auto const value : values)
     {
         state.setIndex(value, StateUpdateContext{});
-        Log written;
+        juce::ValueTree written;
         EXPECT_EQ(static_cast<int>(roundTrip<E>(state, written)), value);
-        EXPECT_EQ(written, (Log{"diverse int", "primitive int " + std::to_string(value), "end diverse"}));
+        EXPECT_EQ(written.getType().toString(), "int");
+        EXPECT_EQ(static_cast<int>(written["value"]), value);
     }
 }
 
@@ -90,9 +88,9 @@ TEST(EnumeratedState, PlainFormsStoreTheirNumber)
     mode.getModifier().setValue(InputMonitoringMode{2}, StateUpdateContext{});
     source.getModifier().setValue(Defs::InputMonitoringSource{1}, StateUpdateContext{});
 
-    Log written;
+    juce::ValueTree written;
     EXPECT_EQ(roundTrip(requester, written), LoadingRequester::PresetManager);
-    EXPECT_EQ(written[1], "primitive int 2");
+    EXPECT_EQ(static_cast<int>(written["value"]), 2);
     EXPECT_EQ(roundTrip(mode, written), InputMonitoringMode{2});
     EXPECT_EQ(roundTrip(source, written), Defs::InputMonitoringSource{1});
 }
