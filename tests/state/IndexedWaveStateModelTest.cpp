@@ -1,5 +1,8 @@
 #include "state/IndexedWaveStateModel.h"
+#include "RecordingReceiver.h"
 #include "WaveTestSupport.h"
+#include "state/ModificationModifierSetup.h"
+#include "support/AllocationCounter.h"
 #include "wave_editor/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
@@ -97,4 +100,27 @@ TEST_F(IndexedWave, ModelsMadeFromItAreIndexed)
     ASSERT_NE(dynamic_cast<IndexedWaveStateModel*>(empty.get()), nullptr);
     EXPECT_TRUE(empty->getPoints().empty());
     EXPECT_TRUE(holdsIndexedData(static_cast<IndexedWaveStateModel&>(*empty)));
+}
+
+TEST_F(IndexedWave, InstallsASnapshotRecordedFromAPlainScratchWithoutAllocating)
+{
+    // The wave editor edits a plain scratch copy and assigns it to the wave as one recorded change.
+    WaveStateModel scratch;
+    scratch.getDirectModifier().assignFrom(wave, StateUpdateContext{});
+    scratch.getModifier().addPoint(400, 0.0f, 1, StateUpdateContext{});
+    auto receiver = std::make_shared<RecordingReceiver>();
+    IndexedWaveStateModel recording;
+    recording.installModifier(recording.createModificationModifier({receiver, {}, false, true}));
+    recording.getModifier().assignFrom(scratch, StateUpdateContext{});
+    ASSERT_EQ(receiver->received.size(), 1u);
+
+    // What the other tree does with the received value, as on the audio thread.
+    int allocations = -1;
+    {
+        AllocationCounter counter;
+        wave.getDirectModifier().applySimpleValue(receiver->received[0].value, StateUpdateContext{2});
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(xsOf(wave.getPoints()), (std::vector<int>{100, 200, 300, 400}));
 }
