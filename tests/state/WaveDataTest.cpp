@@ -1,5 +1,7 @@
 #include "state/WaveData.h"
 #include "RecordingValueVisitor.h"
+#include "audio/CubicSegment.h"
+#include "audio/WaveOctavesStorage.h"
 #include "state/Disposer.h"
 #include "state/ModificationModifierSetup.h"
 #include "state/StateModelModificationReceiver.h"
@@ -8,13 +10,6 @@
 
 namespace
 {
-// Table pointers with an identity, standing for the audio side's tables.
-template <class T>
-std::shared_ptr<T> tableOwnedBy(std::shared_ptr<int> const& owner)
-{
-    return std::shared_ptr<T>(owner, reinterpret_cast<T*>(owner.get()));
-}
-
 class CollectingReceiver final : public StateModelModificationReceiver, public ZoneContext, public Disposer
 {
 public:
@@ -38,10 +33,10 @@ class WaveDataAssignment : public ::testing::Test
 protected:
     void SetUp() override
     {
-        target.sampleTable = tableOwnedBy<WaveOctavesStorage<float>>(targetOwner);
-        target.segmentTable = tableOwnedBy<WaveOctavesStorage<Math::CubicSegment>>(targetOwner);
-        source.sampleTable = tableOwnedBy<WaveOctavesStorage<float>>(sourceOwner);
-        source.segmentTable = tableOwnedBy<WaveOctavesStorage<Math::CubicSegment>>(sourceOwner);
+        target.sampleTable = targetSamples;
+        target.segmentTable = std::make_shared<WaveOctavesStorage<Math::CubicSegment>>();
+        source.sampleTable = std::make_shared<WaveOctavesStorage<float>>();
+        source.segmentTable = std::make_shared<WaveOctavesStorage<Math::CubicSegment>>();
         source.firstValue = 0.25f;
         source.lastValue = -0.5f;
         source.constantValue = 0.75f;
@@ -50,8 +45,7 @@ protected:
         source.renderEnabled = false;
     }
 
-    std::shared_ptr<int> targetOwner = std::make_shared<int>(1);
-    std::shared_ptr<int> sourceOwner = std::make_shared<int>(2);
+    std::shared_ptr<WaveOctavesStorage<float>> targetSamples = std::make_shared<WaveOctavesStorage<float>>();
     WaveData target;
     WaveData source;
 };
@@ -76,7 +70,7 @@ TEST_F(WaveDataAssignment, SourceWithoutTablesLeavesTheTablesButTakesLevelsAndFl
 {
     target.hasTables = true;
     target.getDirectModifier().assignFrom(source, StateUpdateContext{});
-    EXPECT_EQ(target.sampleTable.get(), reinterpret_cast<WaveOctavesStorage<float>*>(targetOwner.get()));
+    EXPECT_EQ(target.sampleTable, targetSamples);
     EXPECT_FALSE(target.hasTables);
     EXPECT_FALSE(target.renderEnabled);
     EXPECT_EQ(target.mode, 7);
@@ -96,7 +90,7 @@ TEST_F(WaveDataAssignment, SourceWithTablesHandsTheReplacedTablesToTheZone)
     EXPECT_EQ(target.segmentTable, source.segmentTable);
     EXPECT_TRUE(target.hasTables);
     EXPECT_EQ(receiver->disposed.size(), 2u);
-    EXPECT_EQ(targetOwner.use_count(), 3) << "held by the disposer, not freed here";
+    EXPECT_EQ(targetSamples.use_count(), 2) << "held by the disposer, not freed here";
 
     target.getDirectModifier().assignFrom(target, StateUpdateContext{});
     EXPECT_EQ(target.sampleTable, source.sampleTable);
