@@ -1,0 +1,142 @@
+#include "audio/AudioTriggerProcessor.h"
+
+#include "audio/AllPortsBase.h"
+#include "audio/AudioMath.h"
+#include "audio/NoteReactiveProcessor.h"
+#include "shell/ServiceProvider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float silenceLevel = 1e-9f;
+
+bool isSilent(const Port<512, 2>& port, int numSamples)
+{
+    for (const auto* samples : {port.left, port.right})
+    {
+        const auto range = juce::FloatVectorOperations::findMinAndMax(samples, numSamples);
+        if (std::max(-range.getStart(), range.getEnd()) > silenceLevel)
+            return false;
+    }
+    return true;
+}
+
+int velocityOf(float onsetValue)
+{
+    return std::min(127, static_cast<int>(std::sqrt(std::max(onsetValue, 0.0f)) * 127.0f));
+}
+} // namespace
+
+AudioTriggerProcessor::AudioTriggerProcessor(ServiceProvider& serviceProvider)
+    : AudioNode(serviceProvider), audioMath(serviceProvider.getService<AudioMath>(ServiceDomain::shared)),
+      ports(serviceProvider.getService<AllPortsBase>(ServiceDomain::audio)),
+      fluxEnvelope(serviceProvider, detectorInput, detectionPort),
+      onsetDetector(serviceProvider, {detectorInput, detectionPort, detectionCopy})
+{
+    serviceProvider.fillServiceDelayed<AudioProcessorBase>(
+        processor, ServiceDomain::audio,
+        [this](AudioProcessorBase& registered)
+        { eventTarget = dynamic_cast<NoteReactiveProcessor*>(&registered); });
+    audioMath.addSamplerateListener(*this);
+    reset();
+}
+
+uint32_t AudioTriggerProcessor::getLatencySamples() const
+{
+    return static_cast<uint32_t>(onsetDetector.getWindow());
+}
+
+void AudioTriggerProcessor::prepare(double)
+{
+    lookAhead = 0;
+}
+
+void AudioTriggerProcessor::setSettings(const AudioTriggerSettings& newSettings)
+{
+    settings = newSettings;
+    if (!settings.active)
+        reset();
+}
+
+void AudioTriggerProcessor::reset()
+{
+    clearDetection();
+    silentSamples = idleSilence;
+    idle = true;
+}
+
+void AudioTriggerProcessor::clearDetection()
+{
+    preFilter.reset();
+    fluxEnvelope.reset();
+    onsetDetector.reset();
+}
+
+void AudioTriggerProcessor::process(juce::MidiBuffer& hostMidi, int sliceOffset, int numSamples)
+{
+    if (settings.active)
+        detect(numSamples);
+    midiOut.process(hostMidi, sliceOffset, numSamples);
+}
+
+void AudioTriggerProcessor::detect(int numSamples)
+{
+    ports.input.expand(numSamples);
+    ports.sidechain.expand(numSamples);
+    const auto& source = settings.useSidechain ? ports.sidechain : ports.input;
+    std::copy_n(source.left, numSamples, detectorInput.left);
+    std::copy_n(source.right, numSamples, detectorInput.right);
+    detectorInput.varying = true;
+
+    if (!updateSilence(numSamples))
+        return;
+    preFilter.process(detectorInput, numSamples, settings.hpCutoff, settings.lpCutoff,
+                      audioMath.getSampleRateF());
+    fluxEnvelope.process(numSamples, settings.algorithm);
+    onsetDetector.process(numSamples, settings.detail, settings.threshold);
+    emitEvents(numSamples);
+}
+
+bool AudioTriggerProcessor::updateSilence(int numSamples)
+{
+    if (isSilent(detectorInput, numSamples))
+        silentSamples += static_cast<uint64_t>(numSamples);
+    else
+        silentSamples = 0;
+
+    if (silentSamples > static_cast<uint64_t>(2.0 * audioMath.getSampleRate()))
+    {
+        idle = true;
+        return false;
+    }
+    if (idle)
+    {
+        idle = false;
+        clearDetection();
+    }
+    return true;
+}
+
+void AudioTriggerProcessor::emitEvents(int numSamples)
+{
+    const float threshold = settings.threshold;
+    const int noteLength = static_cast<int>(0.1f * audioMath.getSampleRateF());
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float value = detectionPort.samples[i];
+        if (!(value > threshold))
+        {
+            // Rejected onsets stay visible as negative values.
+            detectionPort.samples[i] = -value;
+            continue;
+        }
+        const int velocity = velocityOf(value);
+        if (eventTarget != nullptr)
+            eventTarget->addEvent(
+                {i, {NoteEvent::noteOn, triggerNote, velocity, eventValue, NoteEvent::audioTrigger, -1}});
+        if (settings.midiOutNote > 0)
+            midiOut.schedule(settings.midiOutNote - 1, i + 1, noteLength, velocity);
+    }
+}
