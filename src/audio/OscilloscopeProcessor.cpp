@@ -1,0 +1,80 @@
+#include "audio/OscilloscopeProcessor.h"
+
+#include "audio/OscilloscopeBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+
+OscilloscopeProcessor::OscilloscopeProcessor(ServiceProvider& serviceProvider, BoolState& editorOpen)
+    : AudioNode(serviceProvider)
+{
+    layers.reserve(3);
+    editorOpenListener =
+        editorOpen.createValueAdapterListener(true, [this](ValueAdapter& adapter, StateUpdateContext)
+                                              { editorOpenChanged(adapter.getIndex() != 0); });
+}
+
+OscilloscopeProcessor::~OscilloscopeProcessor() = default;
+
+void OscilloscopeProcessor::addLayer(OscilloscopeBuffer& buffer)
+{
+    layers.push_back(std::make_unique<OscilloscopeLayerProcessor>(*getServiceProvider(), buffer));
+}
+
+void OscilloscopeProcessor::editorOpenChanged(bool open)
+{
+    if (open && !editorOpenMirror)
+        for (auto& layer : layers)
+            layer->getBuffer().requestReset();
+    editorOpenMirror = open;
+}
+
+void OscilloscopeProcessor::setTimeBase(double frequencyHz, float phase, bool isOneShot)
+{
+    oneShot = isOneShot;
+    for (auto& layer : layers)
+        layer->setTimeBase(static_cast<float>(frequencyHz), phase);
+}
+
+float OscilloscopeProcessor::cyclePhase(bool isOneShot, double progress, double phaseInCycles)
+{
+    if (isOneShot)
+        return static_cast<float>(std::clamp(progress, 0.0, 1.0));
+    double fraction = phaseInCycles - std::trunc(phaseInCycles);
+    if (fraction < 0.0)
+        fraction += 1.0;
+    return static_cast<float>(fraction);
+}
+
+void OscilloscopeProcessor::restart()
+{
+    for (auto& layer : layers)
+        layer->restart();
+}
+
+void OscilloscopeProcessor::setLayerDelay(int samples)
+{
+    for (auto& layer : layers)
+        layer->setDelay(samples);
+}
+
+void OscilloscopeProcessor::requestReset(int layer)
+{
+    if (layer >= 0 && layer < getNumLayers())
+        getLayer(layer).getBuffer().requestReset();
+}
+
+void OscilloscopeProcessor::writeLayer(int layer, const Port<512, 2>& port, int numSamples)
+{
+    if (!editorOpenMirror || layer < 0 || layer >= getNumLayers())
+        return;
+    const Port<512, 2>* source = &port;
+    if (!port.varying)
+    {
+        // A constant port stays untouched for the nodes after us.
+        expanded.setConstant(port.left[0], port.right[0]);
+        expanded.expand(numSamples);
+        source = &expanded;
+    }
+    getLayer(layer).writeStereo(source->left, source->right, numSamples, oneShot);
+}

@@ -1,0 +1,148 @@
+#include "audio/OscilloscopeProcessor.h"
+
+#include "audio/AudioMath.h"
+#include "audio/OscilloscopeBuffer.h"
+#include "shell/ServiceProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+class OscilloscopeProcessorTest : public ::testing::Test
+{
+protected:
+    OscilloscopeProcessorTest()
+    {
+        provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
+        provider.getService<AudioMath>(ServiceDomain::shared).prepare(512, 44100.0);
+        for (auto& buffer : buffers)
+            oscilloscope.addLayer(buffer);
+        editorOpen.setIndex(1, {});
+    }
+
+    // Writes `numSamples` of a loop at `frequency` into every layer in segments of 512, the left channel
+    // a ramp from 0 to 1 over one cycle and the right channel constant; `start` counts from the restart.
+    void write(int start, int numSamples, double frequency, bool oneShot = false)
+    {
+        const double cycleSamples = 44100.0 / frequency;
+        for (int offset = 0; offset < numSamples; offset += 512)
+        {
+            const int n = std::min(512, numSamples - offset);
+            const double cycles = (start + offset) / cycleSamples;
+            oscilloscope.setTimeBase(frequency, OscilloscopeProcessor::cyclePhase(oneShot, cycles, cycles),
+                                     oneShot);
+            Port<512, 2> port;
+            for (int i = 0; i < n; ++i)
+            {
+                const double t = (start + offset + i) / cycleSamples;
+                port.left[i] = static_cast<float>(t - std::floor(t));
+                port.right[i] = -0.5f;
+            }
+            port.varying = true;
+            for (int layer = 0; layer < 3; ++layer)
+                oscilloscope.writeLayer(layer, port, n);
+        }
+    }
+
+    int validEntries(int layer, int channel = 0) const
+    {
+        int count = 0;
+        for (int i = 0; i < OscilloscopeBuffer::entriesPerCycle; ++i)
+            count += buffers[layer].read(channel, i).valid == 1.0f ? 1 : 0;
+        return count;
+    }
+
+    ServiceProvider provider;
+    OscilloscopeBuffer buffers[3];
+    BoolState editorOpen{false};
+    OscilloscopeProcessor oscilloscope{provider, editorOpen};
+};
+} // namespace
+
+TEST_F(OscilloscopeProcessorTest, OneLoopCycleFillsEveryEntryInOrder)
+{
+    // 120 BPM, one bar: 0.5 Hz, about 231 samples per entry.
+    write(0, 88200, 0.5);
+    for (int layer = 0; layer < 3; ++layer)
+    {
+        EXPECT_EQ(validEntries(layer, 0), 382);
+        EXPECT_EQ(validEntries(layer, 1), 382);
+    }
+    for (int i = 2; i < 382; ++i)
+    {
+        const auto entry = buffers[0].read(0, i);
+        EXPECT_NEAR(entry.max, i / 382.0f, 2.5f / 382.0f) << i;
+        EXPECT_LE(entry.min, entry.max);
+        EXPECT_EQ(buffers[0].read(1, i).min, -0.5f);
+    }
+    EXPECT_FLOAT_EQ(buffers[0].getFrequency(), 0.5f);
+}
+
+TEST_F(OscilloscopeProcessorTest, WriteIndexFollowsTheCycleAndStaysWithinTheArrays)
+{
+    write(0, 44100, 0.5);
+    EXPECT_NEAR(buffers[0].getWriteIndex(), 191, 1);
+    const float fraction = buffers[0].getWriteFraction();
+    EXPECT_GE(fraction, 0.0f);
+    EXPECT_LT(fraction, 1.0f);
+
+    // A cycle shorter than the picture: several entries per sample, the last cycle wins.
+    write(0, 512, 200.0);
+    EXPECT_EQ(validEntries(0), 382);
+    EXPECT_LE(buffers[0].getWriteIndex(), OscilloscopeBuffer::entriesPerCycle);
+}
+
+TEST_F(OscilloscopeProcessorTest, OpeningTheEditorAndRestartsClearThePictures)
+{
+    write(0, 88200, 0.5);
+    editorOpen.setIndex(0, {});
+    write(0, 512, 0.5);
+    EXPECT_EQ(validEntries(0), 382) << "closed editor: nothing written, nothing cleared";
+
+    editorOpen.setIndex(1, {});
+    write(0, 512, 0.5);
+    EXPECT_LE(validEntries(0), 4) << "reopening cleared the picture";
+
+    write(512, 44100, 0.5);
+    oscilloscope.restart();
+    write(0, 512, 0.5);
+    EXPECT_LE(validEntries(1), 4) << "a restart cleared the picture";
+
+    oscilloscope.requestReset(2);
+    write(512, 512, 0.5);
+    EXPECT_LE(validEntries(2), 6);
+    EXPECT_GT(validEntries(1), 2) << "only the layer asked for";
+}
+
+TEST_F(OscilloscopeProcessorTest, OneShotStopsAtTheEndOfTheCycleUntilTheNextRestart)
+{
+    oscilloscope.restart();
+    write(0, 88200 * 2, 0.5, true);
+    EXPECT_EQ(validEntries(0), 382);
+    EXPECT_EQ(buffers[0].getWriteIndex(), 382);
+
+    oscilloscope.restart();
+    write(0, 512, 0.5, true);
+    EXPECT_LE(validEntries(0), 4);
+    EXPECT_LE(buffers[0].getWriteIndex(), 4);
+}
+
+TEST_F(OscilloscopeProcessorTest, TheLayerDelayShiftsThePictureBack)
+{
+    oscilloscope.setLayerDelay(265);
+    oscilloscope.setTimeBase(0.5, 0.25f, false);
+    Port<512, 2> silence;
+    oscilloscope.writeLayer(0, silence, 1);
+    const double expected = (0.25 - 265.0 * 0.5 / 44100.0) * 382.0 + 0.5 * 382.0 / 44100.0;
+    EXPECT_NEAR(oscilloscope.getLayer(0).getPosition(), expected, 1e-3);
+}
+
+TEST(OscilloscopeCyclePhaseTest, OneShotProgressOrTheFractionOfThePhase)
+{
+    EXPECT_FLOAT_EQ(OscilloscopeProcessor::cyclePhase(true, 1.5, 7.25), 1.0f);
+    EXPECT_FLOAT_EQ(OscilloscopeProcessor::cyclePhase(true, 0.3, 7.25), 0.3f);
+    EXPECT_FLOAT_EQ(OscilloscopeProcessor::cyclePhase(false, 0.3, 7.25), 0.25f);
+    EXPECT_FLOAT_EQ(OscilloscopeProcessor::cyclePhase(false, 0.3, -0.25), 0.75f);
+}
