@@ -1,0 +1,157 @@
+#include "audio/MidiPortsProcessor.h"
+
+#include "audio/JuceMidiInputAccess.h"
+#include "audio/NoteReactiveProcessor.h"
+#include "services/Texts.h"
+#include "shell/EventFactory.h"
+#include "shell/ServiceProvider.h"
+#include "shell/StringEvent.h"
+
+namespace
+{
+constexpr int failureEventId = 2;
+constexpr int devicePollMilliseconds = 50;
+} // namespace
+
+MidiPortsProcessor::MidiPortsProcessor(ServiceProvider& serviceProvider,
+                                       std::unique_ptr<MidiInputAccess> access)
+    : AudioNode(serviceProvider), events(serviceProvider.findService<EventFactory>(ServiceDomain::shared)),
+      inputs(access != nullptr ? std::move(access) : std::make_unique<JuceMidiInputAccess>())
+{
+    for (const auto& device : inputs->getAvailableDevices())
+        inputNames.add(device.name);
+    serviceProvider.fillServiceDelayed<AudioProcessorBase>(
+        processor, ServiceDomain::audio,
+        [this](AudioProcessorBase& registered)
+        {
+            noteTarget = dynamic_cast<NoteReactiveProcessor*>(&registered);
+            if (noteFilter.has_value())
+                copyNoteFilter();
+        });
+    startTimer(devicePollMilliseconds);
+}
+
+MidiPortsProcessor::~MidiPortsProcessor()
+{
+    stopTimer();
+    inputs->stop();
+    while (!listeners.empty())
+        listeners.pop_back();
+    inputs->close();
+}
+
+bool MidiPortsProcessor::isInputDirect() const
+{
+    return !inputOpen.load() && inDevice.load() == 0;
+}
+
+bool MidiPortsProcessor::isInputValid() const
+{
+    return (inDevice.load() != 0) == inputOpen.load();
+}
+
+void MidiPortsProcessor::processMidiIn(juce::MidiBuffer& midi)
+{
+    if (isInputDirect())
+    {
+        inputCallback.discardMessages();
+        return;
+    }
+    midi.clear();
+    inputCallback.takeMessages(midi);
+}
+
+void MidiPortsProcessor::processMidiOut(juce::AudioBuffer<float>&, juce::MidiBuffer& midi)
+{
+    if (!isInputDirect())
+        midi.clear();
+}
+
+void MidiPortsProcessor::addMidiInStates(EnumState<MidiDevice>& device, EnumState<MidiChannel>& channel)
+{
+    listeners.push_back(device.createValueAdapterListener(
+        true, [this](ValueAdapter& adapter, StateUpdateContext) { setInputDevice(adapter.getIndex()); }));
+    listeners.push_back(channel.createValueAdapterListener(
+        true, [this](ValueAdapter& adapter, StateUpdateContext) { setInputChannel(adapter.getIndex()); }));
+}
+
+void MidiPortsProcessor::addMidiInNoteStates(EnumState<MidiOctave>& octave, EnumState<MidiOctaveNote>& note)
+{
+    octaveState = &octave;
+    noteState = &note;
+    auto recompute = [this](ValueAdapter&, StateUpdateContext)
+    { setNoteSelection(octaveState->getIndex(), noteState->getIndex()); };
+    listeners.push_back(octave.createValueAdapterListener(false, recompute));
+    listeners.push_back(note.createValueAdapterListener(true, recompute));
+}
+
+void MidiPortsProcessor::setInputDevice(int index)
+{
+    inDevice.store(index);
+    // Opening a device may block: never on the audio thread.
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        applyInputDevice();
+    else
+        deviceChangePending.store(true);
+}
+
+void MidiPortsProcessor::timerCallback()
+{
+    applyPendingDeviceChange();
+}
+
+void MidiPortsProcessor::applyPendingDeviceChange()
+{
+    if (deviceChangePending.exchange(false))
+        applyInputDevice();
+}
+
+void MidiPortsProcessor::applyInputDevice()
+{
+    const int index = inDevice.load();
+    inputs->close();
+    inputOpen.store(false);
+    if (index == 0)
+        return;
+
+    const auto devices = inputs->getAvailableDevices();
+    const auto identifier =
+        index >= 1 && index <= devices.size() ? devices[index - 1].identifier : juce::String();
+    if (identifier.isNotEmpty() && inputs->open(identifier, inputCallback))
+    {
+        inputs->start();
+        inputOpen.store(true);
+    }
+    else
+    {
+        postOpenFailure();
+    }
+}
+
+void MidiPortsProcessor::postOpenFailure()
+{
+    if (events != nullptr)
+        events->post(StringEvent(failureEventId, Texts::getInstance().errorMidiOpenDeviceFailed.getText()));
+}
+
+std::optional<int> MidiPortsProcessor::noteFilterFor(int octave, int noteIndex)
+{
+    if (octave == 0)
+        return std::nullopt;
+    const int note = noteIndex + 12 * octave - 12;
+    if (note < 0 || note > 127)
+        return std::nullopt;
+    return note;
+}
+
+void MidiPortsProcessor::setNoteSelection(int octave, int noteIndex)
+{
+    noteFilter = noteFilterFor(octave, noteIndex);
+    copyNoteFilter();
+}
+
+void MidiPortsProcessor::copyNoteFilter()
+{
+    if (noteTarget != nullptr)
+        noteTarget->setNoteFilter(noteFilter.has_value(), noteFilter.value_or(0));
+}
