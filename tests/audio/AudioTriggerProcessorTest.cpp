@@ -2,6 +2,7 @@
 
 #include "ProcessorFixture.h"
 #include "TriggerSignals.h"
+#include "shell/EventFactory.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,15 @@ protected:
     {
         provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
         provider.addService(ServiceDomain::shared, std::make_unique<HostInfo>());
+        // The block loop's audio queue and the dispatcher of its events.
+        auto dispatcher = std::make_unique<EventDispatcher>();
+        auto direct = std::make_unique<EventFactory>(*dispatcher);
+        provider.addService<AbstractEventDispatcher>(ServiceDomain::audio, std::move(dispatcher));
+        provider.registerExternalService(ServiceDomain::audio, "DirectEventFactory", direct.get());
+        auto immediateQueue = std::make_unique<ImmediateTaskQueue>(2);
+        immediateQueue->addOwnedSource(std::move(direct));
+        provider.addService(ServiceDomain::audio, std::move(immediateQueue));
+        provider.addService(ServiceDomain::audio, std::make_unique<TaskQueue>(64));
         provider.addService<AbstractValueSmootherProcessor>(
             ServiceDomain::audio, std::make_unique<ValueSmootherProcessor>(provider));
         provider.addService(ServiceDomain::audio, std::make_unique<BypassProcessor>(provider));
