@@ -1,6 +1,9 @@
 #include "state/ValueTreeDecoder.h"
 #include "CodecSchema.h"
+#include "document/Defs.h"
 #include "state/AbstractStlContainerDescriptor.h"
+#include "state/EnumArrayModel.h"
+#include "state/FloatState.h"
 #include "state/ValueTreeAccessor.h"
 #include "state/ValueTreeEncoder.h"
 #include "state/ValueTreeTranscoderSettings.h"
@@ -294,6 +297,59 @@ TEST(ValueTreeDecoder, RunsTheDecodedHooksOfClassesAndSequences)
     EXPECT_EQ(patch.points.size(), 3u);
     EXPECT_EQ(pointsType.calls, 1);
     EXPECT_EQ(dynamic_cast<CountingRecord const&>(*descriptor).calls, 1);
+}
+
+TEST(ValueTreeDecoder, ArrayModelsKeepOneElementPerValueWhateverTheDocumentHolds)
+{
+    using Phases = EnumArrayModel<FloatState, Defs::WaveId>;
+    struct ArrayCase
+    {
+        char const* name;
+        std::function<void(juce::ValueTree&)> edit;
+        float fourth;
+        std::vector<juce::String> errors;
+    };
+    std::vector<ArrayCase> const cases{
+        {"as stored", [](juce::ValueTree&) {}, 0.5f, {}},
+        {"elements missing", [](juce::ValueTree& array) { array.removeChild(0, nullptr); }, 0.0f, {}},
+        {"surplus elements",
+         [](juce::ValueTree& array)
+         {
+             for (int i = 0; i < 3; ++i)
+                 array.appendChild(ValueTreeAccessor::accessMember("float", {}, 1.0), nullptr);
+         },
+         0.5f,
+         {}},
+        {"element emptied",
+         [](juce::ValueTree& array) { array.getChild(3).setProperty("empty", true, nullptr); },
+         0.0f,
+         {}},
+        {"element retyped",
+         [](juce::ValueTree& array) { retype(array.getChild(3), "int"); },
+         0.0f,
+         {"Found unexpected element: int"}},
+    };
+    Phases stored;
+    stored.getElement(3)->getModifier().setValue(0.5f, StateUpdateContext{});
+    ValueTreeTranscoderSettings encoding;
+    auto const tree = ValueTreeEncoder(encoding).setRootName(&stored, Phases::getStaticTypeDescriptor());
+
+    for (auto const& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        auto edited = tree.createCopy();
+        testCase.edit(edited);
+        Phases decoded;
+        ValueTreeTranscoderSettings settings;
+
+        ValueTreeDecoder(settings).decodeVersioned(edited, Phases::getStaticTypeDescriptor(), &decoded);
+
+        for (int i = 0; i < Phases::numElements; ++i)
+            ASSERT_NE(decoded.getElement(i), nullptr) << i;
+        EXPECT_EQ(decoded.getElement(3)->getValue(), testCase.fourth);
+        EXPECT_EQ(std::vector<juce::String>(settings.getErrors().begin(), settings.getErrors().end()),
+                  testCase.errors);
+    }
 }
 
 TEST(ValueTreeDecoder, SurvivesRandomlyCorruptedTrees)
