@@ -1,6 +1,7 @@
 #include "audio/AudioProcessorBase.h"
 
 #include "audio/AbstractValueSmootherProcessor.h"
+#include "audio/AbstractWaveProcessor.h"
 #include "audio/AllPortsBase.h"
 #include "audio/AudioMath.h"
 #include "audio/BypassProcessor.h"
@@ -43,6 +44,7 @@ AudioProcessorBase::AudioProcessorBase(ServiceProvider& serviceProvider, const B
 {
     static const juce::Identifier directEventFactoryName{"DirectEventFactory"};
     serviceProvider.fillServiceDelayed(directEventFactory, ServiceDomain::audio, directEventFactoryName);
+    serviceProvider.fillServiceDelayed(waveProcessor, ServiceDomain::audio);
     // Audio Unit hosts round the latency through seconds; the outputs carry the samples added for it.
     if (isAudioUnit(wrapperType))
         outputDelay = std::make_unique<SampleDelay>(serviceProvider, nullptr, 8);
@@ -105,6 +107,7 @@ void AudioProcessorBase::processBlock(juce::AudioBuffer<float>& buffer, juce::Mi
     if (!firstBlockPending)
         applyRequestedLatency();
     firstBlockPending = false;
+    updateWaves();
     beginBlock(buffer);
     processSlices(buffer, midi);
     endBlock(buffer, midi);
@@ -241,8 +244,17 @@ void AudioProcessorBase::drainAudioSideWhenIdle()
     if (!blockWatch.isIdle(juce::Time::getMillisecondCounter()) || isNonRealtime())
         return;
     const juce::ScopedTryLock lock(getCallbackLock());
-    if (lock.isLocked())
-        audioQueue->process();
+    if (!lock.isLocked())
+        return;
+    audioQueue->process();
+    updateWaves();
+}
+
+// Changed waves are rendered once per block, before it is cut into slices.
+void AudioProcessorBase::updateWaves()
+{
+    if (waveProcessor != nullptr)
+        waveProcessor->update();
 }
 
 void AudioProcessorBase::processMidi(juce::MidiBuffer&, int) {}

@@ -10,6 +10,7 @@
 #include <memory>
 
 class AbstractValueSmootherProcessor;
+class AbstractWaveProcessor;
 class AllPortsBase;
 class AudioMath;
 class BypassProcessor;
@@ -96,6 +97,7 @@ private:
     void readSidechainPort(const juce::AudioBuffer<float>& buffer, int offset, int numSamples);
     void post(int eventId);
     void drainAudioSideWhenIdle();
+    void updateWaves();
 
     HostInfo* hostInfo;
     BypassProcessor* bypass;
@@ -103,6 +105,7 @@ private:
     TaskQueue* audioQueue;
     TaskQueue* uiQueue;
     EventFactory* directEventFactory = nullptr;
+    AbstractWaveProcessor* waveProcessor = nullptr;
     std::unique_ptr<SampleDelay> outputDelay;
     bool ownBypass = false;
     BlockWatch blockWatch;

@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <array>
 
-OscControllerBeat::OscControllerBeat(ServiceProvider& serviceProvider, EnumStateValue loopLengthState)
+OscControllerBeat::OscControllerBeat(ServiceProvider& serviceProvider,
+                                     const EnumState<Defs::LfoLength>& loopLengthState)
     : AudioNode(serviceProvider), audioMath(serviceProvider.getService<AudioMath>(ServiceDomain::shared)),
       loopLength(loopLengthState)
 {
 }
 
-double OscControllerBeat::beatsPerCycle(int loopLength)
+double OscControllerBeat::beatsPerCycle(Defs::LfoLength loopLength)
 {
     struct NoteLength
     {
@@ -21,13 +22,13 @@ double OscControllerBeat::beatsPerCycle(int loopLength)
     };
     // A bar always counts four quarter notes, whatever the host's time signature.
     static constexpr std::array<NoteLength, 4> lengths{{{1, 8}, {1, 4}, {1, 2}, {1, 1}}};
-    const auto& length = lengths[static_cast<std::size_t>(std::clamp(loopLength, 0, 3))];
+    const auto& length = lengths[static_cast<std::size_t>(std::clamp(static_cast<int>(loopLength), 0, 3))];
     return 4.0 * length.numerator / length.denominator;
 }
 
 double OscControllerBeat::cyclesPerSecond() const
 {
-    return audioMath.getBpm() / (beatsPerCycle(loopLength.get()) * 60.0);
+    return audioMath.getBpm() / (beatsPerCycle(loopLength.getValue()) * 60.0);
 }
 
 void OscControllerBeat::setFrequency(OscCore& osc)
@@ -41,5 +42,5 @@ void OscControllerBeat::sync(OscCore& osc, int offset)
     // which would make the phase depend on where the host's block splits fall.
     const double position = audioMath.getPositionRing().at(-offset);
     osc.setFrequency(cyclesPerSecond());
-    osc.setPhase(position / beatsPerCycle(loopLength.get()));
+    osc.setPhase(position / beatsPerCycle(loopLength.getValue()));
 }

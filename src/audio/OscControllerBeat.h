@@ -1,8 +1,9 @@
 #pragma once
 
 #include "audio/AudioNode.h"
-#include "audio/EnumStateValue.h"
 #include "audio/OscController.h"
+#include "document/Defs.h"
+#include "state/EnumState.h"
 
 class AudioMath;
 
@@ -11,19 +12,18 @@ class AudioMath;
 class OscControllerBeat : public AudioNode, public OscController
 {
 public:
-    // `loopLength` holds 0..3.
-    OscControllerBeat(ServiceProvider& serviceProvider, EnumStateValue loopLength);
+    OscControllerBeat(ServiceProvider& serviceProvider, const EnumState<Defs::LfoLength>& loopLength);
 
     void setFrequency(OscCore& osc) override;
     // Takes the phase from the host position of the segment's first sample, `offset` samples back.
     void sync(OscCore& osc, int offset) override;
     bool isRetriggered() const override { return false; }
 
-    static double beatsPerCycle(int loopLength);
+    static double beatsPerCycle(Defs::LfoLength loopLength);
 
 protected:
     double cyclesPerSecond() const;
 
     const AudioMath& audioMath;
-    EnumStateValue loopLength;
+    const EnumState<Defs::LfoLength>& loopLength;
 };

@@ -1,41 +1,31 @@
 #include "audio/OscControllerBeatRetriggered.h"
 
-namespace
-{
-enum SpeedType
-{
-    hostSynced = 0,
-    midiLoop = 1,
-    midiOneShot = 2,
-    audioLoop = 3,
-    audioOneShot = 4
-};
-} // namespace
+using SpeedType = OscControllerBeatRetriggeredSpeedType;
 
-OscControllerBeatRetriggered::OscControllerBeatRetriggered(ServiceProvider& serviceProvider,
-                                                           EnumStateValue loopLengthState,
-                                                           EnumStateValue speedTypeState)
+OscControllerBeatRetriggered::OscControllerBeatRetriggered(
+    ServiceProvider& serviceProvider, const EnumState<Defs::LfoLength>& loopLengthState,
+    const EnumState<OscControllerBeatRetriggeredSpeedType>& speedTypeState)
     : OscControllerBeat(serviceProvider, loopLengthState), speedType(speedTypeState)
 {
 }
 
 bool OscControllerBeatRetriggered::isRetriggered() const
 {
-    const int type = speedType.get();
-    return type >= midiLoop && type <= audioOneShot;
+    const auto type = speedType.getValue();
+    return type >= SpeedType::MidiLoop && type <= SpeedType::AudioOneShot;
 }
 
 bool OscControllerBeatRetriggered::isOneShot() const
 {
-    const int type = speedType.get();
-    return type == midiOneShot || type == audioOneShot;
+    const auto type = speedType.getValue();
+    return type == SpeedType::MidiOneShot || type == SpeedType::AudioOneShot;
 }
 
 void OscControllerBeatRetriggered::sync(OscCore& osc, int offset)
 {
     if (isRetriggered())
         setFrequency(osc);
-    else if (speedType.get() == hostSynced)
+    else if (speedType.getValue() == SpeedType::HostSync)
         OscControllerBeat::sync(osc, offset);
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "audio/OscControllerBeat.h"
+#include "document/OscControllerBeatRetriggeredSpeedType.h"
 
 // The product's time base, by speed type: 0 follows the host (as OscControllerBeat); 1 to 4 are
 // restarted by triggers and run freely at the loop rate in between, 2 and 4 once only (one-shot).
 class OscControllerBeatRetriggered : public OscControllerBeat
 {
 public:
-    // `speedType` holds 0..4.
-    OscControllerBeatRetriggered(ServiceProvider& serviceProvider, EnumStateValue loopLength,
-                                 EnumStateValue speedType);
+    OscControllerBeatRetriggered(ServiceProvider& serviceProvider,
+                                 const EnumState<Defs::LfoLength>& loopLength,
+                                 const EnumState<OscControllerBeatRetriggeredSpeedType>& speedType);
 
     void sync(OscCore& osc, int offset) override;
     bool isRetriggered() const override;
@@ -18,5 +19,5 @@ public:
     bool isOneShot() const;
 
 private:
-    EnumStateValue speedType;
+    const EnumState<OscControllerBeatRetriggeredSpeedType>& speedType;
 };

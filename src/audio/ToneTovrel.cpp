@@ -1,8 +1,9 @@
 #include "audio/ToneTovrel.h"
 
 #include "audio/AudioMath.h"
-#include "audio/RenderedWave.h"
+#include "audio/WaveOctavesStorage.h"
 #include "shell/ServiceProvider.h"
+#include "state/WaveData.h"
 
 #include <juce_core/juce_core.h>
 
@@ -36,7 +37,7 @@ int ToneTovrel::smoothingLatency() const
     return smoothsTriggers() ? delaySamples : 0;
 }
 
-void ToneTovrel::setWave(const RenderedWave& newWave, const SimpleStateModel<float>& oneShotEndPhase)
+void ToneTovrel::setWave(const WaveData& newWave, const FloatState& oneShotEndPhase)
 {
     wave = &newWave;
     oscillator.setWave(newWave, oneShotEndPhase);
@@ -116,11 +117,11 @@ void ToneTovrel::noteOn(const NoteEvent::Data&)
         {
             // A constant wave restarts flat at its level; a varying one at its first value, with the
             // slope it has at the restarted wave's rate.
-            float start = wave->getConstantValue();
+            float start = wave->constantValue;
             float slope = 0.0f;
-            if (wave->isVarying())
+            if (wave->hasTables && wave->sampleTable != nullptr)
             {
-                const auto& values = wave->getValueTable();
+                const auto& values = *wave->sampleTable;
                 const auto samplesPerCycle = std::max(
                     1e-12f, static_cast<float>(audioMath.getSampleRate() / oscillator.getFrequency()));
                 start = values[0];

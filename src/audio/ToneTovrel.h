@@ -1,7 +1,6 @@
 #pragma once
 
 #include "audio/AudioNode.h"
-#include "audio/EnumStateValue.h"
 #include "audio/NoteEvent.h"
 #include "audio/OscControllerBeatRetriggered.h"
 #include "audio/SamplerateListener.h"
@@ -9,11 +8,13 @@
 #include "audio/TriggerSmootherModulationCubic.h"
 #include "audio/WaveOsc.h"
 #include "shell/AbstractBroadcaster.h"
+#include "state/BoolState.h"
+#include "state/FloatState.h"
 
 #include <vector>
 
 class AudioMath;
-class RenderedWave;
+class WaveData;
 
 // The modulation voice: renders the used wave into the modulation port once per segment, restarts it
 // on triggers (smoothing the restart when asked) and applies it to the audio through the gain and
@@ -29,16 +30,16 @@ public:
         Port<512, 1>& mix;
         Port<512, 1>& bandFrequency;
         Port<512, 2>& output;
-        EnumStateValue loopLength;
-        EnumStateValue speedType;
-        const SimpleStateModel<bool>& triggerSmoothing;
-        const SimpleStateModel<bool>& bandOn;
-        const SimpleStateModel<bool>& bandSolo;
+        const EnumState<Defs::LfoLength>& loopLength;
+        const EnumState<OscControllerBeatRetriggeredSpeedType>& speedType;
+        const BoolState& triggerSmoothing;
+        const BoolState& bandOn;
+        const BoolState& bandSolo;
         // Flipped on every trigger, so that the editor can flash.
-        SimpleStateModel<bool>& triggerIndicator;
-        // The used wave and its one-shot end phase.
-        const RenderedWave& wave;
-        const SimpleStateModel<float>& oneShotEndPhase;
+        BoolState& triggerIndicator;
+        // The used wave's rendered data and its one-shot end phase.
+        const WaveData& wave;
+        const FloatState& oneShotEndPhase;
     };
 
     static constexpr double smoothingSeconds = 0.006;
@@ -55,7 +56,7 @@ public:
     // The processor's total latency: the host position is read that far back.
     void setLatency(int samples) { latency = samples; }
     // Follows a newly selected wave.
-    void setWave(const RenderedWave& wave, const SimpleStateModel<float>& oneShotEndPhase);
+    void setWave(const WaveData& wave, const FloatState& oneShotEndPhase);
     // Host reset: the wave stops, the smoothing starts afresh from silence.
     void reset();
 
@@ -69,9 +70,9 @@ private:
 
     AudioMath& audioMath;
     Port<512, 1>& modulation;
-    const SimpleStateModel<bool>& triggerSmoothing;
-    SimpleStateModel<bool>& triggerIndicator;
-    const RenderedWave* wave;
+    const BoolState& triggerSmoothing;
+    BoolState& triggerIndicator;
+    const WaveData* wave;
     WaveOsc oscillator;
     OscControllerBeatRetriggered controller;
     TovrelModulation stage;

@@ -2,7 +2,7 @@
 
 #include "audio/AudioNode.h"
 #include "audio/Port.h"
-#include "state/SimpleStateModel.h"
+#include "state/BoolState.h"
 
 #include <array>
 
@@ -20,10 +20,10 @@ public:
         Port<512, 1>& modulation;
         // 0..1, smoothed.
         Port<512, 1>& mix;
-        const SimpleStateModel<bool>& bandOn;
+        const BoolState& bandOn;
         // 0..1 for a cutoff of 20 Hz to 5120 Hz, smoothed.
         Port<512, 1>& bandFrequency;
-        const SimpleStateModel<bool>& bandSolo;
+        const BoolState& bandSolo;
         Port<512, 2>& output;
     };
 

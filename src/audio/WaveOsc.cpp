@@ -1,8 +1,10 @@
 #include "audio/WaveOsc.h"
 
 #include "audio/AudioMath.h"
-#include "audio/RenderedWave.h"
+#include "audio/CubicSegment.h"
+#include "audio/WaveOctavesStorage.h"
 #include "shell/ServiceProvider.h"
+#include "state/WaveData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,15 +25,15 @@ float segmentValue(const WaveOctavesStorage<Math::CubicSegment>& segments, doubl
 }
 } // namespace
 
-WaveOsc::WaveOsc(ServiceProvider& serviceProvider, Port<512, 1>& outputPort, const RenderedWave& waveToPlay,
-                 const SimpleStateModel<float>& endPhaseToFollow)
+WaveOsc::WaveOsc(ServiceProvider& serviceProvider, Port<512, 1>& outputPort, const WaveData& waveToPlay,
+                 const FloatState& endPhaseToFollow)
     : AudioNode(serviceProvider), output(outputPort),
       audioMath(serviceProvider.getService<AudioMath>(ServiceDomain::shared)), wave(&waveToPlay),
       endPhaseState(&endPhaseToFollow)
 {
 }
 
-void WaveOsc::setWave(const RenderedWave& waveToPlay, const SimpleStateModel<float>& endPhaseToFollow)
+void WaveOsc::setWave(const WaveData& waveToPlay, const FloatState& endPhaseToFollow)
 {
     wave = &waveToPlay;
     endPhaseState = &endPhaseToFollow;
@@ -69,6 +71,11 @@ void WaveOsc::stop()
     state = State::stopped;
 }
 
+bool WaveOsc::isVarying() const
+{
+    return wave->hasTables && wave->segmentTable != nullptr;
+}
+
 double WaveOsc::cyclesPerSample() const
 {
     return frequency / audioMath.getSampleRate();
@@ -85,10 +92,10 @@ void WaveOsc::render(int numSamples)
         writePosition = 0;
         finishOneShot(numSamples, numSamples);
     }
-    else if (wave->isVarying())
+    else if (isVarying())
         renderTable(numSamples);
     else
-        renderConstant(numSamples, wave->getConstantValue());
+        renderConstant(numSamples, wave->constantValue);
     if (numSamples > 0)
         lastValue = output.samples[output.varying ? numSamples - 1 : 0];
 }
@@ -97,7 +104,7 @@ void WaveOsc::renderTable(int numSamples)
 {
     output.varying = true;
     writePosition = 0;
-    const auto& segments = wave->getSegmentTable();
+    const auto& segments = *wave->segmentTable;
     const double step = tableSize * cyclesPerSample();
     double position = (phase + positionOffset) * tableSize;
     float* out = output.samples;
@@ -180,8 +187,8 @@ void WaveOsc::finishOneShot(int numSamples, int remaining)
 
 float WaveOsc::endValue() const
 {
-    const float value = wave->isVarying() ? segmentValue(wave->getSegmentTable(), endPhase * tableSize)
-                                          : wave->getConstantValue();
+    const float value =
+        isVarying() ? segmentValue(*wave->segmentTable, endPhase * tableSize) : wave->constantValue;
     if (value > 0.9f)
         return 1.0f;
     if (value < -0.9f)

@@ -3,10 +3,10 @@
 #include "audio/AudioNode.h"
 #include "audio/OscCore.h"
 #include "audio/Port.h"
-#include "state/SimpleStateModel.h"
+#include "state/FloatState.h"
 
 class AudioMath;
-class RenderedWave;
+class WaveData;
 
 // Plays a wave into the modulation port from its segment table. It loops, or in one-shot operation
 // plays one cycle up to the wave's end phase, glides into the end value over the last 1/64 of a cycle
@@ -14,12 +14,13 @@ class RenderedWave;
 class WaveOsc : public AudioNode, public OscCore
 {
 public:
-    // `endPhase` is the wave's one-shot end phase (0.1..1 of a cycle).
-    WaveOsc(ServiceProvider& serviceProvider, Port<512, 1>& output, const RenderedWave& wave,
-            const SimpleStateModel<float>& endPhase);
+    // `wave` is the used wave's rendered data, read at every segment; `endPhase` its one-shot end
+    // phase (0.1..1 of a cycle).
+    WaveOsc(ServiceProvider& serviceProvider, Port<512, 1>& output, const WaveData& wave,
+            const FloatState& endPhase);
 
     // Follows a newly selected wave; phase and state carry on.
-    void setWave(const RenderedWave& wave, const SimpleStateModel<float>& endPhase);
+    void setWave(const WaveData& wave, const FloatState& endPhase);
 
     void setFrequency(double hz) override { frequency = hz; }
     double getFrequency() const override { return frequency; }
@@ -58,8 +59,10 @@ private:
 
     Port<512, 1>& output;
     const AudioMath& audioMath;
-    const RenderedWave* wave;
-    const SimpleStateModel<float>* endPhaseState;
+    bool isVarying() const;
+
+    const WaveData* wave;
+    const FloatState* endPhaseState;
     double frequency = 1.0;
     double phase = 0.0;
     double progress = 0.0;

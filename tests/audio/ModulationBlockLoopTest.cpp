@@ -29,7 +29,8 @@ struct Instance
 {
     explicit Instance(int speed)
     {
-        speedType.getModifier().setValue(speed, StateUpdateContext{});
+        speedType.getModifier().setValue(static_cast<OscControllerBeatRetriggeredSpeedType>(speed),
+                                         StateUpdateContext{});
         mix.setConstant(1.0f);
         auto& processor = *fixture.processor;
         processor.recording = false;
@@ -72,18 +73,18 @@ struct Instance
     Port<512, 1> modulation;
     Port<512, 1> mix;
     Port<512, 1> bandFrequency;
-    SimpleStateModel<int> loopLength{1};
-    SimpleStateModel<int> speedType{0};
-    SimpleStateModel<bool> smoothing{true};
-    SimpleStateModel<bool> bandOn{false};
-    SimpleStateModel<bool> bandSolo{false};
-    SimpleStateModel<bool> indicator{false};
-    SimpleStateModel<float> endPhase{1.0f};
+    EnumState<Defs::LfoLength> loopLength{Defs::LfoLength::Quarter};
+    EnumState<OscControllerBeatRetriggeredSpeedType> speedType{
+        OscControllerBeatRetriggeredSpeedType::HostSync};
+    BoolState smoothing{true};
+    BoolState bandOn{false};
+    BoolState bandSolo{false};
+    BoolState indicator{false};
+    FloatState endPhase{1.0f};
     TestWave wave{{{0, -1.0f, hard}, {2000, 1.0f, soft}, {8192, -1.0f, hard}}};
     ToneTovrel voice{fixture.provider,
-                     {fixture.ports->input, modulation, mix, bandFrequency, fixture.ports->output,
-                      EnumStateValue(loopLength), EnumStateValue(speedType), smoothing, bandOn, bandSolo,
-                      indicator, wave, endPhase}};
+                     {fixture.ports->input, modulation, mix, bandFrequency, fixture.ports->output, loopLength,
+                      speedType, smoothing, bandOn, bandSolo, indicator, wave.data, endPhase}};
 };
 } // namespace
 

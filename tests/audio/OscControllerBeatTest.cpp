@@ -14,8 +14,15 @@ using PositionInfo = juce::AudioPlayHead::PositionInfo;
 class OscControllerBeatTest : public ::testing::Test
 {
 protected:
-    void setLoopLength(int value) { loopLength.getModifier().setValue(value, StateUpdateContext{}); }
-    void setSpeedType(int value) { speedType.getModifier().setValue(value, StateUpdateContext{}); }
+    void setLoopLength(int value)
+    {
+        loopLength.getModifier().setValue(static_cast<Defs::LfoLength>(value), StateUpdateContext{});
+    }
+    void setSpeedType(int value)
+    {
+        speedType.getModifier().setValue(static_cast<OscControllerBeatRetriggeredSpeedType>(value),
+                                         StateUpdateContext{});
+    }
 
     // The host plays at `ppq` for the next block of numSamples.
     void hostAt(double ppq, int numSamples, double bpm = 120.0)
@@ -30,12 +37,12 @@ protected:
     AudioMathInstance instance{48000.0};
     Port<512, 1> port;
     TestWave wave{duckingPoints()};
-    SimpleStateModel<float> endPhase{1.0f};
-    WaveOsc osc{instance.provider, port, wave, endPhase};
-    SimpleStateModel<int> loopLength{1};
-    SimpleStateModel<int> speedType{0};
-    OscControllerBeatRetriggered controller{instance.provider, EnumStateValue(loopLength),
-                                            EnumStateValue(speedType)};
+    FloatState endPhase{1.0f};
+    WaveOsc osc{instance.provider, port, wave.data, endPhase};
+    EnumState<Defs::LfoLength> loopLength{Defs::LfoLength::Quarter};
+    EnumState<OscControllerBeatRetriggeredSpeedType> speedType{
+        OscControllerBeatRetriggeredSpeedType::HostSync};
+    OscControllerBeatRetriggered controller{instance.provider, loopLength, speedType};
 };
 } // namespace
 

@@ -1,48 +1,45 @@
 #pragma once
 
 #include "WaveTestPoints.h"
-#include "audio/RenderedWave.h"
-#include "audio/WaveTableBuilder.h"
+#include "audio/Wave.h"
+#include "state/IndexedWaveStateModel.h"
+#include "state/WaveData.h"
 
-#include <memory>
 #include <vector>
 
-// A wave rendered from points by the real table builder, as the oscillator reads the used wave.
-class TestWave : public RenderedWave
+// A document wave and its data, rendered by the audio side's evaluator: what the oscillator plays.
+struct TestWave
 {
-public:
-    explicit TestWave(const TestPoints& points) { set(points); }
-
-    void set(const TestPoints& points)
+    explicit TestWave(const TestPoints& points)
     {
-        builder.sample(points, levels);
-        if (levels.isVarying)
-            builder.evaluate(*values, *segments);
+        allocateWaveTables(data);
+        set(points);
     }
 
-    bool isVarying() const override { return levels.isVarying; }
-    float getConstantValue() const override { return levels.constantValue; }
-    const WaveOctavesStorage<float>& getValueTable() const override { return *values; }
-    const WaveOctavesStorage<Math::CubicSegment>& getSegmentTable() const override { return *segments; }
+    // Replaces the points through the model's modifier, then renders the change.
+    void set(const TestPoints& points)
+    {
+        WaveStateModel::Data::createFrom(model, points, StateUpdateContext{});
+        wave.buildTables();
+    }
 
+    // The segment table's value at a phase in [0, 1).
     float valueAt(double phase) const
     {
         const double position = phase * WaveOctavesStorage<float>::count;
         const int index = static_cast<int>(position) & WaveOctavesStorage<float>::mask;
-        return (*segments)[index].valueAt(static_cast<float>(position - static_cast<int>(position)));
+        return (*data.segmentTable)[index].valueAt(static_cast<float>(position - static_cast<int>(position)));
     }
 
-    WaveLevels levels;
+    const WaveOctavesStorage<float>& values() const { return *data.sampleTable; }
 
-private:
+    IndexedWaveStateModel model;
+    WaveData data;
     std::vector<float> scratch = std::vector<float>(WaveTableBuilder::tableSize);
-    WaveTableBuilder builder{scratch.data()};
-    std::unique_ptr<WaveOctavesStorage<float>> values = std::make_unique<WaveOctavesStorage<float>>();
-    std::unique_ptr<WaveOctavesStorage<Math::CubicSegment>> segments =
-        std::make_unique<WaveOctavesStorage<Math::CubicSegment>>();
+    Wave wave{model, data, scratch.data()};
 };
 
-// A falling saw-like shape with soft and hard points.
+// A falling saw-like shape with soft, medium and hard points.
 inline TestPoints duckingPoints()
 {
     return {{0, -1.0f, hard}, {1500, 0.2f, soft}, {4096, 0.8f, medium}, {8192, 1.0f, hard}};

@@ -25,10 +25,10 @@ protected:
         input.setConstant(1.0f, 1.0f);
     }
 
-    template <class T>
-    static void set(SimpleStateModel<T>& state, T value)
+    template <class T, class V>
+    static void set(SimpleStateModel<T>& state, V value)
     {
-        state.getModifier().setValue(value, StateUpdateContext{});
+        state.getModifier().setValue(static_cast<T>(value), StateUpdateContext{});
     }
 
     // Renders numSamples in segments of at most `segment` samples and collects the modulation.
@@ -73,18 +73,18 @@ protected:
     Port<512, 1> mix;
     Port<512, 1> bandFrequency;
     Port<512, 2> output;
-    SimpleStateModel<int> loopLength{1};
-    SimpleStateModel<int> speedType{1};
-    SimpleStateModel<bool> triggerSmoothing{true};
-    SimpleStateModel<bool> bandOn{false};
-    SimpleStateModel<bool> bandSolo{false};
-    SimpleStateModel<bool> triggerIndicator{false};
+    EnumState<Defs::LfoLength> loopLength{Defs::LfoLength::Quarter};
+    EnumState<OscControllerBeatRetriggeredSpeedType> speedType{
+        OscControllerBeatRetriggeredSpeedType::MidiLoop};
+    BoolState triggerSmoothing{true};
+    BoolState bandOn{false};
+    BoolState bandSolo{false};
+    BoolState triggerIndicator{false};
     TestWave wave{roundPoints()};
-    SimpleStateModel<float> endPhase{1.0f};
+    FloatState endPhase{1.0f};
     ToneTovrel voice{instance.provider,
-                     {input, modulation, mix, bandFrequency, output, EnumStateValue(loopLength),
-                      EnumStateValue(speedType), triggerSmoothing, bandOn, bandSolo, triggerIndicator, wave,
-                      endPhase}};
+                     {input, modulation, mix, bandFrequency, output, loopLength, speedType, triggerSmoothing,
+                      bandOn, bandSolo, triggerIndicator, wave.data, endPhase}};
 };
 } // namespace
 
@@ -155,10 +155,10 @@ TEST_F(ToneTovrelTest, HostSyncedIgnoresTriggersAndIsNotDelayed)
     EXPECT_TRUE(triggerIndicator.getValue());
 
     AudioMathInstance plainInstance{44100.0};
-    SimpleStateModel<bool> off{false};
+    BoolState off{false};
     ToneTovrel plain{plainInstance.provider,
-                     {input, modulation, mix, bandFrequency, output, EnumStateValue(loopLength),
-                      EnumStateValue(speedType), off, bandOn, bandSolo, triggerIndicator, wave, endPhase}};
+                     {input, modulation, mix, bandFrequency, output, loopLength, speedType, off, bandOn,
+                      bandSolo, triggerIndicator, wave.data, endPhase}};
     std::vector<float> unsmoothed;
     for (int n = 0; n < 6000; n += 300)
     {

@@ -1,5 +1,5 @@
-#include "AudioMathInstance.h"
 #include "audio/TovrelModulation.h"
+#include "AudioMathInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +55,10 @@ protected:
     Port<512, 1> mix;
     Port<512, 1> bandFrequency;
     Port<512, 2> output;
-    SimpleStateModel<bool> bandOn{false};
-    SimpleStateModel<bool> bandSolo{false};
-    TovrelModulation stage{instance.provider, {input, modulation, mix, bandOn, bandFrequency, bandSolo, output}};
+    BoolState bandOn{false};
+    BoolState bandSolo{false};
+    TovrelModulation stage{instance.provider,
+                           {input, modulation, mix, bandOn, bandFrequency, bandSolo, output}};
 };
 
 void fillNoise(float* samples, int count, std::minstd_rand& random, float lo = -1.0f, float hi = 1.0f)
@@ -188,7 +189,8 @@ TEST_F(TovrelModulationTest, BandLimitsTheDuckingBelowItsCutoff)
 TEST_F(TovrelModulationTest, CutoffStopsBelowNyquist)
 {
     AudioMathInstance slow{8000.0};
-    TovrelModulation slowStage{slow.provider, {input, modulation, mix, bandOn, bandFrequency, bandSolo, output}};
+    TovrelModulation slowStage{slow.provider,
+                               {input, modulation, mix, bandOn, bandFrequency, bandSolo, output}};
     const float limit = std::tan(std::numbers::pi_v<float> * 0.4999f);
     EXPECT_FLOAT_EQ(slowStage.bandCoefficient(1.0f), limit / (1.0f + limit));
     EXPECT_FLOAT_EQ(slowStage.bandCoefficient(0.99f), slowStage.bandCoefficient(1.0f));

@@ -35,8 +35,8 @@ protected:
     AudioMathInstance instance{sampleRate};
     Port<512, 1> port;
     TestWave wave{duckingPoints()};
-    SimpleStateModel<float> endPhase{1.0f};
-    WaveOsc osc{instance.provider, port, wave, endPhase};
+    FloatState endPhase{1.0f};
+    WaveOsc osc{instance.provider, port, wave.data, endPhase};
 };
 
 float largestStep(const std::vector<float>& samples)
@@ -57,7 +57,7 @@ TEST_F(WaveOscTest, LoopingPlaysTheSegmentTableAtItsRate)
     osc.render(512);
     ASSERT_TRUE(port.varying);
     for (int i = 0; i < 512; ++i)
-        ASSERT_EQ(port.samples[i], wave.getValueTable()[2048 + i]) << i;
+        ASSERT_EQ(port.samples[i], wave.values()[2048 + i]) << i;
     EXPECT_DOUBLE_EQ(osc.getPhase(), 32.25 + 512.0 / 8192.0);
     EXPECT_EQ(osc.wrapPhase(), 32);
     EXPECT_DOUBLE_EQ(osc.getSegmentStartPhase(), 0.25);

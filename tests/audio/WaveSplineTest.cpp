@@ -211,8 +211,8 @@ TEST(WaveSpline, SoftPointBetweenHardPointsPeaksAtAThird)
 
 TEST(WaveSpline, PointsReachedThroughSharedPointers)
 {
-    std::vector<std::shared_ptr<const TestPoint>> shared{
-        std::make_shared<const TestPoint>(TestPoint{10, 0.5f, hard})};
+    std::vector<std::shared_ptr<const WavePoint>> shared{
+        std::make_shared<const WavePoint>(WavePoint{10, 0.5f, hard})};
     WavePointsBuffer knots;
     collectWrappedWavePoints(knots, shared, 2, nullptr);
     EXPECT_EQ(listOf(knots),

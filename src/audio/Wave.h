@@ -1,0 +1,39 @@
+#pragma once
+
+#include "audio/WaveTableBuilder.h"
+#include "state/StateModel.h"
+
+#include <cstdint>
+
+class IndexedWaveStateModel;
+class WaveData;
+
+// The audio side's evaluator of one drawn wave: listens to the wave's model and, once its points have
+// changed, renders them into the wave's data (value and segment tables and levels).
+class Wave : public StateModel::Listener
+{
+public:
+    // `scratch` holds one cycle of floats, shared by the waves of a set (they render one at a time).
+    Wave(IndexedWaveStateModel& model, WaveData& data, float* scratch);
+
+    // Marks the wave for rendering, unless the model was only told to notify.
+    void stateModelChanged(StateUpdateContext const& context, StateModel& model, void* detail) override;
+
+    // Renders the tables when the points changed since the last time; allocates only when the data
+    // holds no tables yet.
+    void buildTables();
+
+    bool isDirty() const { return dirty; }
+    std::uint32_t getModelId() const;
+    IndexedWaveStateModel& getModel() const { return model; }
+    WaveData& getData() const { return data; }
+
+private:
+    IndexedWaveStateModel& model;
+    WaveData& data;
+    WaveTableBuilder builder;
+    bool dirty = true;
+};
+
+// Gives the data fresh, silent tables in place of those it held.
+void allocateWaveTables(WaveData& data);
