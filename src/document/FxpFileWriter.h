@@ -1,0 +1,14 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Writes a preset file: the bank header, then the document. The bytes go to a temporary file beside the
+// target, which then replaces the target, so a failed write leaves an existing file as it was.
+class FxpFileWriter
+{
+public:
+    static constexpr int bufferSize = 16384;
+
+    // False when the file could not be written completely or could not replace the target.
+    static bool write(juce::File const& target, juce::MemoryBlock const& document);
+};

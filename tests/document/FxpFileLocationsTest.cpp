@@ -1,0 +1,78 @@
+#include "document/FxpFileLocations.h"
+
+#include "services/PreferenceKeys.h"
+#include "services/Preferences.h"
+#include "shell/ServiceProvider.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class FxpFileLocationsTest : public ::testing::Test
+{
+protected:
+    ServiceProvider services;
+    Preferences preferences{&services, "com.morvane.Tovrel2.test"};
+    juce::TemporaryFile folder;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.getFile().createDirectory());
+        preferences.write(PreferenceKeys::FxpDirectory, {});
+    }
+    void TearDown() override { folder.getFile().deleteRecursively(); }
+};
+
+juce::File documents()
+{
+    return juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
+}
+} // namespace
+
+TEST_F(FxpFileLocationsTest, StartsInTheRememberedFolderWhileItExists)
+{
+    EXPECT_EQ(FxpFileLocations::getFxpDirectory(preferences), documents());
+
+    FxpFileLocations::rememberFxpDirectory(preferences, folder.getFile().getChildFile("chosen.fxp"));
+    EXPECT_EQ(preferences.read(PreferenceKeys::FxpDirectory), folder.getFile().getFullPathName());
+    EXPECT_EQ(FxpFileLocations::getFxpDirectory(preferences), folder.getFile());
+
+    ASSERT_TRUE(folder.getFile().deleteRecursively());
+    EXPECT_EQ(FxpFileLocations::getFxpDirectory(preferences), documents());
+}
+
+TEST_F(FxpFileLocationsTest, RemembersNoFolderThatDoesNotExist)
+{
+    FxpFileLocations::rememberFxpDirectory(preferences, folder.getFile().getChildFile("gone/chosen.fxp"));
+
+    EXPECT_EQ(preferences.read(PreferenceKeys::FxpDirectory), "");
+}
+
+TEST(FxpFileLocations, ProposesALegalFileNamedAfterTheProgram)
+{
+    juce::File const directory("/presets");
+    struct Case
+    {
+        char const* programName;
+        char const* fileName;
+    };
+    Case const cases[] = {
+        {"Init", "Untitled.fxp"},        {"init", "init.fxp"},     {"Pump 1", "Pump 1.fxp"},
+        {"../../etc/x", "....etcx.fxp"}, {"a/b\\c:d", "abcd.fxp"}, {"", "Untitled.fxp"},
+    };
+
+    for (auto const& c : cases)
+    {
+        auto const file = FxpFileLocations::proposeFile(directory, c.programName);
+        EXPECT_EQ(file.getParentDirectory(), directory) << c.programName;
+        EXPECT_EQ(file.getFileName(), c.fileName) << c.programName;
+    }
+}
+
+TEST(FxpFileLocations, AppendsTheExtensionUnlessTheNameHasItInAnyCase)
+{
+    EXPECT_EQ(FxpFileLocations::withExtension(juce::File("/p/name")).getFileName(), "name.fxp");
+    EXPECT_EQ(FxpFileLocations::withExtension(juce::File("/p/name.FXP")).getFileName(), "name.FXP");
+    EXPECT_EQ(FxpFileLocations::withExtension(juce::File("/p/name.fxp.txt")).getFileName(),
+              "name.fxp.txt.fxp");
+}

@@ -1,0 +1,169 @@
+#include "document/DocumentConverter.h"
+#include "document/DocumentConverterWrapper.h"
+#include "document/FxpDocumentLocator.h"
+#include "document/FxpFileReader.h"
+#include "document/FxpFileWriter.h"
+#include "document/FxpHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+juce::MemoryBlock bytes(std::string const& text)
+{
+    return juce::MemoryBlock(text.data(), text.size());
+}
+
+std::string bigEndian(juce::uint32 value)
+{
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string document(size_t size, std::string const& start = std::string("#zip#\0", 6))
+{
+    auto text = start;
+    text.resize(size, 'x');
+    return text;
+}
+
+std::string fxpFile(std::string const& chunk)
+{
+    auto const header = FxpHeader::create(static_cast<juce::uint32>(chunk.size()));
+    return std::string(static_cast<char const*>(header.getData()), header.getSize()) + chunk;
+}
+
+// The single-program layout: the chunk size at 56, the document from 60.
+std::string programFile(std::string const& chunk)
+{
+    auto text = "CcnK" + bigEndian(static_cast<juce::uint32>(chunk.size() + 52)) + "FxCh";
+    text.resize(56, '\0');
+    return text + bigEndian(static_cast<juce::uint32>(chunk.size())) + chunk;
+}
+
+std::optional<FxpDocumentLocator::Location> locate(std::string const& file)
+{
+    return FxpDocumentLocator::locate(file.data(), file.size(),
+                                      DocumentConverterWrapper<DocumentConverter>::getShared());
+}
+
+std::string withWord(std::string file, size_t position, juce::uint32 value)
+{
+    file.replace(position, 4, bigEndian(value));
+    return file;
+}
+} // namespace
+
+TEST(FxpHeader, IsTheBigEndianBankHeaderOfOneProgram)
+{
+    auto const header = FxpHeader::create(1000);
+    std::string const text(static_cast<char const*>(header.getData()), header.getSize());
+
+    ASSERT_EQ(header.getSize(), 160u);
+    EXPECT_EQ(text.substr(0, 28), "CcnK" + bigEndian(1152) + "FBCh" + bigEndian(1) + "QDW7" +
+                                      std::string("\0\x02\0\x09", 4) + bigEndian(1));
+    EXPECT_EQ(text.substr(28, 128), std::string(128, '\0'));
+    EXPECT_EQ(text.substr(156), bigEndian(1000));
+}
+
+TEST(FxpDocumentLocator, FindsTheDocumentInEitherLayoutByItsSizesAndStart)
+{
+    struct Case
+    {
+        char const* what;
+        std::string file;
+        std::optional<size_t> offset;
+    };
+    auto const bank = fxpFile(document(100));
+    auto const magicless = withWord(withWord(withWord(bank, 0, 0), 8, 0), 16, 0);
+    auto const shortChunk = withWord(bank, 156, 99);
+    auto const program = programFile(document(200));
+    Case const cases[] = {
+        {"bank layout", bank, 160},
+        {"other magic words, plugin id, version and count", magicless, 160},
+        {"XML document", fxpFile(document(100, "<?xml version")), 160},
+        {"zip file document", fxpFile(document(100, std::string("#zipFile#\0", 10))), 160},
+        {"single-program layout", program, 60},
+        {"bare legacy body", fxpFile(std::string(7804, '\0')), 160},
+        {"whole legacy record", fxpFile(std::string(7808, '\0')), 160},
+        {"legacy record without the repeated word",
+         fxpFile(std::string(4, '\0') + "\x01" + std::string(7803, '\0')), std::nullopt},
+        {"legacy body of an unknown version", fxpFile("\x01" + std::string(7803, '\0')), std::nullopt},
+        {"169 bytes", fxpFile(document(9)), std::nullopt},
+        {"170 bytes", fxpFile(document(10)), 160},
+        {"chunk size one short of the byte size", shortChunk, std::nullopt},
+        {"no document start", fxpFile(document(100, "PluginState")), std::nullopt},
+        {"byte size beyond the file", withWord(bank, 4, 253), std::nullopt},
+        {"bytes after the declared end", bank + "trailing", std::nullopt},
+        {"truncated", bank.substr(0, bank.size() - 1), std::nullopt},
+        {"byte size overflowing", withWord(bank, 4, 0xfffffff8), std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+
+    for (auto const& c : cases)
+    {
+        auto const found = locate(c.file);
+        ASSERT_EQ(found.has_value(), c.offset.has_value()) << c.what;
+        if (found)
+        {
+            EXPECT_EQ(found->offset, *c.offset) << c.what;
+            EXPECT_EQ(found->offset + found->size, c.file.size()) << c.what;
+        }
+    }
+}
+
+class FxpFileTest : public ::testing::Test
+{
+protected:
+    juce::TemporaryFile folder;
+    juce::File target;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.getFile().createDirectory());
+        target = folder.getFile().getChildFile("preset.fxp");
+    }
+    void TearDown() override { folder.getFile().deleteRecursively(); }
+};
+
+TEST_F(FxpFileTest, WritesHeaderAndDocumentAndReadsThemBack)
+{
+    auto const chunk = document(300);
+
+    ASSERT_TRUE(FxpFileWriter::write(target, bytes(chunk)));
+
+    auto const read = FxpFileReader::read(target);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, bytes(fxpFile(chunk)));
+    EXPECT_EQ(folder.getFile().getNumberOfChildFiles(juce::File::findFiles), 1);
+}
+
+TEST_F(FxpFileTest, SavingOverALongerFileLeavesExactlyHeaderAndDocument)
+{
+    ASSERT_TRUE(target.replaceWithData(std::string(5000, 'z').data(), 5000));
+
+    ASSERT_TRUE(FxpFileWriter::write(target, bytes(document(40))));
+
+    EXPECT_EQ(target.getSize(), 200);
+}
+
+TEST_F(FxpFileTest, AFailedWriteLeavesWhatWasThereAndNoTemporaryFile)
+{
+    auto const inMissingFolder = folder.getFile().getChildFile("missing").getChildFile("preset.fxp");
+    auto const occupied = folder.getFile().getChildFile("folder.fxp");
+    ASSERT_TRUE(occupied.getChildFile("kept").create());
+
+    EXPECT_FALSE(FxpFileWriter::write(inMissingFolder, bytes(document(40))));
+    EXPECT_FALSE(FxpFileWriter::write(occupied, bytes(document(40))));
+
+    EXPECT_TRUE(occupied.getChildFile("kept").existsAsFile());
+    EXPECT_EQ(folder.getFile().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F(FxpFileTest, ReadsNothingFromMissingFilesAndFolders)
+{
+    EXPECT_FALSE(FxpFileReader::read(target).has_value());
+    EXPECT_FALSE(FxpFileReader::read(folder.getFile()).has_value());
+}
