@@ -5,6 +5,7 @@
 #include "state/ValueVisitor.h"
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // The descriptor of a record class X whose members are fields or getter and setter pairs.
@@ -77,7 +78,14 @@ public:
 
     ClassDescriptor() = default;
 
-    void* createInstance() const override { return new X(); }
+    // Null for a class that cannot be made without arguments.
+    void* createInstance() const override
+    {
+        if constexpr (std::is_default_constructible_v<X>)
+            return new X();
+        else
+            return nullptr;
+    }
 
     bool isEmptyValue(void const* value) const override
     {

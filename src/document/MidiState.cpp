@@ -1,0 +1,3 @@
+#include "document/MidiState.h"
+
+MidiState::MidiState(MidiChannel channel) : inChannel(channel) {}

@@ -1,0 +1,28 @@
+#include "document/WaveSettingsState.h"
+
+#include "services/PreferenceKeys.h"
+#include "services/Preferences.h"
+#include "shell/ServiceProvider.h"
+
+namespace
+{
+bool snapsByDefault(ServiceProvider const& services)
+{
+    auto const* preferences = services.findService<Preferences>(ServiceDomain::shared);
+    return preferences != nullptr && preferences->read(PreferenceKeys::SnapToGridByDefault) == "Yes";
+}
+} // namespace
+
+WaveSettingsState::WaveSettingsState(ServiceProvider const& services)
+{
+    isSnapped.getModifier().setValue(snapsByDefault(services), StateUpdateContext{});
+}
+
+void WaveSettingsState::buildClassDescriptor(StateClassBuilder<WaveSettingsState>& builder)
+{
+    builder.member("editMode", &WaveSettingsState::editMode)
+        .member("isSnapped", &WaveSettingsState::isSnapped)
+        .member("showTripletGrid", &WaveSettingsState::showTripletGrid)
+        .member("showNoteGrid", &WaveSettingsState::showNoteGrid)
+        .member("oscilloscopeViewMode", &WaveSettingsState::oscilloscopeViewMode);
+}
