@@ -1,0 +1,3 @@
+#include "document/PluginStateBase.h"
+
+PluginStateBase::PluginStateBase(ServiceProvider& services) : ServiceProviderCarrier(&services) {}
