@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 struct WavePointsBuffer;
 
 // One piece of the uniform cubic B-spline over a wave's knots: four consecutive knots give x(t) and
@@ -14,6 +16,8 @@ struct SplineSegment
     bool isEmpty() const { return x3 == x0 || x3 == 0; }
     // Where the segment ends (exclusive); the next one starts there.
     double getEndX() const { return (x1 + 4.0 * x2 + x3) / 6.0; }
+    // The last integer position before the end.
+    int getLastX() const { return static_cast<int>(std::ceil(getEndX())) - 1; }
     // The t at which x(t) equals x, in closed form.
     double solve(double x) const;
     float valueAt(double t) const { return static_cast<float>((((C3 * t + C2) * t + C1) * t + C0) / 6.0); }

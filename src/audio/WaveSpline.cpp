@@ -132,10 +132,31 @@ void sampleWaveSpline(const WavePointsBuffer& knots, float* table, int size)
         const SplineSegment segment(knots, first);
         if (segment.isEmpty())
             continue;
-        const int last = std::min(size - 1, static_cast<int>(std::ceil(segment.getEndX())) - 1);
+        const int last = std::min(size - 1, segment.getLastX());
         if (last < next)
             continue;
         SegmentSampler(segment).fill(table, next, last);
         next = last + 1;
     }
+}
+
+float evaluateSplineAtX(const WavePointsBuffer& knots, int x)
+{
+    const int count = knots.count;
+    if (count < 4)
+        return 0.0f;
+    // The first knot at or after x (the last knot when x lies beyond all of them): the segments that
+    // can cover x end there or later.
+    const auto after = static_cast<int>(std::lower_bound(knots.x, knots.x + count, x) - knots.x);
+    int start = std::max(3, std::min(after, count - 1));
+    while (start >= 4 && (knots.x[start] >= x || knots.x[start - 1] == knots.x[start]))
+        --start;
+    for (int last = start; last < count; ++last)
+    {
+        const SplineSegment segment(knots, last - 3);
+        if (segment.isEmpty() || segment.getLastX() < x)
+            continue;
+        return segment.valueAt(segment.solve(x));
+    }
+    return 0.0f;
 }

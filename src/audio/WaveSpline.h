@@ -71,3 +71,7 @@ void collectWrappedWavePoints(WavePointsBuffer& knots, const Points& points, int
 // Samples the spline over `knots` at every integer x in 0..size-1 into `table`; lists of fewer than
 // four knots leave the table as it is.
 void sampleWaveSpline(const WavePointsBuffer& knots, float* table, int size);
+
+// The spline's value at one position, for drawing and hit-testing: the segment that covers x is
+// solved for it exactly. 0 where no segment covers x.
+float evaluateSplineAtX(const WavePointsBuffer& knots, int x);

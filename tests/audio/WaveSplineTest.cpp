@@ -219,3 +219,26 @@ TEST(WaveSpline, PointsReachedThroughSharedPointers)
               (std::vector<std::pair<int, float>>{
                   {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {2 * P, 0.5f}, {2 * P, 0.5f}, {2 * P, 0.5f}}));
 }
+
+TEST(WaveSpline, EvaluatingOnePositionGivesTheSampledValue)
+{
+    for (const auto& points : {TestPoints{{1000, 0.8f, soft}, {5000, -0.6f, soft}},
+                               TestPoints{{0, 0.0f, soft},
+                                          {1500, 1.0f, medium},
+                                          {2000, -0.4f, soft},
+                                          {6000, 0.7f, hard},
+                                          {7900, -1.0f, medium}},
+                               TestPoints{{2000, 0.3f, hard}}})
+    {
+        const auto knots = knotsOf(points);
+        std::vector<float> table(P);
+        sampleWaveSpline(knots, table.data(), P);
+        for (int x = 0; x < P; ++x)
+            ASSERT_NEAR(evaluateSplineAtX(knots, x), table[static_cast<std::size_t>(x)], 1e-5f) << x;
+    }
+    EXPECT_EQ(evaluateSplineAtX(knotsOf({}), 100), 0.0f);
+    Next next;
+    const auto open = knotsOf({{0, 1.0f, hard}, {4000, 0.0f, soft}}, &next);
+    EXPECT_EQ(evaluateSplineAtX(open, 0), 1.0f);
+    EXPECT_EQ(evaluateSplineAtX(open, P + 100), 0.0f); // beyond the last segment
+}
