@@ -1,0 +1,172 @@
+#include "audio/DawParameter.h"
+
+#include "audio/AbstractQuantification.h"
+#include "audio/DawParameterUpdateFactory.h"
+#include "state/StateListener.h"
+#include "state/StateModel.h"
+#include "state/StateModelTreeTargetProvider.h"
+#include "state/ValueAdapter.h"
+
+#include <typeinfo>
+
+namespace
+{
+std::uint32_t now()
+{
+    return juce::Time::getApproximateMillisecondCounter();
+}
+
+ValueAdapter& messageSideAdapter(ValueAdapter& adapter, StateModelTreeTargetProvider* messageTree)
+{
+    if (messageTree == nullptr)
+        return adapter;
+    auto* model = messageTree->getModel(adapter.getStateModel().getId());
+    if (model == nullptr)
+        throw std::bad_cast();
+    return dynamic_cast<ValueAdapter&>(*model);
+}
+} // namespace
+
+juce::String const& DawParameter::getReservedName()
+{
+    static juce::String const name{"X (Reserved)"};
+    return name;
+}
+
+DawParameter::DawParameter(std::int32_t index, juce::String parameterName, DawParameterUpdateFactory& owner)
+    : slot(static_cast<std::uint32_t>(index)), name(std::move(parameterName)), factory(owner)
+{
+}
+
+DawParameter::~DawParameter() = default;
+
+void DawParameter::connectWith(AbstractQuantification const& quantificationToUse, ValueAdapter& adapter,
+                               StateModelTreeTargetProvider* messageTree)
+{
+    model = &adapter.getStateModel();
+    quantification = &quantificationToUse;
+    auto& uiAdapter = messageSideAdapter(adapter, messageTree);
+    if (adapter.isContinuous())
+    {
+        receiver = [&adapter](float v)
+        { adapter.setNormalised(v, StateUpdateContext{StateUpdateContext::hostParameter}); };
+        discrete = false;
+        numSteps = -1;
+        defaultValue = adapter.getDefaultNormalised();
+    }
+    else
+    {
+        receiver = [&adapter, &quantificationToUse](float v)
+        {
+            adapter.setIndex(quantificationToUse.toIndex(adapter.getNumSteps(), v),
+                             StateUpdateContext{StateUpdateContext::hostParameter});
+        };
+        discrete = true;
+        numSteps = adapter.getNumSteps();
+        defaultValue = quantificationToUse.toNormalised(adapter.getDefaultIndex(), adapter.getNumSteps());
+    }
+    listener =
+        uiAdapter.createValueAdapterListener(false, [this](ValueAdapter& state, StateUpdateContext context)
+                                             { notifyHost(toHostValue(state), context); });
+}
+
+float DawParameter::toHostValue(ValueAdapter& state) const
+{
+    if (state.isContinuous())
+        return state.getNormalised();
+    return quantification->toNormalised(state.getIndex(), state.getNumSteps());
+}
+
+void DawParameter::takeValueOf(ValueAdapter& state)
+{
+    if (quantification != nullptr)
+        store(toHostValue(state));
+}
+
+void DawParameter::setValue(float newValue)
+{
+    if (newValue == value.load())
+        return;
+    store(newValue);
+    factory.postUpdate(*this);
+}
+
+void DawParameter::applyHostValue()
+{
+    receiver(value.load());
+}
+
+void DawParameter::notifyHost(float newValue, StateUpdateContext context)
+{
+    const auto reason = context.getReason();
+    if (reason == StateUpdateContext::hostParameter)
+        return;
+    if (reason == StateUpdateContext::forced)
+        hold.end();
+
+    switch (context.getSubKind())
+    {
+    case StateUpdateContext::gestureBegins:
+        if (reason != StateUpdateContext::forced)
+            hold.start(now());
+        openGesture();
+        return;
+    case StateUpdateContext::gestureEnds:
+    case StateUpdateContext::gestureEnds + 1:
+        closeGesture();
+        return;
+    default:
+        break;
+    }
+
+    if (getValue() == newValue)
+        return;
+    if (reason == StateUpdateContext::forced)
+    {
+        store(newValue);
+        setValueNotifyingHost(newValue);
+        return;
+    }
+    hold.start(now());
+    const bool ownGesture = gestureDepth == 0;
+    if (ownGesture)
+        openGesture();
+    store(newValue);
+    setValueNotifyingHost(newValue);
+    if (ownGesture)
+        closeGesture();
+}
+
+void DawParameter::openGesture()
+{
+    if (gestureDepth++ == 0)
+        beginChangeGesture();
+}
+
+void DawParameter::closeGesture()
+{
+    if (gestureDepth == 0)
+        return;
+    if (--gestureDepth == 0)
+        endChangeGesture();
+}
+
+juce::String DawParameter::getName(int maximumLength) const
+{
+    return maximumLength < 1 ? juce::String() : name.substring(0, maximumLength);
+}
+
+int DawParameter::getNumSteps() const
+{
+    return numSteps > 0 ? numSteps : juce::AudioProcessor::getDefaultNumParameterSteps();
+}
+
+juce::String DawParameter::getText(float normalisedValue, int) const
+{
+    return juce::String(static_cast<double>(normalisedValue), 2, false);
+}
+
+float DawParameter::getValueForText(juce::String const& text) const
+{
+    return juce::jlimit(0.0f, 1.0f, text.trim().getFloatValue());
+}

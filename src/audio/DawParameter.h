@@ -1,0 +1,81 @@
+#pragma once
+
+#include "audio/ParameterHold.h"
+#include "state/StateUpdateContext.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class AbstractQuantification;
+class DawParameterUpdateFactory;
+class StateListener;
+class StateModel;
+class StateModelTreeTargetProvider;
+class ValueAdapter;
+
+// A host-visible parameter bound to a state of the document, or a placeholder that keeps the indices of
+// the parameters after it. The host's values go to the audio-side state through the "audio" queue;
+// changes of the same state on the message side go to the host. After an editor change the host's
+// values wait for a while, so that a host echoing older automation does not undo the user's edit.
+class DawParameter : public juce::AudioProcessorParameter
+{
+public:
+    static juce::String const& getReservedName();
+
+    // index: the parameter's slot, equal to its index in the processor.
+    DawParameter(std::int32_t index, juce::String name, DawParameterUpdateFactory& factory);
+    ~DawParameter() override;
+
+    // Binds the host value to adapter (a state of the audio-side tree) and listens to the state with the
+    // same id in messageTree (adapter's own state when there is no message tree).
+    void connectWith(AbstractQuantification const& quantification, ValueAdapter& adapter,
+                     StateModelTreeTargetProvider* messageTree);
+    // Takes the host value of a state of another tree with the bound state's id, without telling anyone.
+    void takeValueOf(ValueAdapter& state);
+    // A change of the bound state on the message side (message thread).
+    void notifyHost(float newValue, StateUpdateContext context);
+
+    // Draining thread: whether a held-back host value may be applied, and applying it.
+    bool isDue(std::uint32_t now) { return hold.isOver(now); }
+    void applyHostValue();
+
+    std::uint32_t getSlot() const { return slot; }
+    StateModel* getModel() const { return model; }
+    void setAutomatable(bool shouldBeAutomatable) { automatable = shouldBeAutomatable; }
+
+    float getValue() const override { return value.load(); }
+    void setValue(float newValue) override;
+    float getDefaultValue() const override { return defaultValue; }
+    juce::String getName(int maximumLength) const override;
+    juce::String getLabel() const override { return {}; }
+    int getNumSteps() const override;
+    bool isDiscrete() const override { return discrete; }
+    juce::String getText(float normalisedValue, int maximumLength) const override;
+    float getValueForText(juce::String const& text) const override;
+    bool isAutomatable() const override { return automatable; }
+
+private:
+    float toHostValue(ValueAdapter& state) const;
+    void openGesture();
+    void closeGesture();
+    void store(float newValue) { value.store(newValue); }
+
+    std::function<void(float)> receiver = [](float) {};
+    std::unique_ptr<StateListener> listener;
+    StateModel* model = nullptr;
+    std::uint32_t const slot;
+    juce::String const name;
+    bool automatable = true;
+    bool discrete = false;
+    int numSteps = -1;
+    int gestureDepth = 0;
+    std::atomic<float> value{0.0f};
+    float defaultValue = 0.0f;
+    ParameterHold hold;
+    AbstractQuantification const* quantification = nullptr;
+    DawParameterUpdateFactory& factory;
+};

@@ -1,0 +1,72 @@
+#include "audio/DawParameterHandler.h"
+
+#include "audio/DawParameter.h"
+#include "audio/DawParameterUpdateFactory.h"
+#include "shell/ProductIdentity.h"
+#include "shell/ServiceProvider.h"
+#include "state/StateModel.h"
+#include "state/StateModelTreeTargetProvider.h"
+#include "state/ValueAdapter.h"
+
+DawParameterHandler::DawParameterHandler(ServiceProvider& provider, ProductIdentity const& productIdentity)
+    : ServiceProviderCarrier(&provider), identity(productIdentity),
+      updateFactory(provider.getService<DawParameterUpdateFactory>(ServiceDomain::audio))
+{
+    indexByModelId.max_load_factor(1.0f);
+    provider.fillServiceDelayed(messageTree, ServiceDomain::message);
+}
+
+DawParameterHandler::~DawParameterHandler() = default;
+
+DawParameter& DawParameterHandler::addParameter(juce::String const& name, ValueAdapter& adapter)
+{
+    auto parameter = std::make_unique<DawParameter>(nextIndex, name, updateFactory);
+    parameter->connectWith(*identity.parameterQuantification, adapter, messageTree);
+    indexByModelId.try_emplace(adapter.getStateModel().getId(), static_cast<std::uint32_t>(nextIndex));
+    return add(std::move(parameter));
+}
+
+DawParameter& DawParameterHandler::addPlaceholder()
+{
+    auto parameter =
+        std::make_unique<DawParameter>(nextIndex, DawParameter::getReservedName(), updateFactory);
+    parameter->setAutomatable(false);
+    return add(std::move(parameter));
+}
+
+DawParameter& DawParameterHandler::add(std::unique_ptr<DawParameter> parameter)
+{
+    jassert(processor != nullptr);
+    auto& added = *parameter;
+    processor->addParameter(parameter.release());
+    ++nextIndex;
+    return added;
+}
+
+void DawParameterHandler::fillWithPlaceholders()
+{
+    while (nextIndex < identity.parameterCount)
+        addPlaceholder();
+}
+
+void DawParameterHandler::takeValuesFrom(StateModelTreeTargetProvider const& tree)
+{
+    for (auto* parameter : processor->getParameters())
+    {
+        auto* own = dynamic_cast<DawParameter*>(parameter);
+        if (own == nullptr || own->getModel() == nullptr)
+            continue;
+        if (auto* state = dynamic_cast<ValueAdapter*>(tree.getModel(own->getModel()->getId())))
+            own->takeValueOf(*state);
+    }
+}
+
+std::optional<std::int32_t> DawParameterHandler::findParameterIndex(ValueAdapter* adapter) const
+{
+    if (adapter == nullptr)
+        return {};
+    const auto found = indexByModelId.find(adapter->getStateModel().getId());
+    if (found == indexByModelId.end())
+        return {};
+    return static_cast<std::int32_t>(found->second);
+}

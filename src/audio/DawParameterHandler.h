@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shell/Service.h"
+#include "shell/ServiceProviderCarrier.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+class DawParameter;
+class DawParameterUpdateFactory;
+class ServiceProvider;
+class StateModelTreeTargetProvider;
+class ValueAdapter;
+struct ProductIdentity;
+
+// Creates the host parameters in their fixed order and knows which parameter edits which state. The
+// processor owns the parameters.
+class DawParameterHandler : public Service, public ServiceProviderCarrier
+{
+public:
+    TOVREL_SERVICE_INTERFACE(DawParameterHandler)
+
+    // Finds "DawParameterUpdateFactory" in the audio domain and, once it is registered, the message
+    // domain's "StateModelTreeTargetProvider".
+    DawParameterHandler(ServiceProvider& provider, ProductIdentity const& identity);
+    ~DawParameterHandler() override;
+
+    void setProcessor(juce::AudioProcessor& processorToUse) { processor = &processorToUse; }
+
+    // The parameter at the next index, bound to adapter's state (a state of the audio-side tree).
+    DawParameter& addParameter(juce::String const& name, ValueAdapter& adapter);
+    // A parameter at the next index that changes nothing and is not automatable.
+    DawParameter& addPlaceholder();
+    // Placeholders up to the product's parameter count.
+    void fillWithPlaceholders();
+    // Gives every bound parameter the value of the state with the same id in tree.
+    void takeValuesFrom(StateModelTreeTargetProvider const& tree);
+
+    std::optional<std::int32_t> findParameterIndex(ValueAdapter* adapter) const;
+    // The parameter whose value above 0.5 bypasses the processor; this product has none.
+    std::optional<std::int32_t> getBypassParameterIndex() const { return {}; }
+    std::int32_t getParameterCount() const { return nextIndex; }
+
+private:
+    DawParameter& add(std::unique_ptr<DawParameter> parameter);
+
+    juce::AudioProcessor* processor = nullptr;
+    ProductIdentity const& identity;
+    DawParameterUpdateFactory& updateFactory;
+    StateModelTreeTargetProvider* messageTree = nullptr;
+    std::unordered_map<std::uint32_t, std::uint32_t> indexByModelId;
+    std::int32_t nextIndex = 0;
+};
