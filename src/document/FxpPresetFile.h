@@ -1,0 +1,34 @@
+#pragma once
+
+#include "document/PluginStateTransmitter.h"
+
+#include <juce_core/juce_core.h>
+
+class EventFactory;
+class PluginStateFactory;
+class Preferences;
+
+// Saving the live document to a preset file and loading one back, as the preset menu does once the
+// user has chosen a file. Failures reach the user as failure texts; a failed load changes nothing.
+class FxpPresetFile
+{
+public:
+    struct Services
+    {
+        PluginStateTransmitter& transmitter;
+        PluginStateFactory& factory;
+        EventFactory& events;
+        Preferences const& preferences;
+    };
+
+    // Writes the live document in the format into the chosen file (".fxp" appended when missing).
+    static bool save(juce::File const& chosen, PluginStateTransmitter::Format format,
+                     Services const& services);
+    // Loads the chosen file as a preset and hands it to the trees, reporting the outcome.
+    static void load(juce::File const& chosen, Services const& services);
+
+private:
+    static juce::MemoryBlock writeDocument(PluginStateTransmitter::Format format, Services const& services);
+    static PluginStateLoader::Result loadBytes(juce::MemoryBlock const& bytes, Services const& services);
+    static void postFailure(EventFactory& events, juce::String const& text);
+};

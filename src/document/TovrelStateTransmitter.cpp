@@ -1,0 +1,29 @@
+#include "document/TovrelStateTransmitter.h"
+
+#include "audio/WaveSet.h"
+#include "document/PluginState.h"
+
+TovrelStateTransmitter::~TovrelStateTransmitter()
+{
+    while (!defaultWaves.empty())
+        defaultWaves.pop_back();
+}
+
+StateModel const* TovrelStateTransmitter::getDefaultWave(Defs::WaveId wave) const
+{
+    auto const index = static_cast<std::size_t>(wave);
+    return index < defaultWaves.size() ? defaultWaves[index].get() : nullptr;
+}
+
+void TovrelStateTransmitter::afterLoad(TransmitTarget&, PluginStateLoader::Result& result)
+{
+    auto* document = dynamic_cast<PluginState*>(result.state.get());
+    if (document == nullptr)
+        return;
+    if (defaultWaves.empty())
+        for (int i = 0; i < WaveSet::numWaves; ++i)
+            defaultWaves.push_back(document->waves.getElement(i)->clone());
+    // The tables belong to the loaded document's wave data and travel with it to both trees.
+    WaveSet waves(document->waves, document->waveDatas);
+    waves.update();
+}

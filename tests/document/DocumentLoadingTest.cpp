@@ -1,0 +1,189 @@
+#include "document/FxpPresetFile.h"
+#include "document/StoredDocuments.h"
+#include "document/TransmitterFixture.h"
+#include "services/PreferenceKeys.h"
+#include "state/WaveData.h"
+
+namespace
+{
+class DocumentLoading : public TransmitterFixture
+{
+protected:
+    juce::String status(juce::String const& text) { return "e:1:" + text; }
+    juce::String failure(juce::String const& details)
+    {
+        return "e:2:" + texts().errorPresetFailedToLoadHeadline.getText() + "\n" + details;
+    }
+    Texts& texts() { return initialisedTexts(); }
+
+    void loadAndComplete(PluginStateLoader::Request const& request)
+    {
+        auto result = transmitter.loadStateDocument(request);
+        transmitter.completeLoad(result);
+    }
+
+    juce::MemoryBlock documentWithMix(float mix)
+    {
+        PluginState source(services.get());
+        StateUpdateContext context;
+        source.mix.getModifier().setValue(mix, context);
+        WaveStateModel::Data::createFrom(*source.waves.getElement(2), {{0, -1.0f, 1}, {4000, 1.0f, 1}},
+                                         context);
+        live.getModifier().assignFrom(source, context);
+        auto const bytes = save(PluginStateTransmitter::Format::Zip);
+        live.getModifier().assignFrom(PluginState(services.get()), context);
+        return bytes;
+    }
+};
+} // namespace
+
+TEST_F(DocumentLoading, ASuccessfulLoadReplacesTheLiveDocumentCleanAndReportsOnlySuccess)
+{
+    auto const bytes = documentWithMix(0.3f);
+    StateUpdateContext context;
+    live.metaData.pluginStateDirty.getModifier().setValue(true, context);
+    events.clear();
+
+    loadAndComplete(requestOf(bytes, LoadingRequester::Default));
+
+    EXPECT_FLOAT_EQ(live.mix.getValue(), 0.3f);
+    EXPECT_FALSE(live.metaData.pluginStateDirty.getValue());
+    EXPECT_EQ(live.metaData.requester.getValue(), LoadingRequester::Default);
+    EXPECT_EQ(events, juce::StringArray(status(texts().loadPresetSuccess.getText())));
+}
+
+TEST_F(DocumentLoading, AFailedLoadChangesNothingAndReportsErrorsThenTheOutcome)
+{
+    StateUpdateContext context;
+    live.mix.getModifier().setValue(0.6f, context);
+    juce::MemoryBlock const garbage("nothing we know", 15);
+    struct Case
+    {
+        LoadingRequester requester;
+        juce::MemoryBlock bytes;
+        juce::StringArray expected;
+    };
+    auto const noLoader = failure("Errors:\n- No matching Loader found.\n\n");
+    Case const cases[] = {
+        {LoadingRequester::Default,
+         garbage,
+         {noLoader, status(texts().errorPresetFailedToLoadDefault.getText())}},
+        {LoadingRequester::PresetManager,
+         garbage,
+         {noLoader, status(texts().errorPresetFailedToLoadHeadline.getText())}},
+    };
+
+    for (auto const& c : cases)
+    {
+        events.clear();
+        loadAndComplete(requestOf(c.bytes, c.requester));
+        EXPECT_EQ(events, c.expected);
+        EXPECT_FLOAT_EQ(live.mix.getValue(), 0.6f);
+    }
+}
+
+TEST_F(DocumentLoading, ANewerDocumentAskedForByTheUserNamesTheNewerVersion)
+{
+    using namespace StoredDocuments;
+    juce::MemoryOutputStream stream;
+    document("5", membersOfVersion3("5")).writeToStream(stream);
+    events.clear();
+
+    loadAndComplete(requestOf(stream.getMemoryBlock(), LoadingRequester::PresetManager));
+
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0], failure("Errors:\n- Document was created with Tovrel 1.2.0.\n\n"));
+    EXPECT_EQ(events[1], status(texts().loadPresetFailedNewerVersion.getText()));
+}
+
+TEST_F(DocumentLoading, LoadedWavesHaveTheirTablesAndTheFirstLoadsWavesAreKept)
+{
+    auto const first = documentWithMix(0.3f);
+    auto result = transmitter.loadStateDocument(requestOf(first, LoadingRequester::Default));
+    transmitter.completeLoad(result);
+    auto const& firstWave =
+        dynamic_cast<WaveStateModel const&>(*transmitter.getDefaultWave(Defs::WaveId::Wave3));
+
+    EXPECT_TRUE(loaded(result).waveDatas.getElement(2)->hasTables);
+    EXPECT_NE(loaded(result).waveDatas.getElement(2)->sampleTable, nullptr);
+    EXPECT_EQ(firstWave.getPoints().size(), 2u);
+
+    PluginState empty(services.get());
+    live.getModifier().assignFrom(empty, StateUpdateContext{});
+    loadAndComplete(requestOf(save(PluginStateTransmitter::Format::Zip)));
+    EXPECT_EQ(live.waves.getElement(2)->getPoints().size(), 0u);
+    EXPECT_EQ(dynamic_cast<WaveStateModel const&>(*transmitter.getDefaultWave(Defs::WaveId::Wave3))
+                  .getPoints()
+                  .size(),
+              2u);
+}
+
+class PresetFiles : public DocumentLoading
+{
+protected:
+    PresetFiles() { EXPECT_TRUE(folder.getFile().createDirectory()); }
+    ~PresetFiles() override { folder.getFile().deleteRecursively(); }
+
+    FxpPresetFile::Services presetServices()
+    {
+        return {transmitter, factory, services.get().getService<EventFactory>(ServiceDomain::shared),
+                services.get().getService<Preferences>(ServiceDomain::shared)};
+    }
+
+    juce::TemporaryFile folder;
+};
+
+TEST_F(PresetFiles, SavedPresetsLoadBack)
+{
+    StateUpdateContext context;
+    live.mix.getModifier().setValue(0.4f, context);
+    auto const chosen = folder.getFile().getChildFile("Mine");
+
+    ASSERT_TRUE(FxpPresetFile::save(chosen, PluginStateTransmitter::Format::Zip, presetServices()));
+    live.mix.getModifier().setValue(0.9f, context);
+    events.clear();
+    FxpPresetFile::load(folder.getFile().getChildFile("Mine.fxp"), presetServices());
+
+    EXPECT_FLOAT_EQ(live.mix.getValue(), 0.4f);
+    EXPECT_EQ(live.metaData.requester.getValue(), LoadingRequester::PresetManager);
+    EXPECT_EQ(events, juce::StringArray(status(texts().loadPresetSuccess.getText())));
+    EXPECT_EQ(transmitter.getFormat(), PluginStateTransmitter::Format::Zip);
+    EXPECT_EQ(
+        services.get().getService<Preferences>(ServiceDomain::shared).read(PreferenceKeys::FxpDirectory),
+        folder.getFile().getFullPathName());
+}
+
+TEST_F(PresetFiles, SavesInTheRequestedFormatAndRestoresTheServiceFormat)
+{
+    transmitter.setFormat(PluginStateTransmitter::Format::Binary);
+    auto const file = folder.getFile().getChildFile("x.fxp");
+
+    ASSERT_TRUE(FxpPresetFile::save(file, PluginStateTransmitter::Format::Xml, presetServices()));
+
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(file.loadFileAsData(bytes));
+    EXPECT_TRUE(juce::String(static_cast<char const*>(bytes.getData()) + 160, 5) == "<?xml");
+    EXPECT_EQ(transmitter.getFormat(), PluginStateTransmitter::Format::Binary);
+}
+
+TEST_F(PresetFiles, FilesThatCannotBeReadOrWrittenOrAreNoPresetsReportAndChangeNothing)
+{
+    StateUpdateContext context;
+    live.mix.getModifier().setValue(0.6f, context);
+    auto const missing = folder.getFile().getChildFile("missing.fxp");
+    auto const unwritable = folder.getFile().getChildFile("no/such/folder/x.fxp");
+    auto const tooShort = folder.getFile().getChildFile("short.fxp");
+    ASSERT_TRUE(tooShort.replaceWithData(std::string(169, '\0').data(), 169));
+    events.clear();
+
+    FxpPresetFile::load(missing, presetServices());
+    EXPECT_FALSE(FxpPresetFile::save(unwritable, PluginStateTransmitter::Format::Zip, presetServices()));
+    FxpPresetFile::load(tooShort, presetServices());
+
+    juce::StringArray const expected{
+        "e:2:" + texts().fxpLoadFileNotAccessible.format({{"path", missing.getFullPathName()}}),
+        "e:2:" + texts().fxpSaveCannotCreateFile.format({{"path", unwritable.getFullPathName()}}),
+        failure("Errors:\n- " + texts().errorPresetFailedToLoadBinaryData.getText() + "\n\n")};
+    EXPECT_EQ(events, expected);
+    EXPECT_FLOAT_EQ(live.mix.getValue(), 0.6f);
+}
