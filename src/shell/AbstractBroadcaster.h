@@ -1,14 +1,14 @@
 #pragma once
 
+#include "shell/RemovalSafeList.h"
+
 #include <juce_core/juce_core.h>
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 // Listener list whose notification walks survive any change made from inside a callback: listeners may
-// remove themselves or others, add listeners, or destroy the broadcaster. Each walk registers its position
-// so removals can shift it, and destruction can stop it. Not synchronised: one thread at a time.
+// remove themselves or others, add listeners, or destroy the broadcaster. Not synchronised: one thread at
+// a time.
 template <typename T>
 class AbstractBroadcaster
 {
@@ -102,43 +102,23 @@ public:
         JUCE_DECLARE_NON_COPYABLE(SingleListener)
     };
 
-    // Room for nested walks up front, so that notifying allocates nothing (also on the audio thread).
-    AbstractBroadcaster() { runningPositions.reserve(reservedWalkDepth); }
+    AbstractBroadcaster() = default;
 
-    virtual ~AbstractBroadcaster()
-    {
-        removeAllListeners();
-        count = destroyedMarker;
-        for (auto* position : runningPositions)
-            *position = destroyedMarker;
-    }
+    // Tells every listener, so that none keeps a pointer to us; a walk still running stops at once.
+    virtual ~AbstractBroadcaster() { removeAllListeners(); }
 
     // Registers a listener once and tells it, also when it was registered already.
     void addListener(AbstractListener* listener)
     {
-        if (!contains(listener))
-        {
-            listeners.push_back(listener);
-            ++count;
-        }
+        listeners.add(listener);
         listener->addedTo(this);
     }
 
     // Unregisters a listener and tells it; walks in progress keep their place.
     void removeListener(AbstractListener* listener)
     {
-        const auto found = std::find(listeners.begin(), listeners.end(), listener);
-        if (found == listeners.end())
-            return;
-
-        const auto index = static_cast<int>(found - listeners.begin());
-        listeners.erase(found);
-        --count;
-        for (auto* position : runningPositions)
-            if (*position >= index)
-                --*position;
-
-        listener->removedFrom(this);
+        if (listeners.remove(listener))
+            listener->removedFrom(this);
     }
 
     void removeAllListeners()
@@ -151,54 +131,15 @@ public:
     template <typename Callback>
     void notify(Callback&& callback)
     {
-        RunningPosition position(*this);
-        while (position.value < count)
-        {
-            callback(*listeners[static_cast<size_t>(position.value)]);
-            if (position.value == destroyedMarker)
-                return;
-            ++position.value;
-        }
+        listeners.forEach(std::forward<Callback>(callback));
     }
 
-    int size() const { return count; }
-    bool isEmpty() const { return count == 0; }
-    bool contains(const AbstractListener* listener) const
-    {
-        return std::find(listeners.begin(), listeners.end(), listener) != listeners.end();
-    }
+    int size() const { return listeners.size(); }
+    bool isEmpty() const { return listeners.isEmpty(); }
+    bool contains(const AbstractListener* listener) const { return listeners.contains(listener); }
 
 private:
-    static constexpr int destroyedMarker = -1000;
-
-    // A walk's position, listed while the walk runs; also unlisted when a callback throws, so that no
-    // dangling stack address stays behind. Once the broadcaster is gone it touches nothing.
-    struct RunningPosition
-    {
-        explicit RunningPosition(AbstractBroadcaster& walked) : broadcaster(walked)
-        {
-            broadcaster.runningPositions.push_back(&value);
-        }
-
-        ~RunningPosition()
-        {
-            if (value == destroyedMarker)
-                return;
-            auto& positions = broadcaster.runningPositions;
-            positions.erase(std::find(positions.rbegin(), positions.rend(), &value).base() - 1);
-        }
-
-        AbstractBroadcaster& broadcaster;
-        int value = 0;
-
-        JUCE_DECLARE_NON_COPYABLE(RunningPosition)
-    };
-
-    static constexpr int reservedWalkDepth = 8;
-
-    int count = 0;
-    std::vector<AbstractListener*> listeners;
-    std::vector<int*> runningPositions; // innermost walk last
+    RemovalSafeList<AbstractListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE(AbstractBroadcaster)
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/AbstractEventDispatcher.h"
+#include "shell/RemovalSafeList.h"
 
 #include <juce_core/juce_core.h>
 
@@ -22,17 +23,8 @@ public:
     int countResponders(EventId id) const;
 
 private:
-    struct Entry
-    {
-        Entry();
-        ~Entry();
-
-        int count = 0;
-        juce::Array<EventResponder*> responders;
-        juce::Array<int*> runningPositions;
-    };
-
-    std::map<EventId, std::unique_ptr<Entry>> entries;
+    // An id's list is dropped with its last responder, which stops a delivery still walking it.
+    std::map<EventId, std::unique_ptr<RemovalSafeList<EventResponder>>> entries;
 
     JUCE_DECLARE_NON_COPYABLE(EventDispatcher)
 };

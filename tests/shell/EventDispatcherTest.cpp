@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 TEST(EventDispatcher, DeliversToTheSubscribersOfTheIdOnceEachInSubscriptionOrder)
 {
     EventDispatcher dispatcher;
@@ -61,6 +64,28 @@ TEST(EventDispatcher, DeliveryStopsAtOnceWhenItsLastResponderIsGone)
 
     EXPECT_EQ(log.joinIntoString(" "), "a:1");
     EXPECT_EQ(dispatcher.countResponders(1), 0);
+}
+
+// The failed delivery must not stay listed: a later removal would move its dead position too.
+TEST(EventDispatcher, ThrowingResponderLeavesTheDispatcherUsable)
+{
+    EventDispatcher dispatcher;
+    juce::StringArray log;
+    bool failing = true;
+    RecordingResponder a(dispatcher, log, "a", {1});
+    RecordingResponder b(dispatcher, log, "b", {1},
+                         [&](const Event&)
+                         {
+                             if (std::exchange(failing, false))
+                                 throw std::runtime_error("failed");
+                         });
+    RecordingResponder c(dispatcher, log, "c", {1}, [&](const Event&) { dispatcher.removeResponder(a); });
+    EXPECT_THROW(dispatcher.dispatch(ActionEvent(1)), std::runtime_error);
+
+    log.clear();
+    dispatcher.dispatch(ActionEvent(1));
+
+    EXPECT_EQ(log.joinIntoString(" "), "a:1 b:1 c:1");
 }
 
 TEST(EventDispatcher, RespondersOutlivingTheirDispatcherLeaveItAlone)
