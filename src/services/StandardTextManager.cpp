@@ -15,13 +15,19 @@ namespace
 // References nest this deep at most; a texts file with a longer chain must not exhaust the stack.
 constexpr int maxReferenceDepth = 32;
 
+// Far above any texts file; a larger one (or a device without end) counts as unreadable rather than being
+// read until memory runs out.
+constexpr size_t maxFileBytes = 16 << 20;
+
 std::optional<std::string> readFile(const juce::File& file)
 {
-    juce::FileInputStream stream(file);
-    if (!file.existsAsFile() || !stream.openedOk())
+    if (!file.existsAsFile())
         return std::nullopt;
+    juce::FileInputStream stream(file);
     juce::MemoryBlock bytes;
-    stream.readIntoMemoryBlock(bytes);
+    if (!stream.openedOk() ||
+        stream.readIntoMemoryBlock(bytes, static_cast<ssize_t>(maxFileBytes + 1)) > maxFileBytes)
+        return std::nullopt;
     return bytes.isEmpty() ? std::string()
                            : std::string(static_cast<const char*>(bytes.getData()), bytes.getSize());
 }
@@ -54,8 +60,9 @@ bool StandardTextManager::isDebugMode() const
     return debugMode;
 }
 
-const TextSource& StandardTextManager::getSource() const
+TextSource StandardTextManager::getSource() const
 {
+    const std::scoped_lock scoped(lock);
     return source;
 }
 
@@ -78,8 +85,9 @@ void StandardTextManager::loadTexts()
     load();
 }
 
-const juce::StringArray& StandardTextManager::getErrors() const
+juce::StringArray StandardTextManager::getErrors() const
 {
+    const std::scoped_lock scoped(lock);
     return errors;
 }
 

@@ -23,12 +23,12 @@ public:
     void initialise(const TextSource& source, bool debugMode) override;
     bool isInitialised() const override;
     bool isDebugMode() const override;
-    const TextSource& getSource() const override;
+    TextSource getSource() const override;
     void registerText(TextDeclaration& declaration) override;
     std::vector<TextDeclaration*> getTexts() const override;
     void loadTexts() override;
     bool checkReplacements() override;
-    const juce::StringArray& getErrors() const override;
+    juce::StringArray getErrors() const override;
 
 private:
     enum class Resolution

@@ -18,7 +18,7 @@ public:
     virtual void initialise(const TextSource& source, bool debugMode) = 0;
     virtual bool isInitialised() const = 0;
     virtual bool isDebugMode() const = 0;
-    virtual const TextSource& getSource() const = 0;
+    virtual TextSource getSource() const = 0;
     // Appends the declaration and fills it at once; the manager does not own it.
     virtual void registerText(TextDeclaration& declaration) = 0;
     virtual std::vector<TextDeclaration*> getTexts() const = 0;
@@ -26,5 +26,6 @@ public:
     virtual void loadTexts() = 0;
     // Compares the table with the declarations and adds what does not match to the errors.
     virtual bool checkReplacements() = 0;
-    virtual const juce::StringArray& getErrors() const = 0;
+    // A copy: another thread may be loading the table meanwhile.
+    virtual juce::StringArray getErrors() const = 0;
 };

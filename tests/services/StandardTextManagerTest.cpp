@@ -241,7 +241,9 @@ TEST(StandardTextManager, FallsBackToTheEmbeddedTableWhenTheFileIsUnreadable)
 {
     const auto missing =
         juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("no-such-texts.txt");
-    for (const auto& path : {missing.getFullPathName(), missing.getParentDirectory().getFullPathName()})
+    // Missing, a folder, and a device that never ends.
+    for (const auto& path : {missing.getFullPathName(), missing.getParentDirectory().getFullPathName(),
+                             juce::String("/dev/zero")})
     {
         Table table{"loadPresetSuccess"};
         table.manager->initialise({TextSourceKind::File, path}, false);
