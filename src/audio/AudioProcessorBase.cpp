@@ -7,6 +7,7 @@
 #include "audio/BypassProcessor.h"
 #include "audio/ExtraLatency.h"
 #include "audio/SampleDelay.h"
+#include "services/ProductName.h"
 #include "shell/ActionEvent.h"
 #include "shell/EventFactory.h"
 #include "shell/HostInfo.h"
@@ -58,9 +59,7 @@ AudioProcessorBase::~AudioProcessorBase()
 
 juce::String AudioProcessorBase::makeName(const juce::String& productName, const juce::String& version)
 {
-    const auto base = productName.trimCharactersAtEnd("0123456789 ");
-    const auto major = version.upToFirstOccurrenceOf(".", false, false);
-    return major == "1" ? base : base + " " + major;
+    return makeDisplayProductName(productName, version);
 }
 
 const juce::String AudioProcessorBase::getName() const

@@ -1,6 +1,7 @@
 #include "services/SystemInformationReport.h"
 
 #include "services/BuildInfo.h"
+#include "services/ProductName.h"
 
 #include <locale>
 #include <sstream>
@@ -135,7 +136,7 @@ juce::ValueTree SystemInformationReport::createPluginSection(const juce::AudioPr
                                                              const Facts& facts)
 {
     auto section = createSection("Plugin");
-    setRow(section, "Name", juce::String(JucePlugin_Name).trimCharactersAtEnd("0123456789 "));
+    setRow(section, "Name", makeBaseProductName(JucePlugin_Name));
     setRow(section, "Version ", JucePlugin_VersionString);
 
     if (facts.extendPluginSection)

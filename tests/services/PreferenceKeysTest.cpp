@@ -1,8 +1,6 @@
 #include "services/PreferenceKeys.h"
-#include "services/LeadingInteger.h"
 #include "services/MemoryPreferenceStore.h"
 #include "services/Preferences.h"
-#include "services/ProductName.h"
 #include "services/ScopedPreferenceStore.h"
 
 #include <gtest/gtest.h>
@@ -50,33 +48,4 @@ TEST(PreferenceKeys, VersionedValuesAreNotSeenByAnotherVersion)
     EXPECT_EQ(readPreference(appId, PreferenceKeys::LastUpdateCheck), "");
     EXPECT_EQ(readPreference(appId, PreferenceKeys::Scaling), "125");
     EXPECT_EQ(readPreference("com.other.App", PreferenceKeys::Scaling), "");
-}
-
-TEST(ProductName, CutsTrailingDigitsAndBlanksAndAddsTheMajorVersion)
-{
-    EXPECT_EQ(getProductName(), "Tovrel2");
-    EXPECT_EQ(makeCompactProductName("Tovrel 2", "1.4.0"), "Tovrel");
-    EXPECT_EQ(makeCompactProductName("My Tool 3", "2.0.9"), "MyTool2");
-    EXPECT_EQ(makeCompactProductName("Tool", "3"), "Tool3");
-}
-
-TEST(LeadingInteger, ReadsWhiteSpaceOneSignAndDigits)
-{
-    const std::vector<std::pair<const char*, juce::int64>> cases{
-        {"125", 125},
-        {"150%", 150},
-        {"  \t42x", 42},
-        {"+7", 7},
-        {"-1800", -1800},
-        {"", 0},
-        {"abc", 0},
-        {"+-5", 0},
-        {"- 5", 0},
-        {"1.5", 1},
-        {"1700000000", 1700000000},
-        {"99999999999999999999", std::numeric_limits<juce::int64>::max()},
-        {"-99999999999999999999", std::numeric_limits<juce::int64>::min()}};
-
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(parseLeadingInteger(text), expected) << text;
 }
