@@ -2,6 +2,7 @@
 
 #include "services/Utf8Decoder.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -16,18 +17,10 @@ struct Placeholder
     const char* end = nullptr; // one past the closing brace
 };
 
-bool isDigit(char c) noexcept
-{
-    return c >= '0' && c <= '9';
-}
-
 int readIndex(const char*& text) noexcept
 {
-    constexpr auto limit = std::numeric_limits<int>::max();
-    int value = 0;
-    for (; isDigit(*text); ++text)
-        value = value > (limit - 9) / 10 ? limit : value * 10 + (*text - '0');
-    return value;
+    const auto index = Internal::FormatSpec::readNumber(text);
+    return static_cast<int>(std::min<int64_t>(index, std::numeric_limits<int>::max()));
 }
 
 // Reads the placeholder whose "{" is at `open`; none when the characters do not form one.
@@ -35,7 +28,7 @@ std::optional<Placeholder> readPlaceholder(const char* open) noexcept
 {
     Placeholder placeholder;
     const char* text = open + 1;
-    if (isDigit(*text))
+    if (juce::CharacterFunctions::isDigit(*text))
     {
         placeholder.index = readIndex(text);
         placeholder.isExplicit = true;

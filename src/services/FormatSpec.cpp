@@ -1,27 +1,14 @@
 #include "services/FormatSpec.h"
 
+#include <juce_core/juce_core.h>
+
 #include <limits>
 
 namespace
 {
-bool isDigit(char c) noexcept
-{
-    return c >= '0' && c <= '9';
-}
-
 std::ios_base::fmtflags baseOf(char letter) noexcept
 {
     return letter == 'x' ? std::ios_base::hex : letter == 'o' ? std::ios_base::oct : std::ios_base::dec;
-}
-
-// A run of decimal digits, saturating rather than overflowing.
-int64_t readNumber(const char*& text) noexcept
-{
-    constexpr auto limit = std::numeric_limits<int64_t>::max();
-    int64_t value = 0;
-    for (; isDigit(*text); ++text)
-        value = value > (limit - 9) / 10 ? limit : value * 10 + (*text - '0');
-    return value;
 }
 } // namespace
 
@@ -39,7 +26,7 @@ FormatSpec FormatSpec::parse(const char*& text) noexcept
         spec.fill = *text;
         text += 2;
     }
-    if (isDigit(*text))
+    if (juce::CharacterFunctions::isDigit(*text))
         spec.width = readNumber(text);
     if (*text == '.')
         spec.precision = readNumber(++text);
@@ -50,5 +37,14 @@ FormatSpec FormatSpec::parse(const char*& text) noexcept
         ++text;
     }
     return spec;
+}
+
+int64_t FormatSpec::readNumber(const char*& text) noexcept
+{
+    constexpr auto limit = std::numeric_limits<int64_t>::max();
+    int64_t value = 0;
+    for (; juce::CharacterFunctions::isDigit(*text); ++text)
+        value = value > (limit - 9) / 10 ? limit : value * 10 + (*text - '0');
+    return value;
 }
 } // namespace Internal

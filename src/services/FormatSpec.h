@@ -18,5 +18,8 @@ struct FormatSpec
     // Reads the spec's parts in their order (base, alignment, fill, width, precision, notation) from
     // `text`, moving it past them.
     static FormatSpec parse(const char*& text) noexcept;
+
+    // The run of decimal digits at `text`, moving it past them; saturates rather than overflowing.
+    static int64_t readNumber(const char*& text) noexcept;
 };
 } // namespace Internal
