@@ -37,9 +37,10 @@ protected:
     std::unique_ptr<juce::AudioPluginInstance> load()
     {
         juce::String error;
-        auto plugin = GetParam() == Format::vst3
-                          ? host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error)
-                          : host.loadLv2(juce::File(TOVREL_LV2_DIR), TOVREL_LV2_URI, sampleRate, blockSize, error);
+        auto plugin =
+            GetParam() == Format::vst3
+                ? host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error)
+                : host.loadLv2(juce::File(TOVREL_LV2_DIR), TOVREL_LV2_URI, sampleRate, blockSize, error);
         EXPECT_NE(plugin, nullptr) << error;
         return plugin;
     }
