@@ -39,6 +39,20 @@ protected:
         return worker.result.value_or(WebThread::Result{WebThread::Result::stopped, "no result"});
     }
 
+    // Stops the request once the server has seen it; the stop must end it at once.
+    WebThread::Result stopDuringRequest(FakeConnectServer& server, const ConnectWaits& waits)
+    {
+        RequestingWebThread worker(provider, events, handler, server.getUrl(), waits);
+        worker.start();
+        EXPECT_TRUE(server.waitForRequests(1, 5000));
+        juce::Thread::sleep(50);
+        const auto stopStart = juce::Time::getMillisecondCounter();
+
+        EXPECT_TRUE(worker.stop(3000));
+        EXPECT_LT(juce::Time::getMillisecondCounter() - stopStart, 2000u);
+        return worker.result.value_or(WebThread::Result{WebThread::Result::failed, "no result"});
+    }
+
     static Response reply(const juce::String& replyText) { return {ConnectReplies::body(replyText)}; }
 
     Texts& texts = Texts::getInstance();
@@ -192,35 +206,19 @@ TEST_F(WebThreadTest, StoppingDuringTheHoldWaitEndsTheRequestAtOnce)
     FakeConnectServer server({reply("HOLD\nr-42")});
     auto waits = quickWaits();
     waits.holdMs = 10000;
-    RequestingWebThread worker(provider, events, handler, server.getUrl(), waits);
 
-    worker.start();
-    ASSERT_TRUE(server.waitForRequests(1, 5000));
-    juce::Thread::sleep(50);
-    const auto stopStart = juce::Time::getMillisecondCounter();
+    const auto result = stopDuringRequest(server, waits);
 
-    EXPECT_TRUE(worker.stop(3000));
-    EXPECT_LT(juce::Time::getMillisecondCounter() - stopStart, 2000u);
-    ASSERT_TRUE(worker.result.has_value());
-    EXPECT_EQ(worker.result->status, WebThread::Result::stopped);
-    EXPECT_EQ(worker.result->message, "");
+    EXPECT_EQ(result.status, WebThread::Result::stopped);
+    EXPECT_EQ(result.message, "");
     EXPECT_EQ(server.countRequests(), 1);
 }
 
 TEST_F(WebThreadTest, StoppingDuringAStalledTransferEndsTheRequestAtOnce)
 {
     FakeConnectServer server({Response{"", "200 OK", "", true}});
-    RequestingWebThread worker(provider, events, handler, server.getUrl(), quickWaits());
 
-    worker.start();
-    ASSERT_TRUE(server.waitForRequests(1, 5000));
-    juce::Thread::sleep(50);
-    const auto stopStart = juce::Time::getMillisecondCounter();
-
-    EXPECT_TRUE(worker.stop(3000));
-    EXPECT_LT(juce::Time::getMillisecondCounter() - stopStart, 2000u);
-    ASSERT_TRUE(worker.result.has_value());
-    EXPECT_EQ(worker.result->status, WebThread::Result::stopped);
+    EXPECT_EQ(stopDuringRequest(server, quickWaits()).status, WebThread::Result::stopped);
 }
 
 TEST_F(WebThreadTest, AnHttpsPeerWithoutATrustedCertificateIsRefused)
