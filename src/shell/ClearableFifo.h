@@ -21,7 +21,7 @@ public:
     ClearableFifo(int nominalSize, int carriersPerStep, bool isBounded)
         : DynamicFifo<T>(nominalSize, carriersPerStep, isBounded, typename DynamicFifo<T>::RingLater{})
     {
-        this->reset(true);
+        this->reset();
     }
 
     // Skips, and hands to `discard`, every value of an older generation.

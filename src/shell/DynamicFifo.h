@@ -24,7 +24,7 @@ public:
     DynamicFifo(int nominalSize, int carriersPerStep, bool isBounded)
         : DynamicFifo(nominalSize, carriersPerStep, isBounded, RingLater{})
     {
-        reset(true);
+        reset();
     }
 
     // Values still queued are not released: the fifo never owns what a pointer value points to.
@@ -108,22 +108,21 @@ protected:
     {
     };
 
-    // For subclasses whose carriers are of their own class: they call reset(true) once constructed.
+    // For subclasses whose carriers are of their own class: they call reset() once constructed.
     DynamicFifo(int nominalSize, int carriersPerStep, bool isBounded, RingLater)
         : size(nominalSize), growStep(carriersPerStep), bounded(isBounded)
     {
     }
 
-    // Builds the initial ring of a fresh fifo: two carriers, then `size` more when `fill` is set.
-    void reset(bool fill)
+    // Builds the initial ring of a fresh fifo: two carriers, then `size` more.
+    void reset()
     {
         auto* first = createCarrier();
         auto* second = createCarrier();
         first->next = second;
         second->next = first;
         carrierCount = 1;
-        if (fill)
-            insertCarriersAfter(*first, size);
+        insertCarriersAfter(*first, size);
         readCarrier.store(first, std::memory_order_relaxed);
         writeCarrier.store(first, std::memory_order_release);
     }
