@@ -1,4 +1,5 @@
 #include "shell/ClearableFifo.h"
+#include "DiscardRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,20 +7,11 @@
 
 namespace
 {
-class DiscardRecorder : public ClearableFifo<int>
-{
-public:
-    using ClearableFifo<int>::ClearableFifo;
-
-    std::vector<int> discarded;
-
-protected:
-    void discard(int& value) override { discarded.push_back(value); }
-};
+using RecordingFifo = DiscardRecorder<ClearableFifo<int>>;
 
 TEST(ClearableFifo, ClearDropsEveryQueuedValueOnceAndKeepsLaterOnes)
 {
-    DiscardRecorder fifo(2, 2, false);
+    RecordingFifo fifo(2, 2, false);
     for (int i = 1; i <= 5; ++i) // past the initial carriers, so the fifo has grown
         ASSERT_TRUE(fifo.push(i));
 
@@ -37,7 +29,7 @@ TEST(ClearableFifo, ClearDropsEveryQueuedValueOnceAndKeepsLaterOnes)
 
 TEST(ClearableFifo, InvalidatedValuesAreDroppedLazilyByTheNextLook)
 {
-    DiscardRecorder fifo(4, 2, false);
+    RecordingFifo fifo(4, 2, false);
     fifo.push(1);
     fifo.push(2);
     fifo.invalidate();

@@ -1,4 +1,5 @@
 #include "shell/MultiInputFifo.h"
+#include "DiscardRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +12,12 @@ namespace
 constexpr int producerCount = 4;
 constexpr int valuesPerProducer = 20000;
 
-class DiscardCounter : public MultiInputFifo<int>
-{
-public:
-    using MultiInputFifo<int>::MultiInputFifo;
-
-    std::vector<int> discarded;
-
-protected:
-    void discard(int& value) override { discarded.push_back(value); }
-};
-
 // Several producers push while one consumer pops and now and then clears; the fifo is small, so it grows
 // and trims all along. Every value must come out exactly once, popped or discarded, each producer's
 // popped values in the order pushed.
 TEST(MultiInputFifo, ConcurrentProducersLoseNothingAcrossGrowthTrimsAndClears)
 {
-    DiscardCounter fifo(8, 4, false);
+    DiscardRecorder<MultiInputFifo<int>> fifo(8, 4, false);
     std::vector<std::thread> producers;
     for (int producer = 0; producer < producerCount; ++producer)
         producers.emplace_back(
