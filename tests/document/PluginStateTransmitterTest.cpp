@@ -86,10 +86,11 @@ TEST_F(TransmitterFixture, RootPropertiesFollowTheRequestThenTheSnapshot)
 TEST_F(TransmitterFixture, EveryFormatRoundTripsTheLiveDocument)
 {
     edit(live);
+    auto const name = juce::String(juce::CharPointer_UTF8("K\xc3\xb6nig \xe2\x99\xab <&\">"));
     for (auto const format : {PluginStateTransmitter::Format::Binary, PluginStateTransmitter::Format::Zip,
                               PluginStateTransmitter::Format::Xml, PluginStateTransmitter::Format::ZipFile})
     {
-        auto const bytes = save(format, "Round trip");
+        auto const bytes = save(format, name);
         auto const result = transmitter.loadStateDocument(requestOf(bytes));
 
         ASSERT_TRUE(result.success) << static_cast<int>(format) << result.errors.joinIntoString("|");
@@ -98,7 +99,7 @@ TEST_F(TransmitterFixture, EveryFormatRoundTripsTheLiveDocument)
         EXPECT_EQ(document.usedWave.getValue(), Defs::WaveId::Wave6);
         EXPECT_TRUE(document.bandOn.getValue());
         EXPECT_EQ(document.waves.getElement(3)->getPoints().size(), 3u);
-        EXPECT_EQ(document.metaData.programName.getValue(), "Round trip");
+        EXPECT_EQ(document.metaData.programName.getValue(), name);
         EXPECT_EQ(document.metaData.requester.getValue(), LoadingRequester::PresetManager);
         EXPECT_TRUE(result.errors.isEmpty()) << result.errors.joinIntoString("|");
         EXPECT_NE(result.environment, nullptr);
