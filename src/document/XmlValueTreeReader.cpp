@@ -17,7 +17,9 @@ juce::ValueTree XmlValueTreeReader::read(void const* data, std::size_t size)
         return {};
 
     std::string_view const bytes(characters, static_cast<std::size_t>(length));
-    if (bytes.find("<!DOCTYPE") != std::string_view::npos || nestsTooDeep(bytes))
+    // JUCE's parser loops forever on a processing instruction inside an element followed by text.
+    if (bytes.find("<!DOCTYPE") != std::string_view::npos || bytes.find("<?", 1) != std::string_view::npos ||
+        nestsTooDeep(bytes))
         return {};
     auto const text = juce::String::fromUTF8(characters, length);
     auto const xml = juce::XmlDocument::parse(text);

@@ -5,8 +5,9 @@
 #include <string_view>
 
 // Reads a value tree written as XML (juce::ValueTree::createXml) from untrusted bytes: the bytes up to
-// the first zero byte as UTF-8 text. Invalid UTF-8, a DTD, or elements nested deeper than the tree
-// limit give an invalid tree: JUCE's parser recurses once per level and would exhaust the stack.
+// the first zero byte as UTF-8 text. Invalid UTF-8, a DTD, a processing instruction after the start, or
+// elements nested deeper than the tree limit give an invalid tree: JUCE's parser recurses once per
+// level and would exhaust the stack, and hangs on some misplaced processing instructions.
 class XmlValueTreeReader
 {
 public:

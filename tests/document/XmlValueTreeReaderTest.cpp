@@ -50,5 +50,6 @@ TEST(XmlValueTreeReader, RefusesBrokenTextAndNestingBeyondTheLimit)
     EXPECT_FALSE(read("<?xml version=\"1.0\"?><a b=\"\xc3\x28\"/>").isValid());
     EXPECT_FALSE(read("<?xml version=\"1.0\"?><a><b></a>").isValid());
     EXPECT_FALSE(read("<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>").isValid());
+    EXPECT_FALSE(read("<?xml version=\"1.0\"?><a><b/x<?pi?>text</a>").isValid());
     EXPECT_FALSE(XmlValueTreeReader::read(nullptr, 5).isValid());
 }
