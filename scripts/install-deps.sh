@@ -6,6 +6,7 @@ packages=(
     juce-modules-source cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libcurl4-gnutls-dev
     lilv-utils xvfb xauth matchbox-window-manager fonts-dejavu-core openssl
+    clang libclang-rt-dev
 )
 
 missing=()

@@ -2,7 +2,7 @@
 
 #include "state/WaveStateModelDescriptor.h"
 
-IndexedWaveStateModel::IndexedData::IndexedData() = default;
+IndexedWaveStateModel::IndexedData::IndexedData() : indexedPoints() {}
 
 IndexedWaveStateModel::IndexedData::IndexedData(Points timeOrderedPoints, SelectionPtr selectionToKeep,
                                                 Points pointsInGivenOrder)

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-WaveStateModel::Data::Data() = default;
+WaveStateModel::Data::Data() : points(), selection() {}
 
 WaveStateModel::Data::Data(Points timeOrderedPoints, SelectionPtr selectionToKeep)
     : points(std::move(timeOrderedPoints)), selection(std::move(selectionToKeep))
