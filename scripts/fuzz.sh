@@ -3,6 +3,7 @@
 # (FUZZ_SECONDS, default 30) from its seeds. A crash, leak, timeout or sanitiser report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh clang libclang-rt-dev
 dir="${FUZZ_BUILD_DIR:-build-fuzz}"
 launcher=()
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the renderer need; skips what is present.
+# Installs every Debian package the build, the tests and the renderer need, plus any named as
+# arguments; skips what is present.
 set -euo pipefail
 
 packages=(
     juce-modules-source cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libcurl4-gnutls-dev
     lilv-utils xvfb xauth matchbox-window-manager fonts-dejavu-core openssl
-    clang libclang-rt-dev
+    "$@"
 )
 
 missing=()
