@@ -15,7 +15,6 @@
 #include "state/ValueTreeEncoder.h"
 #include "state/ValueTreeProperties.h"
 #include "state/ValueTreeTranscoderSettings.h"
-#include "state/VersionedTypeDescriptor.h"
 
 #include <array>
 
