@@ -1,18 +1,28 @@
 #include "audio/AudioProcessorBase.h"
 
+#include "audio/AbstractMidiPortsProcessor.h"
 #include "audio/AbstractValueSmootherProcessor.h"
 #include "audio/AbstractWaveProcessor.h"
 #include "audio/AllPortsBase.h"
 #include "audio/AudioMath.h"
 #include "audio/BypassProcessor.h"
+#include "audio/DawParameterHandler.h"
 #include "audio/ExtraLatency.h"
+#include "audio/MasterVolume.h"
 #include "audio/SampleDelay.h"
+#include "document/PluginStateBase.h"
+#include "document/PluginStateTransmitter.h"
 #include "services/ProductName.h"
 #include "shell/ActionEvent.h"
+#include "shell/AudioDomainBuilder.h"
 #include "shell/EventFactory.h"
 #include "shell/HostInfo.h"
+#include "shell/MessageThreadAccess.h"
+#include "shell/ProductFactoryBase.h"
 #include "shell/ServiceProvider.h"
+#include "shell/SharedDomainBuilder.h"
 #include "shell/TaskQueue.h"
+#include "state/StateFunctionListener.h"
 
 #include <algorithm>
 
@@ -31,6 +41,22 @@ int channelCount(const juce::AudioProcessor::BusesLayout& layout, bool isInput, 
 }
 } // namespace
 
+AudioProcessorBase::AudioProcessorBase(std::unique_ptr<ProductFactoryBase> productFactory)
+    : AudioProcessorBase(buildInstance(*productFactory), productFactory->getBuses())
+{
+    factory = std::move(productFactory);
+    if (auto* document = factory->findService<PluginStateBase>(ServiceDomain::audio))
+        masterVolume = std::make_unique<MasterVolume>(*factory, document->getMainVolume());
+}
+
+ServiceProvider& AudioProcessorBase::buildInstance(ProductFactoryBase& productFactory)
+{
+    SharedDomainBuilder(productFactory).build();
+    AudioDomainBuilder(productFactory).build();
+    productFactory.initMessageDomain();
+    return productFactory;
+}
+
 AudioProcessorBase::AudioProcessorBase(ServiceProvider& serviceProvider, const BusesProperties& buses)
     : juce::AudioProcessor(buses), AudioNode(serviceProvider),
       EventResponder(serviceProvider, ServiceDomain::audio),
@@ -41,8 +67,14 @@ AudioProcessorBase::AudioProcessorBase(ServiceProvider& serviceProvider, const B
       bypass(&serviceProvider.getService<BypassProcessor>(ServiceDomain::audio)),
       ports(&serviceProvider.getService<AllPortsBase>(ServiceDomain::audio)),
       audioQueue(&serviceProvider.getService<TaskQueue>(ServiceDomain::audio)),
-      uiQueue(serviceProvider.findService<TaskQueue>(ServiceDomain::message)), cachedLayout(getBusesLayout())
+      uiQueue(serviceProvider.findService<TaskQueue>(ServiceDomain::message)),
+      midiPorts(serviceProvider.findService<AbstractMidiPortsProcessor>(ServiceDomain::audio)),
+      parameterHandler(serviceProvider.findService<DawParameterHandler>(ServiceDomain::audio)),
+      transmitter(serviceProvider.findService<PluginStateTransmitter>(ServiceDomain::shared)),
+      cachedLayout(getBusesLayout())
 {
+    if (parameterHandler != nullptr)
+        parameterHandler->setProcessor(*this);
     static const juce::Identifier directEventFactoryName{"DirectEventFactory"};
     serviceProvider.fillServiceDelayed(directEventFactory, ServiceDomain::audio, directEventFactoryName);
     serviceProvider.fillServiceDelayed(waveProcessor, ServiceDomain::audio);
@@ -55,6 +87,108 @@ AudioProcessorBase::AudioProcessorBase(ServiceProvider& serviceProvider, const B
 AudioProcessorBase::~AudioProcessorBase()
 {
     stopTimer();
+    postInitListeners.clear();
+    if (factory == nullptr)
+        return;
+    // The audio domain's dispatcher goes with the domain.
+    leaveDispatcher();
+    factory->clearDomain(ServiceDomain::message);
+    factory->clearDomain(ServiceDomain::audio);
+    outputDelay.reset();
+    factory.reset();
+    masterVolume.reset();
+}
+
+void AudioProcessorBase::postInit()
+{
+    if (auto* document = getMessageDocument())
+    {
+        postInitListeners.push_back(std::make_unique<StateFunctionListener>(
+            document->metaData.programName,
+            [this](StateUpdateContext const& context) { programNameChanged(context); }));
+    }
+    startTimer(timerIntervalMs);
+}
+
+// Loads and user edits rename the program; the host is told unless it made the change itself.
+void AudioProcessorBase::programNameChanged(StateUpdateContext context)
+{
+    const auto reason = context.getReason();
+    if (reason == StateUpdateContext::hostParameter)
+        return;
+    if (reason == StateUpdateContext::forced &&
+        getMessageDocument()->metaData.requester.getValue() < LoadingRequester::PresetManager)
+        return;
+    updateHostDisplay(juce::AudioProcessorListener::ChangeDetails().withProgramChanged(true));
+}
+
+PluginStateBase* AudioProcessorBase::getMessageDocument() const
+{
+    return getServiceProvider()->findService<PluginStateBase>(ServiceDomain::message);
+}
+
+const juce::String AudioProcessorBase::getProgramName(int)
+{
+    auto* document = getMessageDocument();
+    return document != nullptr ? document->metaData.programName.getValue() : juce::String();
+}
+
+void AudioProcessorBase::changeProgramName(int, const juce::String& newName)
+{
+    auto* document = getMessageDocument();
+    if (document == nullptr || document->metaData.programName.getValue() == newName)
+        return;
+    document->metaData.programName.getModifier().setValue(
+        newName, StateUpdateContext{StateUpdateContext::hostParameter});
+}
+
+void AudioProcessorBase::getStateInformation(juce::MemoryBlock& destination)
+{
+    juce::MemoryBlock chunk;
+    if (MessageThreadAccess::run([this, &chunk] { writeState(chunk); }))
+        lastChunk = chunk;
+    destination.append(lastChunk.getData(), lastChunk.getSize());
+}
+
+void AudioProcessorBase::writeState(juce::MemoryBlock& destination)
+{
+    if (transmitter == nullptr || factory == nullptr)
+        return;
+    PluginStateTransmitter::SaveRequest request{destination};
+    request.snapshot = factory->createState();
+    request.timestamp = juce::Time::currentTimeMillis();
+    transmitter->writeStateDocument(request);
+}
+
+void AudioProcessorBase::setStateInformation(const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= 0)
+        return;
+    juce::MemoryBlock chunk(data, static_cast<size_t>(sizeInBytes));
+    if (MessageThreadAccess::run([this, &chunk] { restoreState(chunk); }))
+        return;
+    // The message thread is busy for long: the chunk is restored as soon as it comes back.
+    juce::MessageManager::callAsync(
+        [processor = juce::WeakReference<AudioProcessorBase>(this), chunk]
+        {
+            if (processor != nullptr)
+                processor->restoreState(chunk);
+        });
+}
+
+// A chunk that does not load leaves the current state as it is; the outcome is reported either way.
+void AudioProcessorBase::restoreState(juce::MemoryBlock const& chunk)
+{
+    if (transmitter == nullptr)
+        return;
+    PluginStateLoader::Request request;
+    request.data = chunk.getData();
+    request.size = static_cast<int>(chunk.getSize());
+    request.requester = LoadingRequester::Daw;
+    auto result = transmitter->loadStateDocument(request);
+    transmitter->completeLoad(result);
+    if (result.success)
+        lastChunk = chunk;
 }
 
 juce::String AudioProcessorBase::makeName(const juce::String& productName, const juce::String& version)
@@ -100,6 +234,8 @@ void AudioProcessorBase::processBlock(juce::AudioBuffer<float>& buffer, juce::Mi
     updateTransport(numSamples);
     if (audioMath->isPlaying() != wasPlaying)
         post(wasPlaying ? 6 : 5);
+    if (midiPorts != nullptr)
+        midiPorts->processMidiIn(midi);
     processMidi(midi, numSamples);
     // Changes from the message side and from host parameters reach the audio-side state here.
     audioQueue->process();
@@ -109,7 +245,11 @@ void AudioProcessorBase::processBlock(juce::AudioBuffer<float>& buffer, juce::Mi
     updateWaves();
     beginBlock(buffer);
     processSlices(buffer, midi);
+    if (midiPorts != nullptr)
+        midiPorts->processMidiOut(buffer, midi);
     endBlock(buffer, midi);
+    if (masterVolume != nullptr)
+        masterVolume->process(buffer);
     delayByExtraLatency(buffer);
 }
 

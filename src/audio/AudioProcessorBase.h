@@ -4,19 +4,28 @@
 #include "audio/BlockWatch.h"
 #include "shell/EventResponder.h"
 #include "shell/Service.h"
+#include "state/StateUpdateContext.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <vector>
 
+class AbstractMidiPortsProcessor;
 class AbstractValueSmootherProcessor;
 class AbstractWaveProcessor;
 class AllPortsBase;
 class AudioMath;
 class BypassProcessor;
+class DawParameterHandler;
 class EventFactory;
 class HostInfo;
+class MasterVolume;
+class PluginStateBase;
+class PluginStateTransmitter;
+class ProductFactoryBase;
 class SampleDelay;
+class StateListener;
 class TaskQueue;
 
 // The host-facing processor of the framework: the block loop (transport, MIDI, slices of at most
@@ -33,6 +42,10 @@ public:
 
     static constexpr int maxSliceSamples = 512;
 
+    // Builds the instance: the product factory's buses, then registry domains 0, 1 and 2 with the
+    // product's services; the processor owns the factory and with it the registry.
+    explicit AudioProcessorBase(std::unique_ptr<ProductFactoryBase> productFactory);
+    // A processor over services registered by someone else, who also tears them down.
     AudioProcessorBase(ServiceProvider& serviceProvider, const BusesProperties& buses);
     ~AudioProcessorBase() override;
 
@@ -54,6 +67,15 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram(int) override {}
+    const juce::String getProgramName(int index) override;
+    void changeProgramName(int index, const juce::String& newName) override;
+    bool hasEditor() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+
+    // The state chunk is a document of the document service; the message-side document is written and
+    // a restored chunk loaded on the message thread, whichever thread the host calls on.
+    void getStateInformation(juce::MemoryBlock& destination) override;
+    void setStateInformation(const void* data, int sizeInBytes) override;
 
     // The display name: the product name without its trailing number, then the major version
     // unless it is 1.
@@ -65,6 +87,10 @@ public:
     BlockWatch& getBlockWatch() { return blockWatch; }
 
 protected:
+    // Ends the construction: tells the host of program-name changes and starts the instance timer.
+    void postInit();
+    ProductFactoryBase* getFactory() const { return factory.get(); }
+
     virtual void bypassEngaged() {}
     virtual void bypassReleased() {}
     virtual void processMidi(juce::MidiBuffer& midi, int numSamples);
@@ -85,6 +111,9 @@ protected:
     AbstractValueSmootherProcessor* valueSmootherProcessor;
 
 private:
+    static constexpr int timerIntervalMs = 50;
+
+    static ServiceProvider& buildInstance(ProductFactoryBase& productFactory);
     juce::AudioBuffer<float> mainBusOf(juce::AudioBuffer<float>& buffer) const;
     void updateTransport(int numSamples);
     void processSlices(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
@@ -98,6 +127,10 @@ private:
     void post(int eventId);
     void drainAudioSideWhenIdle();
     void updateWaves();
+    void programNameChanged(StateUpdateContext context);
+    void writeState(juce::MemoryBlock& destination);
+    void restoreState(juce::MemoryBlock const& chunk);
+    PluginStateBase* getMessageDocument() const;
 
     HostInfo* hostInfo;
     BypassProcessor* bypass;
@@ -105,6 +138,16 @@ private:
     TaskQueue* audioQueue;
     TaskQueue* uiQueue;
     EventFactory* directEventFactory = nullptr;
+    AbstractMidiPortsProcessor* midiPorts;
+    DawParameterHandler* parameterHandler;
+    PluginStateTransmitter* transmitter;
+    std::unique_ptr<MasterVolume> masterVolume;
+    std::vector<std::unique_ptr<StateListener>> postInitListeners;
+    // The last state chunk written or restored, for a host that asks while the message thread is stuck.
+    juce::MemoryBlock lastChunk;
+    std::unique_ptr<ProductFactoryBase> factory;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE(AudioProcessorBase)
     AbstractWaveProcessor* waveProcessor = nullptr;
     std::unique_ptr<SampleDelay> outputDelay;
     bool ownBypass = false;

@@ -3,6 +3,8 @@
 #include "shell/AbstractEventDispatcher.h"
 #include "shell/ServiceProvider.h"
 
+#include <utility>
+
 EventResponder::EventResponder(ServiceProvider& provider, ServiceDomain domain)
     : dispatcher(provider.findService<AbstractEventDispatcher>(domain))
 {
@@ -19,6 +21,12 @@ EventResponder::~EventResponder()
 {
     if (dispatcher != nullptr)
         dispatcher->removeResponder(*this);
+}
+
+void EventResponder::leaveDispatcher()
+{
+    if (auto* left = std::exchange(dispatcher, nullptr))
+        left->removeResponder(*this);
 }
 
 void EventResponder::handleEvent(const Event&) {}

@@ -20,6 +20,10 @@ public:
     void subscribe(EventId id);
     AbstractEventDispatcher* getDispatcher() const noexcept { return dispatcher; }
 
+protected:
+    // For a responder that outlives its dispatcher: unsubscribes now and receives nothing afterwards.
+    void leaveDispatcher();
+
 private:
     friend class EventDispatcher;
     AbstractEventDispatcher* dispatcher;

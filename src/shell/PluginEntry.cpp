@@ -1,6 +1,6 @@
-#include "shell/PassThroughProcessor.h"
+#include "audio/AudioProcessor.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    return new PassThroughProcessor();
+    return new AudioProcessor();
 }

@@ -63,6 +63,17 @@ void ServiceProvider::clearDomain(ServiceDomain domain)
     auto forgotten = std::exchange(cleared.entries, {});
 }
 
+juce::StringArray ServiceProvider::getRegisteredNames(ServiceDomain domain) const
+{
+    juce::StringArray names;
+    auto const& registered = domainData(domain);
+    for (auto const* entry : registered.order)
+        for (auto const& [name, candidate] : registered.entries)
+            if (&candidate == entry)
+                names.add(name.toString());
+    return names;
+}
+
 ServiceProvider::DomainData& ServiceProvider::domainData(ServiceDomain domain) const
 {
     return data->domains.at(static_cast<size_t>(domain));

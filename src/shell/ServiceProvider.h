@@ -69,6 +69,8 @@ public:
     // Destroys the domain's owned services from the last registered to the first, then forgets every name
     // and drops requests still waiting. The domain can be filled again.
     void clearDomain(ServiceDomain domain);
+    // The names of the domain's registrations, in registration order.
+    juce::StringArray getRegisteredNames(ServiceDomain domain) const;
 
     template <typename T>
     void addService(ServiceDomain domain, std::unique_ptr<T> service)

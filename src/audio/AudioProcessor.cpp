@@ -1,0 +1,308 @@
+#include "audio/AudioProcessor.h"
+
+#include "audio/AbstractAudioTriggerProcessor.h"
+#include "audio/AllPorts.h"
+#include "audio/AudioMath.h"
+#include "audio/AudioTriggerProcessor.h"
+#include "audio/AudioTriggerSettingsFeed.h"
+#include "audio/DawParameterHandler.h"
+#include "audio/LatencyCompensationDelay.h"
+#include "audio/OscilloscopeProcessor.h"
+#include "audio/ToneTovrel.h"
+#include "audio/ValueSmootherProcessor.h"
+#include "document/PluginState.h"
+#include "document/PluginStateTransmitter.h"
+#include "shell/ProductFactory.h"
+#include "shell/SharedObjects.h"
+#include "shell/TaskQueue.h"
+#include "state/ModuleStateModelEnvironment.h"
+#include "state/StateFunctionListener.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr auto shared = ServiceDomain::shared;
+constexpr auto audio = ServiceDomain::audio;
+// The value smoothers' corner for band frequency and mix.
+constexpr ValueSmoother::Parameters smoothing{-0.25f};
+
+std::unique_ptr<ProductFactoryBase> registered(std::unique_ptr<ProductFactory> factory)
+{
+    factory->registerExternalService(shared, ProductFactoryBase::interfaceName(), factory.get());
+    return factory;
+}
+
+bool sameSamples(float const* a, float const* b, int numSamples)
+{
+    return std::memcmp(a, b, sizeof(float) * static_cast<size_t>(numSamples)) == 0;
+}
+
+// A NaN counts as sound.
+bool anyNonZero(float const* samples, int numSamples)
+{
+    for (int i = 0; i < numSamples; ++i)
+        if (!(samples[i] == 0.0f))
+            return true;
+    return false;
+}
+} // namespace
+
+AudioProcessor::AudioProcessor() : AudioProcessor(std::make_unique<ProductFactory>()) {}
+
+AudioProcessor::AudioProcessor(std::unique_ptr<ProductFactory> factory)
+    : NoteReactiveProcessor(registered(std::move(factory))),
+      sharedObjects(getServiceProvider()->getService<SharedObjects>(shared)),
+      document(dynamic_cast<PluginState&>(getServiceProvider()->getService<PluginStateBase>(audio))),
+      ports(dynamic_cast<AllPorts&>(getServiceProvider()->getService<AllPortsBase>(audio))),
+      trigger(getServiceProvider()->getService<AbstractAudioTriggerProcessor>(audio))
+{
+    createOscilloscope();
+    createHostParameters();
+    createVoice();
+    inputDelay = std::make_unique<LatencyCompensationDelay>(*getServiceProvider(), &ports.input);
+    sidechainDelay = std::make_unique<LatencyCompensationDelay>(*getServiceProvider(), &ports.sidechain);
+    ports.input.varying = true;
+    ports.sidechain.varying = true;
+    triggerFeed = std::make_unique<AudioTriggerSettingsFeed>(sharedObjects.triggerSettings,
+                                                             dynamic_cast<AudioTriggerProcessor&>(trigger));
+    registerStateListeners();
+    getServiceProvider()->getService<DawParameterHandler>(audio).fillWithPlaceholders();
+    loadDefaultDocument();
+    postInit();
+}
+
+AudioProcessor::~AudioProcessor()
+{
+    getFactory()->processorDestroying();
+    while (!listeners.empty())
+        listeners.pop_back();
+    triggerFeed.reset();
+    sidechainDelay.reset();
+    inputDelay.reset();
+    oscilloscope.reset();
+    voice.reset();
+}
+
+void AudioProcessor::createOscilloscope()
+{
+    oscilloscope =
+        std::make_unique<OscilloscopeProcessor>(*getServiceProvider(), document.metaData.editorOpen);
+    for (auto& buffer : sharedObjects.oscilloscopeBuffers)
+        oscilloscope->addLayer(buffer);
+}
+
+void AudioProcessor::createHostParameters()
+{
+    auto& handler = getServiceProvider()->getService<DawParameterHandler>(audio);
+    handler.addPlaceholder();
+    handler.addParameter("Loop Length", document.loopLength);
+    handler.addPlaceholder();
+    handler.addParameter("Used Wave", document.usedWave);
+    for (int i = 0; i < 4; ++i)
+        handler.addPlaceholder();
+    handler.addParameter("Band On", document.bandOn);
+    handler.addParameter("Band Frequency", document.bandFrequency);
+    smooth(ports.bandFrequency.port, ports.bandFrequency.state);
+    handler.addPlaceholder();
+    handler.addParameter("Mix", document.mix);
+    smooth(ports.mix.port, ports.mix.state);
+}
+
+// The smoother follows the state's stored value and runs again at each of its changes.
+void AudioProcessor::smooth(Port<512, 1>& port, FloatState& state)
+{
+    auto* smoother = valueSmootherProcessor->addValue(state.getValue(), port, smoothing);
+    listeners.push_back(state.createAdapterListener(false, [this, smoother](ValueAdapter&)
+                                                    { valueSmootherProcessor->activate(smoother); }));
+}
+
+void AudioProcessor::createVoice()
+{
+    auto const wave = Defs::WaveId::Wave1;
+    voice = std::make_unique<ToneTovrel>(
+        *getServiceProvider(),
+        ToneTovrel::Connections{ports.input, ports.modulation, ports.mix.port, ports.bandFrequency.port,
+                                ports.output, document.loopLength, document.speedType,
+                                document.triggerSmoothing, document.bandOn, document.bandSolo,
+                                document.triggerIndicator, document.waveDatas[wave],
+                                document.oneShotEndPhase[wave]});
+}
+
+void AudioProcessor::listen(StateModel& state, std::function<void()> function)
+{
+    function();
+    listeners.push_back(std::make_unique<StateFunctionListener>(
+        state, [function = std::move(function)](StateUpdateContext const&) { function(); }));
+}
+
+void AudioProcessor::registerStateListeners()
+{
+    listen(document.usedWave, [this] { usedWaveChanged(); });
+    listen(document.speedType, [this] { speedTypeChanged(); });
+    listen(document.triggerSmoothing, [this] { updateLatency(); });
+}
+
+void AudioProcessor::usedWaveChanged()
+{
+    usedWave = document.usedWave.getIndex();
+    auto const wave = static_cast<Defs::WaveId>(usedWave);
+    voice->setWave(document.waveDatas[wave], document.oneShotEndPhase[wave]);
+}
+
+// The audio-triggered speed types switch the transient detection on.
+void AudioProcessor::speedTypeChanged()
+{
+    auto const type = document.speedType.getValue();
+    auto& active = sharedObjects.triggerSettings.active;
+    active.getModifier().setValue(type == OscControllerBeatRetriggeredSpeedType::AudioLoop ||
+                                      type == OscControllerBeatRetriggeredSpeedType::AudioOneShot,
+                                  StateUpdateContext{active.getDefaultContext().getReason()});
+    updateLatency();
+}
+
+void AudioProcessor::loadDefaultDocument()
+{
+    auto& services = *getServiceProvider();
+    auto& transmitter = services.getService<PluginStateTransmitter>(shared);
+    auto result = transmitter.loadInitialDocument();
+    // A failed load has no document to take values from; the parameters keep the initial document's.
+    if (result.success && result.environment != nullptr)
+        services.getService<DawParameterHandler>(audio).takeValuesFrom(
+            result.environment->getTargetProvider());
+    services.registerExternalService(audio, AudioProcessorBase::interfaceName(), this);
+    auto& audioQueue = services.getService<TaskQueue>(audio);
+    audioQueue.process();
+    transmitter.completeLoad(result);
+    audioQueue.process();
+}
+
+bool AudioProcessor::isAudioTriggering() const
+{
+    return sharedObjects.triggerSettings.active.getValue();
+}
+
+void AudioProcessor::updateLatency()
+{
+    const int smoothingDelay = voice->smoothingLatency();
+    const int latency =
+        (isAudioTriggering() ? static_cast<int>(trigger.getLatencySamples()) : 0) + smoothingDelay;
+    setRequestedLatency(latency);
+    oscilloscope->setLayerDelay(smoothingDelay);
+    voice->setLatency(latency);
+}
+
+void AudioProcessor::prepareToPlay(double sampleRate, int maximumBlockSize)
+{
+    // The nodes learn the rate first, so that the latency the host is told fits it.
+    audioMath->prepare(maximumBlockSize, sampleRate);
+    updateLatency();
+    NoteReactiveProcessor::prepareToPlay(sampleRate, maximumBlockSize);
+    sidechainQuietSamples = std::numeric_limits<int>::max();
+    sidechainShown = false;
+    oscilloscope->requestReset(SharedObjects::sidechainLayer);
+}
+
+void AudioProcessor::reset()
+{
+    NoteReactiveProcessor::reset();
+    voice->reset();
+    inputDelay->clear();
+    sidechainDelay->clear();
+}
+
+bool AudioProcessor::isBusesLayoutSupported(const BusesLayout& layouts) const
+{
+    const auto main = layouts.getMainInputChannelSet();
+    if (main != layouts.getMainOutputChannelSet() || main.size() < 1 || main.size() > 2)
+        return false;
+    return layouts.inputBuses.size() < 2 || layouts.getChannelSet(true, 1).size() <= 2;
+}
+
+void AudioProcessor::processSlice(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int offset,
+                                  int numSamples)
+{
+    if (isAudioTriggering())
+    {
+        readInputPorts(buffer, offset, numSamples);
+        trigger.process(midi, offset, numSamples);
+    }
+    NoteReactiveProcessor::processSlice(buffer, midi, offset, numSamples);
+}
+
+void AudioProcessor::renderSegment(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int offset,
+                                   int numSamples)
+{
+    readInputPorts(buffer, offset, numSamples);
+    const int latency =
+        (isAudioTriggering() ? static_cast<int>(trigger.getLatencySamples()) : 0) + voice->smoothingLatency();
+    inputDelay->setDelays(latency);
+    inputDelay->process(numSamples);
+    sidechainDelay->setDelays(latency);
+    sidechainDelay->process(numSamples);
+
+    const auto& layout = getCachedLayout();
+    const bool hasSidechain = layout.inputBuses.size() > 1 && layout.getChannelSet(true, 1).size() > 0;
+    const bool editorOpen = oscilloscope->isEditorOpen();
+    if (editorOpen)
+    {
+        const auto& oscillator = voice->getOscillator();
+        oscilloscope->setTimeBase(oscillator.getFrequency(),
+                                  OscilloscopeProcessor::cyclePhase(oscillator.isOneShot(),
+                                                                    oscillator.getProgress(),
+                                                                    oscillator.getPhase()),
+                                  oscillator.isOneShot());
+    }
+    voice->process(numSamples);
+    if (editorOpen)
+    {
+        oscilloscope->writeLayer(SharedObjects::inputLayer, ports.input, numSamples);
+        oscilloscope->writeLayer(SharedObjects::outputLayer, ports.output, numSamples);
+        if (hasSidechain)
+        {
+            updateSidechainVisibility(numSamples);
+            if (sidechainShown)
+                oscilloscope->writeLayer(SharedObjects::sidechainLayer, ports.sidechain, numSamples);
+        }
+    }
+    writeOutputPort(buffer, offset, numSamples);
+}
+
+// The sidechain's picture is shown while it carries something other than the input, and hidden after a
+// second of being the input again.
+void AudioProcessor::updateSidechainVisibility(int numSamples)
+{
+    const auto& input = ports.input;
+    const auto& sidechain = ports.sidechain;
+    if (sameSamples(sidechain.left, input.left, numSamples) &&
+        sameSamples(sidechain.right, input.right, numSamples))
+    {
+        if (!sidechainShown)
+            return;
+        sidechainQuietSamples += numSamples;
+        if (sidechainQuietSamples >= static_cast<int>(audioMath->getSampleRate()))
+        {
+            sidechainShown = false;
+            oscilloscope->requestReset(SharedObjects::sidechainLayer);
+        }
+        return;
+    }
+    const bool sounds =
+        sidechain.varying ? anyNonZero(sidechain.left, numSamples) || anyNonZero(sidechain.right, numSamples)
+                          : !(sidechain.left[0] == 0.0f);
+    if (sounds)
+    {
+        sidechainShown = true;
+        sidechainQuietSamples = 0;
+    }
+}
+
+void AudioProcessor::noteOn(const NoteEvent::Data& event)
+{
+    // While the audio trigger drives the voice, MIDI notes do not restart it.
+    if (isAudioTriggering() && event.source != NoteEvent::audioTrigger)
+        return;
+    if (voice->getController().isRetriggered())
+        oscilloscope->restart();
+    voice->noteOn(event);
+}

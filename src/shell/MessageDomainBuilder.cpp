@@ -1,0 +1,139 @@
+#include "shell/MessageDomainBuilder.h"
+
+#include "document/PluginStateBase.h"
+#include "document/TransmitTarget.h"
+#include "shell/CollectingEventFactory.h"
+#include "shell/DestructionService.h"
+#include "shell/EventDispatcher.h"
+#include "shell/ImmediateTaskQueue.h"
+#include "shell/MessageDomainTeardown.h"
+#include "shell/ProductFactoryBase.h"
+#include "state/AudioModificationDispatcher.h"
+#include "state/ModuleStateModelEnvironmentFactory.h"
+#include "state/StateModelUpdateFactory.h"
+#include "state/UserModificationDispatcherEnvironment.h"
+
+namespace
+{
+constexpr auto shared = ServiceDomain::shared;
+constexpr auto audio = ServiceDomain::audio;
+constexpr auto message = ServiceDomain::message;
+constexpr int baseCarrierCount = 1000;
+constexpr int immediateCarrierCount = 2;
+} // namespace
+
+MessageDomainBuilder::MessageDomainBuilder(ProductFactoryBase& productFactory)
+    : factory(productFactory), parameterCount(productFactory.getIdentity().parameterCount)
+{
+}
+
+MessageDomainBuilder::~MessageDomainBuilder() = default;
+
+void MessageDomainBuilder::build()
+{
+    document = factory.createState();
+    environment = factory.getService<ModuleStateModelEnvironmentFactory>(shared).create("ui");
+    registerUpdateTransport();
+    registerEvents();
+    registerEnvironment();
+    registerQueues();
+    linkWithTheAudioSide();
+    takeTheAudioSideDocument();
+    auto& liveDocument = *document;
+    factory.addService(message, std::move(document));
+    factory.createMessageServices();
+    factory.addService(
+        message, std::make_unique<TransmitTarget>(*directMessageUpdates, liveDocument, directMessageEvents));
+    registerTeardown();
+}
+
+void MessageDomainBuilder::registerUpdateTransport()
+{
+    auto& disposer = document->metaData.disposer;
+    auto context = std::make_unique<StateModelUpdateFactoryContext>(
+        *document, environment->getTargetProvider(), &disposer);
+    updates = std::make_unique<StateModelUpdateFactory>(*context, parameterCount);
+    messageUpdates = updates.get();
+    directUpdates = std::make_unique<StateModelUpdateFactory>(*context, parameterCount);
+    directUpdates->setDelegate(*updates);
+    directMessageUpdates = directUpdates.get();
+    factory.addService(message, std::move(context));
+    factory.registerExternalService(message, StateModelUpdateFactory::interfaceName(), messageUpdates);
+
+    userDispatcher = std::make_shared<UserModificationDispatcher>(
+        disposer, &document->metaData.pluginStateDirty, *messageUpdates);
+    environment->addEnvironment(std::make_unique<UserModificationDispatcherEnvironment>(
+        userDispatcher, environment->getTargetProvider()));
+    factory.registerExternalService(message, "DirectStateModelUpdateFactory", directMessageUpdates);
+}
+
+// The message side posts through the instance-wide events; its failure texts join their collection.
+void MessageDomainBuilder::registerEvents()
+{
+    auto& dispatcher = dynamic_cast<EventDispatcher&>(factory.getService<AbstractEventDispatcher>(shared));
+    auto& events = factory.getService<EventFactory>(shared);
+    directEvents = std::make_unique<CollectingEventFactory>(dispatcher);
+    directEvents->subscribe(CollectingEventFactory::failureId);
+    directEvents->setDelegate(events);
+    directMessageEvents = directEvents.get();
+    factory.registerExternalService(message, AbstractEventDispatcher::interfaceName(), &dispatcher);
+    factory.registerExternalService(message, "DirectEventFactory", directMessageEvents);
+    factory.registerExternalService(message, EventFactory::interfaceName(), &events);
+}
+
+void MessageDomainBuilder::registerEnvironment()
+{
+    environment->applyTo(*document);
+    auto& targets = environment->getTargetProvider();
+    factory.addService(message, std::move(environment));
+    factory.registerExternalService(message, StateModelTreeTargetProvider::interfaceName(), &targets);
+}
+
+void MessageDomainBuilder::registerQueues()
+{
+    auto& models = factory.getService<StateModelTreeTargetProvider>(message);
+    auto queue = std::make_unique<TaskQueue>(baseCarrierCount + 2 * static_cast<int>(models.getModelCount()));
+    queue->addSource(factory.getService<EventFactory>(shared));
+    queue->addOwnedSource(std::move(updates));
+    queue->setName("ui");
+    factory.addService(message, std::move(queue));
+
+    auto immediate = std::make_unique<ImmediateTaskQueue>(immediateCarrierCount);
+    immediate->addOwnedSource(std::move(directEvents));
+    immediate->addOwnedSource(std::move(directUpdates));
+    immediate->setName("iui");
+    factory.addService(message, std::move(immediate));
+}
+
+void MessageDomainBuilder::linkWithTheAudioSide()
+{
+    auto& audioEvents = factory.getService<EventFactory>(audio);
+    auto& sharedEvents = factory.getService<EventFactory>(shared);
+    audioEvents.link(sharedEvents);
+    sharedEvents.link(audioEvents);
+
+    auto& audioUpdates = factory.getService<StateModelUpdateFactory>(audio);
+    userDispatcher->setPeer(&audioUpdates);
+    factory.getService<AudioModificationDispatcher>(audio).setPeer(messageUpdates);
+    audioUpdates.link(*messageUpdates);
+    messageUpdates->link(audioUpdates);
+    factory.getService<StateModelUpdateFactoryContext>(message).setEpoch(
+        factory.getService<StateModelUpdateFactoryContext>(audio).getEpoch());
+}
+
+void MessageDomainBuilder::takeTheAudioSideDocument()
+{
+    auto& audioDocument = factory.getService<PluginStateBase>(audio);
+    audioDocument.metaData.disposer.setActive(true);
+    document->getDirectModifier().assignFrom(
+        audioDocument, StateUpdateContext{audioDocument.getDefaultContext().getReason()});
+}
+
+void MessageDomainBuilder::registerTeardown()
+{
+    MessageDomainTeardown teardown({factory, factory.getService<TaskQueue>(audio),
+                                    factory.getService<TaskQueue>(message), *messageUpdates,
+                                    factory.getService<AudioModificationDispatcher>(audio), *userDispatcher});
+    factory.registerService(message, "MessageDomainDestructionService",
+                            std::make_unique<DestructionService>(teardown));
+}

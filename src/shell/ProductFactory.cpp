@@ -1,0 +1,107 @@
+#include "shell/ProductFactory.h"
+
+#include "audio/AllPorts.h"
+#include "audio/AudioTriggerProcessor.h"
+#include "audio/BypassProcessor.h"
+#include "audio/MidiPortsProcessor.h"
+#include "audio/ParameterQuantification.h"
+#include "audio/ValueSmootherProcessor.h"
+#include "audio/WaveProcessor.h"
+#include "document/TovrelStateTransmitter.h"
+#include "resources/EmbeddedResources.h"
+#include "services/SystemInformationService.h"
+#include "shell/Notifications.h"
+#include "shell/SharedObjects.h"
+
+#include <array>
+
+namespace
+{
+constexpr int parameterCount = 12;
+constexpr int editorWidth = 604;
+constexpr int editorHeight = 308;
+// The embedded default bank: a 160-byte bank header, then the document.
+constexpr int bankHeaderSize = 160;
+
+std::array<EmbeddedResource const*, 1> const assets{&EmbeddedResources::load_file_1a_svg};
+} // namespace
+
+ProductFactory::ProductFactory(PluginStateLoader::Request defaultDocumentToLoad)
+    : AbstractProductFactory(createIdentity()), defaultDocument(std::move(defaultDocumentToLoad))
+{
+}
+
+PluginStateLoader::Request ProductFactory::getEmbeddedDefaultDocument()
+{
+    auto const& bank = EmbeddedResources::VstBank_fxb;
+    PluginStateLoader::Request request;
+    if (bank.size > bankHeaderSize)
+    {
+        request.data = bank.data + bankHeaderSize;
+        request.size = bank.size - bankHeaderSize;
+    }
+    return request;
+}
+
+ProductIdentity ProductFactory::createIdentity()
+{
+    ProductIdentity identity;
+    identity.parameterCount = parameterCount;
+    identity.productId = "Tovrel2";
+    identity.bundleId = JUCE_STRINGIFY(JucePlugin_CFBundleIdentifier);
+    identity.editorWidth = editorWidth;
+    identity.editorHeight = editorHeight;
+    identity.updatePageAddress =
+        juce::String("https://morvane.example/update?product=tv2&version=") + JucePlugin_VersionString;
+    identity.tutorialsAddress = "https://morvane.example/tovrel-tutorials";
+    identity.assets = assets;
+    identity.parameterQuantification =
+        &ParameterQuantification::Provider<ParameterQuantification::Legacy>::getInstance();
+    return identity;
+}
+
+std::unique_ptr<ProductFactory::BusesProperties> ProductFactory::createBuses() const
+{
+    return std::make_unique<BusesProperties>(
+        BusesProperties()
+            .withInput("Input", juce::AudioChannelSet::stereo(), true)
+            .withOutput("Output", juce::AudioChannelSet::stereo(), true)
+            .withInput("Sidechain", juce::AudioChannelSet::stereo(), false));
+}
+
+void ProductFactory::createSharedServices()
+{
+    constexpr auto shared = ServiceDomain::shared;
+    addService(shared, std::make_unique<SystemInformationService>(*this));
+    addService(shared, std::make_unique<SharedObjects>());
+    addService<PluginStateTransmitter>(
+        shared, std::make_unique<TovrelStateTransmitter>(*this, *this, defaultDocument));
+}
+
+void ProductFactory::createAudioServices()
+{
+    constexpr auto audio = ServiceDomain::audio;
+    auto& document = getAudioDocument();
+    addService<AllPortsBase>(
+        audio, std::make_unique<AllPorts>(document.waveDatas, document.bandFrequency, document.mix));
+    addService<AbstractWaveProcessor>(
+        audio, std::make_unique<WaveProcessor>(
+                   *this, std::make_unique<WaveSet>(document.waves, document.waveDatas)));
+    auto midiPorts = std::make_unique<MidiPortsProcessor>(*this);
+    midiPorts->addMidiInStates(document.midi.inDevice, document.midi.inChannel);
+    midiPorts->addMidiInNoteStates(document.midi.inOctave, document.midi.inNote);
+    addService<AbstractMidiPortsProcessor>(audio, std::move(midiPorts));
+    addService<AbstractValueSmootherProcessor>(audio, std::make_unique<ValueSmootherProcessor>(*this));
+    addService(audio, std::make_unique<BypassProcessor>(*this));
+    addService<AbstractAudioTriggerProcessor>(audio, std::make_unique<AudioTriggerProcessor>(*this));
+}
+
+void ProductFactory::createMessageServices()
+{
+    addService(ServiceDomain::message, std::make_unique<Notifications>(*this));
+}
+
+PluginState& ProductFactory::getAudioDocument() const
+{
+    return dynamic_cast<PluginState&>(getService<PluginStateBase>(ServiceDomain::audio));
+}

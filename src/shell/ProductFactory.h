@@ -1,0 +1,28 @@
+#pragma once
+
+#include "document/DocumentConverter.h"
+#include "document/PluginState.h"
+#include "document/PluginStateLoader.h"
+#include "shell/AbstractProductFactory.h"
+
+// The product's factory: its identity, the sidechain bus and the product's services of each domain.
+class ProductFactory final : public AbstractProductFactory<PluginState, DocumentConverter>
+{
+public:
+    // defaultDocument: the document an instance starts with.
+    explicit ProductFactory(PluginStateLoader::Request defaultDocument = getEmbeddedDefaultDocument());
+
+    static ProductIdentity createIdentity();
+    // The document of the embedded default bank.
+    static PluginStateLoader::Request getEmbeddedDefaultDocument();
+
+    std::unique_ptr<BusesProperties> createBuses() const override;
+    void createSharedServices() override;
+    void createAudioServices() override;
+    void createMessageServices() override;
+
+private:
+    PluginState& getAudioDocument() const;
+
+    PluginStateLoader::Request const defaultDocument;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "document/PluginStateFactory.h"
+#include "shell/ProductIdentity.h"
+#include "shell/Service.h"
+#include "shell/ServiceProvider.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+// JUCE keeps its bus layout type to processors.
+struct BusesPropertiesAccess : juce::AudioProcessor
+{
+    using juce::AudioProcessor::BusesProperties;
+};
+
+// The product's answers to the framework: its identity, its document, its buses and the services it
+// adds to each registry domain. Owns the instance's registry: releasing the factory tears down what
+// is left of it.
+class ProductFactoryBase : public Service, public ServiceProvider, public PluginStateFactory
+{
+public:
+    TOVREL_SERVICE_INTERFACE(ProductFactoryBase)
+
+    using BusesProperties = BusesPropertiesAccess::BusesProperties;
+
+    explicit ProductFactoryBase(ProductIdentity productIdentity);
+    ~ProductFactoryBase() override;
+
+    virtual juce::String getStateVersion() const = 0;
+    // MD5 of the document type's structural signature, 32 lowercase hexadecimal digits.
+    virtual juce::String getSchemaHash() const = 0;
+    // A new bus layout, owned by the caller.
+    virtual std::unique_ptr<BusesProperties> createBuses() const;
+    ProductIdentity const& getIdentity() const { return identity; }
+    // The bus layout, made once on first use.
+    BusesProperties const& getBuses();
+
+    // The product's services, each at the end of its domain.
+    virtual void createSharedServices() = 0;
+    virtual void createAudioServices() = 0;
+    virtual void createMessageServices() = 0;
+    // Called first when the processor goes away.
+    virtual void processorDestroying() {}
+
+    // Builds the message domain and wires it to the audio domain.
+    void initMessageDomain();
+
+private:
+    ProductIdentity const identity;
+    std::unique_ptr<BusesProperties> buses;
+};

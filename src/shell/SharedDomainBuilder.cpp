@@ -1,0 +1,66 @@
+#include "shell/SharedDomainBuilder.h"
+
+#include "audio/AudioMath.h"
+#include "services/ConnectEndpoint.h"
+#include "services/Preferences.h"
+#include "services/Texts.h"
+#include "services/UpdateCheck.h"
+#include "shell/CollectingEventFactory.h"
+#include "shell/EventDispatcher.h"
+#include "shell/HostInfo.h"
+#include "shell/ProductFactoryBase.h"
+#include "shell/WorkerHandler.h"
+#include "state/ModuleStateModelEnvironmentFactory.h"
+
+namespace
+{
+constexpr auto shared = ServiceDomain::shared;
+constexpr int defaultBlockSize = 4096;
+constexpr double defaultSampleRate = 44100.0;
+} // namespace
+
+void SharedDomainBuilder::build()
+{
+    registerServicesOfTheInstance();
+    registerEvents();
+    registerWorkers();
+    factory.createSharedServices();
+}
+
+void SharedDomainBuilder::registerServicesOfTheInstance()
+{
+    factory.addService(shared, std::make_unique<Preferences>(&factory, factory.getIdentity().bundleId));
+    auto audioMath = std::make_unique<AudioMath>(factory);
+    audioMath->prepare(defaultBlockSize, defaultSampleRate);
+    factory.addService(shared, std::move(audioMath));
+    factory.addService(shared, std::make_unique<HostInfo>());
+    factory.addService(shared, std::make_unique<ModuleStateModelEnvironmentFactory>(nullptr));
+}
+
+void SharedDomainBuilder::registerEvents()
+{
+    auto dispatcher = std::make_unique<EventDispatcher>();
+    auto events = std::make_unique<CollectingEventFactory>(*dispatcher);
+    events->subscribe(CollectingEventFactory::failureId);
+    factory.addService<AbstractEventDispatcher>(shared, std::move(dispatcher));
+    factory.addService<EventFactory>(shared, std::move(events));
+}
+
+void SharedDomainBuilder::registerWorkers()
+{
+    factory.addService(shared, std::make_unique<WorkerHandler>(factory));
+    initialiseTexts();
+    auto& workers = factory.getService<WorkerHandler>(shared);
+    auto& updateCheck = workers.addWorker(
+        std::make_unique<UpdateCheck>(factory, factory.getService<EventFactory>(shared), workers,
+                                      factory.getService<Preferences>(shared), ConnectEndpoint::getUrl()));
+    factory.registerExternalService(shared, UpdateCheck::interfaceName(),
+                                    dynamic_cast<UpdateCheck*>(&updateCheck));
+}
+
+void SharedDomainBuilder::initialiseTexts()
+{
+    auto& texts = Texts::getInstance();
+    if (!texts.isInitialised())
+        texts.initialise({TextSourceKind::BinaryData, {}}, false);
+}

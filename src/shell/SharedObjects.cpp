@@ -1,0 +1,7 @@
+#include "shell/SharedObjects.h"
+
+SharedObjects::SharedObjects()
+{
+    triggerSettings.setInstanceValues();
+    inputMonitoring.setInstanceValues();
+}

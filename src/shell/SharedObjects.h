@@ -1,0 +1,30 @@
+#pragma once
+
+#include "audio/OscilloscopeBuffer.h"
+#include "document/AudioTriggerState.h"
+#include "document/InputMonitoringStateModel.h"
+#include "shell/Service.h"
+
+#include <array>
+
+// Per-instance objects kept outside the plugin document: the audio trigger's settings, the input
+// monitoring settings and the oscilloscope's pictures of the input, the output and the sidechain.
+class SharedObjects : public Service
+{
+public:
+    TOVREL_SERVICE_INTERFACE(SharedObjects)
+
+    enum Layer
+    {
+        inputLayer,
+        outputLayer,
+        sidechainLayer
+    };
+
+    // The trigger settings and the input monitoring take the values an instance starts with.
+    SharedObjects();
+
+    AudioTriggerState triggerSettings;
+    InputMonitoringStateModel inputMonitoring;
+    std::array<OscilloscopeBuffer, 3> oscilloscopeBuffers;
+};

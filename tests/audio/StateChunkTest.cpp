@@ -1,0 +1,130 @@
+#include "ProductInstance.h"
+#include "shell/CollectingEventFactory.h"
+#include "state/WaveStateModel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace juce
+{
+bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
+}
+
+namespace
+{
+using Defs::WaveId;
+
+std::vector<WavePoint> const editedWave{{0, -0.5f, 3}, {4000, 0.25f, 2}, {8192, 1.0f, 1}};
+
+void edit(PluginState& document)
+{
+    StateUpdateContext const user;
+    document.mix.setNormalised(0.3f, user);
+    document.loopLength.setIndex(2, user);
+    document.usedWave.setIndex(5, user);
+    document.bandOn.getModifier().setValue(true, user);
+    document.metaData.programName.getModifier().setValue("Verse", user);
+    WaveStateModel::Data::createFrom(document.waves[WaveId::Wave6], editedWave, user);
+}
+
+void expectEdited(PluginState const& document)
+{
+    EXPECT_FLOAT_EQ(document.mix.getValue(), 0.3f);
+    EXPECT_EQ(document.loopLength.getIndex(), 2);
+    EXPECT_EQ(document.usedWave.getIndex(), 5);
+    EXPECT_TRUE(document.bandOn.getValue());
+    EXPECT_EQ(document.metaData.programName.getValue(), "Verse");
+    auto const& points = document.waves[WaveId::Wave6].getPoints();
+    ASSERT_EQ(points.size(), editedWave.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(*points[i], editedWave[i]) << i;
+}
+
+juce::MemoryBlock saveOf(ProductInstance& instance)
+{
+    juce::MemoryBlock chunk;
+    instance.processor->getStateInformation(chunk);
+    return chunk;
+}
+
+int failuresOf(ProductInstance& instance)
+{
+    return dynamic_cast<CollectingEventFactory&>(
+               instance.services().getService<EventFactory>(ServiceDomain::shared))
+        .getCollectedCount();
+}
+
+// Runs work on a thread of its own while this (the message) thread keeps dispatching messages.
+void onAnotherThread(std::function<void()> const& work)
+{
+    std::atomic<bool> done{false};
+    std::thread thread(
+        [&]
+        {
+            work();
+            done = true;
+        });
+    while (!done)
+        juce::dispatchNextMessageOnSystemQueue(true);
+    thread.join();
+}
+} // namespace
+
+TEST(StateChunk, RestoresEverythingInAFreshInstance)
+{
+    ProductInstance saved;
+    edit(saved.uiDocument());
+    auto const chunk = saveOf(saved);
+    ASSERT_GT(chunk.getSize(), 6u);
+    EXPECT_EQ(std::memcmp(chunk.getData(), "#zip#\0", 6), 0) << "the compressed document format";
+
+    ProductInstance restored;
+    restored.prepare(48000.0);
+    restored.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    expectEdited(restored.uiDocument());
+    EXPECT_FALSE(restored.uiDocument().metaData.pluginStateDirty.getValue());
+    EXPECT_FLOAT_EQ(restored.parameter(11).getValue(), 0.3f) << "the host learns the restored values";
+    EXPECT_FLOAT_EQ(restored.parameter(1).getValue(), 0.5f);
+    EXPECT_EQ(restored.processor->getProgramName(0), "Verse");
+    restored.block();
+    expectEdited(restored.audioDocument());
+    EXPECT_TRUE(restored.audioDocument().waveDatas[WaveId::Wave6].hasTables);
+}
+
+TEST(StateChunk, ABadChunkLeavesTheStateAsItIsAndSaysSo)
+{
+    ProductInstance instance;
+    edit(instance.uiDocument());
+    auto const good = saveOf(instance);
+    instance.uiDocument().metaData.pluginStateDirty.getDirectModifier().setValue(false, StateUpdateContext{});
+
+    static char const garbage[] = "not a state document";
+    auto const before = failuresOf(instance);
+    std::vector<std::pair<void const*, int>> const chunks{
+        {garbage, static_cast<int>(sizeof(garbage))},
+        {good.getData(), static_cast<int>(good.getSize() / 2)},
+        {good.getData(), 7}};
+    for (auto const& [data, size] : chunks)
+    {
+        instance.processor->setStateInformation(data, size);
+        expectEdited(instance.uiDocument());
+    }
+    EXPECT_EQ(failuresOf(instance), before + static_cast<int>(chunks.size()));
+    instance.processor->setStateInformation(nullptr, 0);
+    expectEdited(instance.uiDocument());
+}
+
+TEST(StateChunk, IsWrittenAndRestoredAsTheMessageThreadWhenTheHostCallsFromElsewhere)
+{
+    ProductInstance saved;
+    edit(saved.uiDocument());
+    juce::MemoryBlock chunk;
+    onAnotherThread([&] { saved.processor->getStateInformation(chunk); });
+
+    ProductInstance restored;
+    onAnotherThread(
+        [&] { restored.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize())); });
+    expectEdited(restored.uiDocument());
+}

@@ -1,0 +1,150 @@
+#include "audio/ProductInstance.h"
+#include "shell/CollectingEventFactory.h"
+#include "shell/EventDispatcher.h"
+#include "shell/StringEvent.h"
+#include "shell/TaskQueue.h"
+#include "state/StateModelTreeTargetProvider.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+juce::StringArray names(std::initializer_list<char const*> list)
+{
+    juce::StringArray result;
+    for (auto const* name : list)
+        result.add(name);
+    return result;
+}
+
+// Collects the texts of string events with one id.
+class TextResponder : public EventResponder
+{
+public:
+    TextResponder(AbstractEventDispatcher& dispatcher, EventId id) : EventResponder(dispatcher)
+    {
+        subscribe(id);
+    }
+
+    void handleEvent(Event const& event) override { texts.add(event.stringValue()); }
+
+    juce::StringArray texts;
+};
+
+class CountingTask : public TaskQueue::Task
+{
+public:
+    explicit CountingTask(int& counter) : count(counter) {}
+    void run() override { ++count; }
+
+private:
+    int& count;
+};
+} // namespace
+
+TEST(ProductInstance, FillsItsDomainsInTheirOrder)
+{
+    ProductInstance instance;
+    auto& services = instance.services();
+    EXPECT_EQ(services.getRegisteredNames(ServiceDomain::shared),
+              names({"ProductFactoryBase", "Preferences", "AudioMath", "HostInfo",
+                     "ModuleStateModelEnvironmentFactory", "AbstractEventDispatcher", "EventFactory",
+                     "WorkerHandler", "UpdateCheck", "SystemInformationService", "SharedObjects",
+                     "PluginStateTransmitter"}));
+    EXPECT_EQ(services.getRegisteredNames(ServiceDomain::audio),
+              names({"AbstractEventDispatcher", "EventFactory", "DirectEventFactory",
+                     "StateModelUpdateFactoryContext", "StateModelUpdateFactory", "DawParameterUpdateFactory",
+                     "AudioModificationDispatcher", "ModuleStateModelEnvironment", "TaskQueue",
+                     "ImmediateTaskQueue", "DawParameterHandler", "PluginStateBase", "AllPortsBase",
+                     "AbstractWaveProcessor", "AbstractMidiPortsProcessor", "AbstractValueSmootherProcessor",
+                     "BypassProcessor", "AbstractAudioTriggerProcessor", "AudioProcessorBase"}));
+    EXPECT_EQ(
+        services.getRegisteredNames(ServiceDomain::message),
+        names({"StateModelUpdateFactoryContext", "StateModelUpdateFactory", "DirectStateModelUpdateFactory",
+               "AbstractEventDispatcher", "DirectEventFactory", "EventFactory", "ModuleStateModelEnvironment",
+               "StateModelTreeTargetProvider", "TaskQueue", "ImmediateTaskQueue", "PluginStateBase",
+               "Notifications", "TransmitTarget", "MessageDomainDestructionService"}));
+    EXPECT_TRUE(services.getRegisteredNames(ServiceDomain::ui).isEmpty());
+
+    // The message domain shares the instance-wide events; its direct factory is its own.
+    EXPECT_EQ(&services.getService<AbstractEventDispatcher>(ServiceDomain::message),
+              &services.getService<AbstractEventDispatcher>(ServiceDomain::shared));
+    EXPECT_EQ(&services.getService<EventFactory>(ServiceDomain::message),
+              &services.getService<EventFactory>(ServiceDomain::shared));
+    EXPECT_EQ(services.getService<TaskQueue>(ServiceDomain::audio).getName(), "audio");
+    EXPECT_EQ(services.getService<TaskQueue>(ServiceDomain::message).getName(), "ui");
+    EXPECT_TRUE(instance.processor->isTimerRunning());
+}
+
+TEST(ProductInstance, BothTreesStartWithTheDefaultBankClean)
+{
+    ProductInstance instance;
+    for (auto* document : {&instance.uiDocument(), &instance.audioDocument()})
+    {
+        EXPECT_EQ(document->waves[Defs::WaveId::Wave1].getPoints().size(), 4u);
+        EXPECT_EQ(document->waves[Defs::WaveId::Wave16].getPoints().size(), 7u);
+        EXPECT_FALSE(document->metaData.pluginStateDirty.getValue());
+        EXPECT_TRUE(document->waveDatas[Defs::WaveId::Wave1].hasTables) << "tables come with the load";
+    }
+    // The models of both trees carry the same ids, so changes find their counterpart.
+    auto& uiTree = instance.services().getService<StateModelTreeTargetProvider>(ServiceDomain::message);
+    EXPECT_EQ(uiTree.getModel(instance.audioDocument().mix.getId()), &instance.uiDocument().mix);
+}
+
+TEST(ProductInstance, ChangesTravelBetweenTheTreesAndTheHost)
+{
+    ProductInstance instance;
+    instance.prepare(48000.0);
+    instance.uiDocument().loopLength.setIndex(3, StateUpdateContext{});
+    EXPECT_TRUE(instance.uiDocument().metaData.pluginStateDirty.getValue());
+    EXPECT_FLOAT_EQ(instance.parameter(1).getValue(), 1.0f) << "the host learns editor changes at once";
+    instance.block();
+    EXPECT_EQ(instance.audioDocument().loopLength.getIndex(), 3);
+
+    instance.parameter(8).setValueNotifyingHost(1.0f);
+    instance.block();
+    EXPECT_TRUE(instance.audioDocument().bandOn.getValue());
+    EXPECT_FALSE(instance.uiDocument().bandOn.getValue()) << "until the next timer tick";
+    instance.tick();
+    EXPECT_TRUE(instance.uiDocument().bandOn.getValue());
+}
+
+TEST(ProductInstance, ADefaultDocumentThatFailsStillGivesAnInstanceAndSaysSo)
+{
+    static char const garbage[] = "#zip#\0not a document at all";
+    PluginStateLoader::Request broken;
+    broken.data = garbage;
+    broken.size = static_cast<int>(sizeof(garbage));
+    ProductInstance instance(std::make_unique<ProductFactory>(broken));
+
+    auto& events = dynamic_cast<CollectingEventFactory&>(
+        instance.services().getService<EventFactory>(ServiceDomain::shared));
+    EXPECT_GE(events.getCollectedCount(), 1) << "the failure waits for the editor";
+    TextResponder status(instance.services().getService<AbstractEventDispatcher>(ServiceDomain::shared), 1);
+    instance.tick();
+    EXPECT_EQ(status.texts.size(), 1) << "the outcome in the status line";
+    EXPECT_TRUE(instance.processor->isTimerRunning());
+    EXPECT_EQ(instance.processor->getParameters().size(), 12);
+    EXPECT_FLOAT_EQ(instance.parameter(11).getValue(), 0.0f) << "no values taken from a failed load";
+    EXPECT_TRUE(instance.uiDocument().waves[Defs::WaveId::Wave1].getPoints().empty());
+
+    instance.prepare(44100.0);
+    juce::AudioBuffer<float> input(2, 4096);
+    for (int i = 0; i < input.getNumSamples(); ++i)
+        input.setSample(0, i, 0.5f), input.setSample(1, i, 0.5f);
+    auto const output = instance.render(input);
+    // An empty wave stands at 0, half way down at full mix.
+    EXPECT_EQ(output.getMagnitude(0, 4096), 0.25f);
+    EXPECT_EQ(output.getMagnitude(1, 0, 4096), 0.25f);
+}
+
+TEST(ProductInstance, TeardownRunsWhatIsStillQueued)
+{
+    int ran = 0;
+    {
+        ProductInstance instance;
+        instance.services().getService<TaskQueue>(ServiceDomain::audio).post(new CountingTask(ran));
+        instance.services().getService<TaskQueue>(ServiceDomain::message).post(new CountingTask(ran));
+    }
+    EXPECT_EQ(ran, 2);
+}
