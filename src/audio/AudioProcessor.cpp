@@ -27,10 +27,11 @@ constexpr auto audio = ServiceDomain::audio;
 // The value smoothers' corner for band frequency and mix.
 constexpr ValueSmoother::Parameters smoothing{-0.25f};
 
-std::unique_ptr<ProductFactoryBase> registered(std::unique_ptr<ProductFactory> factory)
+std::unique_ptr<ProductFactoryBase> registered(std::unique_ptr<ProductFactory> productFactory)
 {
-    factory->registerExternalService(shared, ProductFactoryBase::interfaceName(), factory.get());
-    return factory;
+    productFactory->registerExternalService(shared, ProductFactoryBase::interfaceName(),
+                                            productFactory.get());
+    return productFactory;
 }
 
 bool sameSamples(float const* a, float const* b, int numSamples)
@@ -50,8 +51,8 @@ bool anyNonZero(float const* samples, int numSamples)
 
 AudioProcessor::AudioProcessor() : AudioProcessor(std::make_unique<ProductFactory>()) {}
 
-AudioProcessor::AudioProcessor(std::unique_ptr<ProductFactory> factory)
-    : NoteReactiveProcessor(registered(std::move(factory))),
+AudioProcessor::AudioProcessor(std::unique_ptr<ProductFactory> productFactory)
+    : NoteReactiveProcessor(registered(std::move(productFactory))),
       sharedObjects(getServiceProvider()->getService<SharedObjects>(shared)),
       document(dynamic_cast<PluginState&>(getServiceProvider()->getService<PluginStateBase>(audio))),
       ports(dynamic_cast<AllPorts&>(getServiceProvider()->getService<AllPortsBase>(audio))),
@@ -164,17 +165,17 @@ void AudioProcessor::speedTypeChanged()
 void AudioProcessor::loadDefaultDocument()
 {
     auto& services = *getServiceProvider();
-    auto& transmitter = services.getService<PluginStateTransmitter>(shared);
-    auto result = transmitter.loadInitialDocument();
+    auto& documents = services.getService<PluginStateTransmitter>(shared);
+    auto result = documents.loadInitialDocument();
     // A failed load has no document to take values from; the parameters keep the initial document's.
     if (result.success && result.environment != nullptr)
         services.getService<DawParameterHandler>(audio).takeValuesFrom(
             result.environment->getTargetProvider());
     services.registerExternalService(audio, AudioProcessorBase::interfaceName(), this);
-    auto& audioQueue = services.getService<TaskQueue>(audio);
-    audioQueue.process();
-    transmitter.completeLoad(result);
-    audioQueue.process();
+    auto& queue = services.getService<TaskQueue>(audio);
+    queue.process();
+    documents.completeLoad(result);
+    queue.process();
 }
 
 bool AudioProcessor::isAudioTriggering() const

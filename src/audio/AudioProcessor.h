@@ -28,13 +28,15 @@ class AudioProcessor : public NoteReactiveProcessor
 {
 public:
     AudioProcessor();
-    // An instance of the product made by factory, which holds an empty registry.
-    explicit AudioProcessor(std::unique_ptr<ProductFactory> factory);
+    // An instance of the product made by productFactory, which holds an empty registry.
+    explicit AudioProcessor(std::unique_ptr<ProductFactory> productFactory);
     ~AudioProcessor() override;
 
     void prepareToPlay(double sampleRate, int maximumBlockSize) override;
     void reset() override;
     bool isBusesLayoutSupported(const BusesLayout& layouts) const override;
+    // The audio trigger sends a MIDI note for every transient when asked to.
+    bool producesMidi() const override { return true; }
 
 protected:
     void processSlice(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int offset,

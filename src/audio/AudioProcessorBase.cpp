@@ -154,9 +154,9 @@ void AudioProcessorBase::writeState(juce::MemoryBlock& destination)
 {
     if (transmitter == nullptr || factory == nullptr)
         return;
-    PluginStateTransmitter::SaveRequest request{destination};
-    request.snapshot = factory->createState();
-    request.timestamp = juce::Time::currentTimeMillis();
+    catchUpWithTheAudioSide();
+    PluginStateTransmitter::SaveRequest request{
+        destination, {}, {}, {}, factory->createState(), juce::Time::currentTimeMillis()};
     transmitter->writeStateDocument(request);
 }
 
@@ -376,17 +376,32 @@ void AudioProcessorBase::timerCallback()
         uiQueue->process();
 }
 
-// While the host streams no audio, the message thread takes over the audio side, never waiting for
-// the audio thread and never during offline rendering.
+// While the host streams no audio, the message thread takes over the audio side.
 void AudioProcessorBase::drainAudioSideWhenIdle()
 {
-    if (!blockWatch.isIdle(juce::Time::getMillisecondCounter()) || isNonRealtime())
+    if (blockWatch.isIdle(juce::Time::getMillisecondCounter()))
+        drainAudioSideIfFree();
+}
+
+// Never waits for the audio thread, and never during offline rendering.
+void AudioProcessorBase::drainAudioSideIfFree()
+{
+    if (isNonRealtime())
         return;
     const juce::ScopedTryLock lock(getCallbackLock());
     if (!lock.isLocked())
         return;
     audioQueue->process();
     updateWaves();
+}
+
+// A host may set parameters and save at once: their values, and every change the audio side applied,
+// reach the message-side document before it is written.
+void AudioProcessorBase::catchUpWithTheAudioSide()
+{
+    drainAudioSideIfFree();
+    if (uiQueue != nullptr)
+        uiQueue->process();
 }
 
 // Changed waves are rendered once per block, before it is cut into slices.

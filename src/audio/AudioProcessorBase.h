@@ -126,6 +126,8 @@ private:
     void readSidechainPort(const juce::AudioBuffer<float>& buffer, int offset, int numSamples);
     void post(int eventId);
     void drainAudioSideWhenIdle();
+    void drainAudioSideIfFree();
+    void catchUpWithTheAudioSide();
     void updateWaves();
     void programNameChanged(StateUpdateContext context);
     void writeState(juce::MemoryBlock& destination);

@@ -16,6 +16,12 @@ std::uint32_t now()
     return juce::Time::getApproximateMillisecondCounter();
 }
 
+// Hosts that list parameters by id (JUCE's LV2 host among them) keep the index order.
+juce::String idOf(std::int32_t index)
+{
+    return "param" + juce::String(index).paddedLeft('0', 2);
+}
+
 ValueAdapter& messageSideAdapter(ValueAdapter& adapter, StateModelTreeTargetProvider* messageTree)
 {
     if (messageTree == nullptr)
@@ -34,7 +40,8 @@ juce::String const& DawParameter::getReservedName()
 }
 
 DawParameter::DawParameter(std::int32_t index, juce::String parameterName, DawParameterUpdateFactory& owner)
-    : slot(static_cast<std::uint32_t>(index)), name(std::move(parameterName)), factory(owner)
+    : juce::AudioProcessorParameterWithID(juce::ParameterID{idOf(index), 1}, parameterName),
+      slot(static_cast<std::uint32_t>(index)), name(std::move(parameterName)), factory(owner)
 {
 }
 

@@ -18,10 +18,11 @@ class StateModelTreeTargetProvider;
 class ValueAdapter;
 
 // A host-visible parameter bound to a state of the document, or a placeholder that keeps the indices of
-// the parameters after it. The host's values go to the audio-side state through the "audio" queue;
-// changes of the same state on the message side go to the host. After an editor change the host's
-// values wait for a while, so that a host echoing older automation does not undo the user's edit.
-class DawParameter : public juce::AudioProcessorParameter
+// the parameters after it. Its id ("param" and the two-digit index) stays with the index, so hosts that
+// store automation by id (LV2, VST3) keep finding it. The host's values go to the audio-side state through
+// the "audio" queue; changes of the same state on the message side go to the host. After an editor change the
+// host's values wait for a while, so that a host echoing older automation does not undo the user's edit.
+class DawParameter : public juce::AudioProcessorParameterWithID
 {
 public:
     static juce::String const& getReservedName();

@@ -8,12 +8,12 @@
 #include "state/StateModelTreeTargetProvider.h"
 #include "state/ValueAdapter.h"
 
-DawParameterHandler::DawParameterHandler(ServiceProvider& provider, ProductIdentity const& productIdentity)
-    : ServiceProviderCarrier(&provider), identity(productIdentity),
-      updateFactory(provider.getService<DawParameterUpdateFactory>(ServiceDomain::audio))
+DawParameterHandler::DawParameterHandler(ServiceProvider& services, ProductIdentity const& productIdentity)
+    : ServiceProviderCarrier(&services), identity(productIdentity),
+      updateFactory(services.getService<DawParameterUpdateFactory>(ServiceDomain::audio))
 {
     indexByModelId.max_load_factor(1.0f);
-    provider.fillServiceDelayed(messageTree, ServiceDomain::message);
+    services.fillServiceDelayed(messageTree, ServiceDomain::message);
 }
 
 DawParameterHandler::~DawParameterHandler() = default;

@@ -25,7 +25,7 @@ public:
 
     // Finds "DawParameterUpdateFactory" in the audio domain and, once it is registered, the message
     // domain's "StateModelTreeTargetProvider".
-    DawParameterHandler(ServiceProvider& provider, ProductIdentity const& identity);
+    DawParameterHandler(ServiceProvider& services, ProductIdentity const& identity);
     ~DawParameterHandler() override;
 
     void setProcessor(juce::AudioProcessor& processorToUse) { processor = &processorToUse; }

@@ -9,7 +9,7 @@ class DawParameterUpdateFactory::UpdateParameterTask
           TargetedTaskFactory<DawParameterUpdateFactory>::TargetedTask>
 {
 public:
-    void deliver(DawParameterUpdateFactory& factory) override { factory.addPending(*parameter); }
+    void deliver(DawParameterUpdateFactory& owner) override { owner.addPending(*parameter); }
 
     DawParameter* parameter = nullptr;
 };

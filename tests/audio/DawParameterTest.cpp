@@ -200,6 +200,8 @@ TEST_F(HostParameters, TwelveInTheirFixedOrderWithTheDocumentsDefaults)
     EXPECT_FLOAT_EQ(parameter(11).getDefaultValue(), 1.0f);
     EXPECT_FLOAT_EQ(parameter(0).getDefaultValue(), 0.0f);
 
+    EXPECT_EQ(own(11).getParameterID(), "param11");
+    EXPECT_EQ(own(0).getParameterID(), "param00");
     EXPECT_EQ(parameter(11).getName(2), "Mi");
     EXPECT_EQ(parameter(11).getName(0), "");
     EXPECT_EQ(parameter(9).getText(0.25f, 1), "0.25");

@@ -227,4 +227,4 @@ TEST(ProductBuses, MainInEqualsMainOutAndTheSidechainIsAtMostStereo)
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleRates, ProductProcessor, ::testing::Values(44100.0, 48000.0),
-                         [](auto const& info) { return std::to_string(static_cast<int>(info.param)); });
+                         [](auto const& rate) { return std::to_string(static_cast<int>(rate.param)); });

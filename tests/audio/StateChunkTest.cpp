@@ -93,6 +93,16 @@ TEST(StateChunk, RestoresEverythingInAFreshInstance)
     EXPECT_TRUE(restored.audioDocument().waveDatas[WaveId::Wave6].hasTables);
 }
 
+TEST(StateChunk, HoldsAHostValueSetJustBeforeTheSave)
+{
+    ProductInstance saved;
+    saved.parameter(11).setValue(0.25f);
+    auto const chunk = saveOf(saved);
+    ProductInstance restored;
+    restored.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    EXPECT_FLOAT_EQ(restored.uiDocument().mix.getValue(), 0.25f);
+}
+
 TEST(StateChunk, ABadChunkLeavesTheStateAsItIsAndSaysSo)
 {
     ProductInstance instance;

@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+namespace juce
+{
+bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
+}
+
 namespace
 {
 constexpr double sampleRate = 44100.0;
 constexpr int blockSize = 256;
+constexpr double bpm = 120.0;
 
 juce::String runCommand(const juce::String& command)
 {
@@ -34,19 +40,181 @@ void PrintTo(Format format, std::ostream* os)
 class BuiltPluginTest : public ::testing::TestWithParam<Format>
 {
 protected:
-    std::unique_ptr<juce::AudioPluginInstance> load()
+    std::unique_ptr<juce::AudioPluginInstance> load(Format format, double rate = sampleRate)
     {
         juce::String error;
-        auto plugin =
-            GetParam() == Format::vst3
-                ? host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error)
-                : host.loadLv2(juce::File(TOVREL_LV2_DIR), TOVREL_LV2_URI, sampleRate, blockSize, error);
+        auto plugin = format == Format::vst3
+                          ? host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), rate, blockSize, error)
+                          : host.loadLv2(juce::File(TOVREL_LV2_DIR), TOVREL_LV2_URI, rate, blockSize, error);
         EXPECT_NE(plugin, nullptr) << error;
         return plugin;
     }
 
+    std::unique_ptr<juce::AudioPluginInstance> load() { return load(GetParam()); }
+
     PluginHost host;
 };
+
+// The product's own parameter of that name (the VST3 wrapper adds a bypass parameter of its own).
+juce::AudioProcessorParameter* findParameter(juce::AudioPluginInstance& plugin, const juce::String& name)
+{
+    for (auto* parameter : plugin.getParameters())
+        if (parameter->getName(64) == name)
+            return parameter;
+    return nullptr;
+}
+
+// A host streaming a signal through a plugin at 120 bpm from bar 1, as the renderer does.
+class Session
+{
+public:
+    Session(juce::AudioPluginInstance& pluginToRun, double rate)
+        : plugin(pluginToRun), playHead(rate, bpm, true), sampleRate(rate)
+    {
+        plugin.setPlayHead(&playHead);
+        plugin.prepareToPlay(rate, blockSize);
+    }
+
+    ~Session()
+    {
+        plugin.releaseResources();
+        plugin.setPlayHead(nullptr);
+    }
+
+    juce::AudioBuffer<float> render(const juce::AudioBuffer<float>& input)
+    {
+        const auto channels =
+            juce::jmax(2, plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
+        juce::AudioBuffer<float> block(channels, blockSize);
+        juce::AudioBuffer<float> output(2, input.getNumSamples());
+        juce::MidiBuffer midi;
+        for (int start = 0; start < input.getNumSamples(); start += blockSize)
+        {
+            const auto n = juce::jmin(blockSize, input.getNumSamples() - start);
+            block.setSize(channels, n, false, false, true);
+            block.clear();
+            for (int ch = 0; ch < 2; ++ch)
+                block.copyFrom(ch, 0, input, ch, start, n);
+            midi.clear();
+            plugin.processBlock(block, midi);
+            playHead.advance(n);
+            for (int ch = 0; ch < 2; ++ch)
+                output.copyFrom(ch, start, block, ch, 0, n);
+        }
+        return output;
+    }
+
+    juce::AudioBuffer<float> renderSeconds(float value, double seconds)
+    {
+        juce::AudioBuffer<float> input(2, (int)std::lround(seconds * sampleRate));
+        for (int ch = 0; ch < 2; ++ch)
+            juce::FloatVectorOperations::fill(input.getWritePointer(ch), value, input.getNumSamples());
+        return render(input);
+    }
+
+private:
+    juce::AudioPluginInstance& plugin;
+    HostPlayHead playHead;
+    double sampleRate;
+};
+
+// Lets the plugin's messages to its host (parameter values, latency) arrive.
+void pumpMessages()
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        while (juce::dispatchNextMessageOnSystemQueue(true))
+        {
+        }
+        juce::Thread::sleep(5);
+    }
+}
+
+juce::AudioBuffer<float> noise(int numSamples)
+{
+    juce::Random random(7);
+    juce::AudioBuffer<float> buffer(2, numSamples);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < numSamples; ++i)
+            buffer.setSample(ch, i, random.nextFloat() - 0.5f);
+    return buffer;
+}
+
+// The state chunk is "#zip#", a zero byte and the zlib stream of the document's binary value tree.
+juce::ValueTree unpackChunk(const juce::MemoryBlock& chunk)
+{
+    constexpr size_t prefix = 6;
+    if (chunk.getSize() <= prefix || std::memcmp(chunk.getData(), "#zip#", 6) != 0)
+        return {};
+    juce::MemoryInputStream packed(static_cast<const char*>(chunk.getData()) + prefix,
+                                   chunk.getSize() - prefix, false);
+    juce::GZIPDecompressorInputStream unpacked(&packed, false, juce::GZIPDecompressorInputStream::zlibFormat);
+    juce::MemoryBlock tree;
+    unpacked.readIntoMemoryBlock(tree);
+    return juce::ValueTree::readFromData(tree.getData(), tree.getSize());
+}
+
+juce::MemoryBlock packChunk(const juce::ValueTree& document)
+{
+    juce::MemoryBlock chunk("#zip#", 6);
+    juce::MemoryOutputStream out(chunk, true);
+    {
+        juce::GZIPCompressorOutputStream packed(out);
+        document.writeToStream(packed);
+    }
+    return chunk;
+}
+
+// The product's chunk inside a hosting format's state: JUCE's VST3 host keeps it base64-encoded in XML
+// (followed by the wrapper's own data), its LV2 host as JUCE's base64 text in a Turtle preset.
+constexpr auto lv2StateKey = ":StateString> \"";
+
+juce::MemoryBlock productChunkOf(Format format, const juce::MemoryBlock& hostState)
+{
+    juce::MemoryBlock chunk;
+    if (format == Format::vst3)
+    {
+        if (auto xml = juce::AudioProcessor::getXmlFromBinary(hostState.getData(), (int)hostState.getSize()))
+            if (auto* component = xml->getChildByName("IComponent"))
+                chunk.fromBase64Encoding(component->getAllSubText());
+        return chunk;
+    }
+    const auto text = hostState.toString();
+    chunk.fromBase64Encoding(
+        text.fromFirstOccurrenceOf(lv2StateKey, false, false).upToFirstOccurrenceOf("\"", false, false));
+    return chunk;
+}
+
+juce::MemoryBlock withProductChunk(Format format, const juce::MemoryBlock& hostState,
+                                   const juce::MemoryBlock& chunk)
+{
+    juce::MemoryBlock result;
+    if (format == Format::vst3)
+    {
+        auto xml = juce::AudioProcessor::getXmlFromBinary(hostState.getData(), (int)hostState.getSize());
+        if (xml == nullptr || xml->getChildByName("IComponent") == nullptr)
+            return result;
+        auto* component = xml->getChildByName("IComponent");
+        component->deleteAllTextElements();
+        component->addTextElement(chunk.toBase64Encoding());
+        juce::AudioProcessor::copyXmlToBinary(*xml, result);
+        return result;
+    }
+    const auto text = hostState.toString();
+    const auto head = text.upToFirstOccurrenceOf(lv2StateKey, true, false);
+    const auto tail =
+        text.fromFirstOccurrenceOf(lv2StateKey, false, false).fromFirstOccurrenceOf("\"", true, false);
+    const auto edited = head + chunk.toBase64Encoding() + tail;
+    result.append(edited.toRawUTF8(), edited.getNumBytesAsUTF8());
+    return result;
+}
+
+void setMember(juce::ValueTree document, const juce::String& key, const juce::var& value)
+{
+    auto member = document.getChildWithProperty("id", key);
+    ASSERT_TRUE(member.isValid()) << key;
+    member.setProperty("value", value, nullptr);
+}
 
 TEST(Lv2Listing, LilvListsTheBundleAndItsPorts)
 {
@@ -111,6 +279,135 @@ TEST_P(BuiltPluginTest, StreamsAudioBlocksWithAPlayingTransport)
     plugin->releaseResources();
     plugin->setPlayHead(nullptr);
     EXPECT_GT(outputEnergy, 1.0) << "audio must pass through";
+}
+
+TEST_P(BuiltPluginTest, ShowsTheTwelveHostParameters)
+{
+    auto plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    const juce::String reserved("X (Reserved)");
+    const juce::StringArray expected{reserved, "Loop Length", reserved,  "Used Wave",      reserved, reserved,
+                                     reserved, reserved,      "Band On", "Band Frequency", reserved, "Mix"};
+    juce::StringArray names;
+    for (auto* parameter : plugin->getParameters())
+        if (parameter != plugin->getBypassParameter())
+            names.add(parameter->getName(64));
+    EXPECT_EQ(names, expected) << names.joinIntoString(", ");
+    EXPECT_NEAR(findParameter(*plugin, "Mix")->getValue(), 1.0f, 1e-6f);
+    EXPECT_NEAR(findParameter(*plugin, "Loop Length")->getValue(), 0.25f, 1e-6f);
+}
+
+TEST_P(BuiltPluginTest, DucksOncePerLoopAt120Bpm)
+{
+    for (double rate : {44100.0, 48000.0})
+    {
+        auto plugin = load(GetParam(), rate);
+        ASSERT_NE(plugin, nullptr);
+        Session session(*plugin, rate);
+        const auto output = session.renderSeconds(0.5f, 2.0);
+        const int loop = (int)std::lround(rate / 2.0); // a quarter note
+        float lowest = 1.0f, highest = 0.0f;
+        for (int i = loop; i < 2 * loop; ++i)
+        {
+            ASSERT_NEAR(output.getSample(0, i), output.getSample(0, i + loop), 1e-3f) << rate << " " << i;
+            lowest = juce::jmin(lowest, output.getSample(0, i) / 0.5f);
+            highest = juce::jmax(highest, output.getSample(0, i) / 0.5f);
+        }
+        EXPECT_LT(lowest, 0.1f) << rate;
+        EXPECT_GT(highest, 0.95f) << rate;
+        EXPECT_LT(output.getSample(0, loop) / 0.5f, 0.2f) << "ducked on the beat at " << rate;
+        EXPECT_EQ(plugin->getLatencySamples(), 0);
+    }
+}
+
+TEST_P(BuiltPluginTest, MixZeroGivesTheInputExactly)
+{
+    auto plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    Session session(*plugin, sampleRate);
+    findParameter(*plugin, "Mix")->setValueNotifyingHost(0.0f);
+    session.renderSeconds(0.5f, 0.5);
+    const auto input = noise(44100);
+    const auto output = session.render(input);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < input.getNumSamples(); ++i)
+            ASSERT_EQ(output.getSample(ch, i), input.getSample(ch, i)) << ch << " " << i;
+}
+
+TEST_P(BuiltPluginTest, StateRoundTripsIntoAFreshInstance)
+{
+    auto original = load();
+    ASSERT_NE(original, nullptr);
+    juce::MemoryBlock chunk;
+    {
+        Session session(*original, sampleRate);
+        findParameter(*original, "Loop Length")->setValueNotifyingHost(1.0f);
+        findParameter(*original, "Used Wave")->setValueNotifyingHost(0.5f);
+        findParameter(*original, "Band On")->setValueNotifyingHost(1.0f);
+        findParameter(*original, "Mix")->setValueNotifyingHost(0.4f);
+        session.renderSeconds(0.0f, 0.1);
+        original->getStateInformation(chunk);
+    }
+    ASSERT_TRUE(unpackChunk(productChunkOf(GetParam(), chunk)).isValid()) << "a compressed document";
+
+    auto restored = load();
+    ASSERT_NE(restored, nullptr);
+    Session restoredSession(*restored, sampleRate);
+    restored->setStateInformation(chunk.getData(), (int)chunk.getSize());
+    restoredSession.renderSeconds(0.0f, 0.1);
+    pumpMessages();
+    for (auto* name : {"Loop Length", "Used Wave", "Band On", "Mix"})
+        EXPECT_NEAR(findParameter(*restored, name)->getValue(), findParameter(*original, name)->getValue(),
+                    1e-6f)
+            << name;
+
+    // Both play alike from the start of the song.
+    const auto input = noise(44100);
+    Session originalSession(*original, sampleRate);
+    const auto expected = originalSession.render(input);
+    Session replay(*restored, sampleRate);
+    const auto actual = replay.render(input);
+    for (int i = 0; i < input.getNumSamples(); i += 7)
+        ASSERT_NEAR(actual.getSample(0, i), expected.getSample(0, i), 1e-6f) << i;
+
+    // A chunk that is no document changes nothing.
+    const char garbage[] = "#zip#\0garbage";
+    restored->setStateInformation(garbage, (int)sizeof(garbage));
+    EXPECT_NEAR(findParameter(*restored, "Mix")->getValue(), 0.4f, 1e-6f);
+}
+
+TEST_P(BuiltPluginTest, ReportsTheLatencyOfEachSpeedType)
+{
+    for (double rate : {44100.0, 48000.0})
+    {
+        auto plugin = load(GetParam(), rate);
+        ASSERT_NE(plugin, nullptr);
+        Session session(*plugin, rate);
+        juce::MemoryBlock hostState;
+        plugin->getStateInformation(hostState);
+        auto document = unpackChunk(productChunkOf(GetParam(), hostState));
+        ASSERT_TRUE(document.isValid());
+
+        const int smoothing = (int)std::ceil(0.006 * rate);
+        const int detection = (int)std::ceil(0.01 * rate);
+        struct Case
+        {
+            int speedType;
+            bool smoothing;
+            int latency;
+        };
+        for (auto c : {Case{1, true, smoothing}, Case{2, false, 0}, Case{3, true, detection + smoothing},
+                       Case{4, false, detection}, Case{0, true, 0}})
+        {
+            setMember(document, "speedType", c.speedType);
+            setMember(document, "triggerSmoothing", c.smoothing);
+            const auto edited = withProductChunk(GetParam(), hostState, packChunk(document));
+            plugin->setStateInformation(edited.getData(), (int)edited.getSize());
+            session.renderSeconds(0.0f, 0.05);
+            pumpMessages();
+            EXPECT_EQ(plugin->getLatencySamples(), c.latency) << rate << " speed type " << c.speedType;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BuiltPluginTest, ::testing::Values(Format::vst3, Format::lv2),

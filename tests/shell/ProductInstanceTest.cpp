@@ -21,10 +21,7 @@ juce::StringArray names(std::initializer_list<char const*> list)
 class TextResponder : public EventResponder
 {
 public:
-    TextResponder(AbstractEventDispatcher& dispatcher, EventId id) : EventResponder(dispatcher)
-    {
-        subscribe(id);
-    }
+    TextResponder(AbstractEventDispatcher& events, EventId id) : EventResponder(events) { subscribe(id); }
 
     void handleEvent(Event const& event) override { texts.add(event.stringValue()); }
 
