@@ -28,6 +28,20 @@ public:
     juce::StringArray texts;
 };
 
+// Counts the host's notices that the program changed.
+class ProgramChanges : public juce::AudioProcessorListener
+{
+public:
+    void audioProcessorParameterChanged(juce::AudioProcessor*, int, float) override {}
+    void audioProcessorChanged(juce::AudioProcessor*, ChangeDetails const& details) override
+    {
+        if (details.programChanged)
+            ++count;
+    }
+
+    int count = 0;
+};
+
 class CountingTask : public TaskQueue::Task
 {
 public:
@@ -104,6 +118,25 @@ TEST(ProductInstance, ChangesTravelBetweenTheTreesAndTheHost)
     EXPECT_FALSE(instance.uiDocument().bandOn.getValue()) << "until the next timer tick";
     instance.tick();
     EXPECT_TRUE(instance.uiDocument().bandOn.getValue());
+}
+
+TEST(ProductInstance, TellsTheHostOfProgramNamesItDidNotSetItself)
+{
+    ProductInstance instance;
+    ProgramChanges changes;
+    instance.processor->addListener(&changes);
+    auto& name = instance.uiDocument().metaData.programName;
+    name.getModifier().setValue("Chorus", StateUpdateContext{});
+    EXPECT_EQ(changes.count, 1) << "renamed in the editor";
+    instance.processor->changeProgramName(0, "Bridge");
+    EXPECT_EQ(instance.processor->getProgramName(0), "Bridge");
+    EXPECT_EQ(changes.count, 1) << "the host's own renaming";
+
+    juce::MemoryBlock chunk;
+    instance.processor->getStateInformation(chunk);
+    instance.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    EXPECT_EQ(changes.count, 1) << "a session the host restores";
+    instance.processor->removeListener(&changes);
 }
 
 TEST(ProductInstance, ADefaultDocumentThatFailsStillGivesAnInstanceAndSaysSo)
