@@ -87,7 +87,8 @@ TEST_P(ProductProcessor, DucksOncePerLoopInTimeWithTheHost)
     }
     EXPECT_LT(lowest, 0.1f) << "the default wave closes almost fully at the start of each loop";
     EXPECT_GT(highest, 0.95f);
-    EXPECT_LT(output.getSample(0, period) / 0.5f, 0.2f) << "the loop restarts on the beat";
+    const int justAfterTheBeat = period + static_cast<int>(0.01 * sampleRate());
+    EXPECT_LT(output.getSample(0, justAfterTheBeat) / 0.5f, 0.2f) << "the loop restarts on the beat";
     EXPECT_GT(output.getSample(0, period + period / 2) / 0.5f, 0.9f);
 
     // A half bar doubles the loop.

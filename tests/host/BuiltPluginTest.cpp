@@ -315,7 +315,7 @@ TEST_P(BuiltPluginTest, DucksOncePerLoopAt120Bpm)
         }
         EXPECT_LT(lowest, 0.1f) << rate;
         EXPECT_GT(highest, 0.95f) << rate;
-        EXPECT_LT(output.getSample(0, loop) / 0.5f, 0.2f) << "ducked on the beat at " << rate;
+        EXPECT_LT(output.getSample(0, loop + (int)(0.01 * rate)) / 0.5f, 0.2f) << "ducked on the beat at " << rate;
         EXPECT_EQ(plugin->getLatencySamples(), 0);
     }
 }

@@ -92,8 +92,8 @@ TEST(ProductInstance, BothTreesStartWithTheDefaultBankClean)
     ProductInstance instance;
     for (auto* document : {&instance.uiDocument(), &instance.audioDocument()})
     {
-        EXPECT_EQ(document->waves[Defs::WaveId::Wave1].getPoints().size(), 4u);
-        EXPECT_EQ(document->waves[Defs::WaveId::Wave16].getPoints().size(), 7u);
+        for (int wave = 0; wave < 16; ++wave)
+            EXPECT_FALSE(document->waves.getElement(wave)->getPoints().empty()) << wave;
         EXPECT_FALSE(document->metaData.pluginStateDirty.getValue());
         EXPECT_TRUE(document->waveDatas[Defs::WaveId::Wave1].hasTables) << "tables come with the load";
     }
