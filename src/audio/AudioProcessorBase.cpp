@@ -146,7 +146,8 @@ void AudioProcessorBase::getStateInformation(juce::MemoryBlock& destination)
 {
     juce::MemoryBlock chunk;
     if (MessageThreadAccess::run([this, &chunk] { writeState(chunk); }))
-        lastChunk = chunk;
+        keepChunk(chunk);
+    const juce::ScopedLock lock(lastChunkLock);
     destination.append(lastChunk.getData(), lastChunk.getSize());
 }
 
@@ -158,6 +159,12 @@ void AudioProcessorBase::writeState(juce::MemoryBlock& destination)
     PluginStateTransmitter::SaveRequest request{
         destination, {}, {}, {}, factory->createState(), juce::Time::currentTimeMillis()};
     transmitter->writeStateDocument(request);
+}
+
+void AudioProcessorBase::keepChunk(juce::MemoryBlock const& chunk)
+{
+    const juce::ScopedLock lock(lastChunkLock);
+    lastChunk = chunk;
 }
 
 void AudioProcessorBase::setStateInformation(const void* data, int sizeInBytes)
@@ -188,7 +195,7 @@ void AudioProcessorBase::restoreState(juce::MemoryBlock const& chunk)
     auto result = transmitter->loadStateDocument(request);
     transmitter->completeLoad(result);
     if (result.success)
-        lastChunk = chunk;
+        keepChunk(chunk);
 }
 
 juce::String AudioProcessorBase::makeName(const juce::String& productName, const juce::String& version)

@@ -132,6 +132,7 @@ private:
     void programNameChanged(StateUpdateContext context);
     void writeState(juce::MemoryBlock& destination);
     void restoreState(juce::MemoryBlock const& chunk);
+    void keepChunk(juce::MemoryBlock const& chunk);
     PluginStateBase* getMessageDocument() const;
 
     HostInfo* hostInfo;
@@ -145,8 +146,10 @@ private:
     PluginStateTransmitter* transmitter;
     std::unique_ptr<MasterVolume> masterVolume;
     std::vector<std::unique_ptr<StateListener>> postInitListeners;
-    // The last state chunk written or restored, for a host that asks while the message thread is stuck.
+    // The last state chunk written or restored, for a host that asks while the message thread is stuck;
+    // hosts may save from several threads.
     juce::MemoryBlock lastChunk;
+    juce::CriticalSection lastChunkLock;
     std::unique_ptr<ProductFactoryBase> factory;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(AudioProcessorBase)
