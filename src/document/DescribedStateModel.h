@@ -40,14 +40,6 @@ public:
 
     TypeDescriptor const& getTypeDescriptor() const override { return X::getStaticTypeDescriptor(); }
 
-    std::unique_ptr<StateModel> clone() const override
-    {
-        if constexpr (std::is_default_constructible_v<X>)
-            return Base::clone();
-        else
-            return nullptr;
-    }
-
 protected:
     std::unique_ptr<ComplexStateModel> createEmptyInstance() const override
     {

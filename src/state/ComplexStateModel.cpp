@@ -27,7 +27,8 @@ StateModelModifier& ComplexStateModel::getDirectModifier()
 std::unique_ptr<StateModel> ComplexStateModel::clone() const
 {
     auto copy = createEmptyInstance();
-    copy->getModifier().assignFrom(*this, StateUpdateContext{});
+    if (copy != nullptr)
+        copy->getModifier().assignFrom(*this, StateUpdateContext{});
     return copy;
 }
 

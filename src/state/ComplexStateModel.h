@@ -25,7 +25,8 @@ public:
     // Covers the model and every model below it.
     std::pair<std::uint32_t, std::uint32_t> getIdRange() const override;
     StateModelModifier& getDirectModifier() override;
-    // A new empty instance assigned from this one through its installed modifier.
+    // A new empty instance assigned from this one through its installed modifier; null when the class
+    // makes no empty instance.
     std::unique_ptr<StateModel> clone() const override;
     void visitMembers(StateModelVisitor& visitor) override;
 
@@ -33,6 +34,7 @@ public:
     std::vector<Member> const& getMembers() const;
 
 protected:
+    // Null for a class that cannot be made without arguments.
     virtual std::unique_ptr<ComplexStateModel> createEmptyInstance() const = 0;
     virtual ComplexStateModelDescriptorBase const& getClassDescriptor() const = 0;
     // The object the descriptor's member providers reach the members from: this model as the class the

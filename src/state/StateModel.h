@@ -53,7 +53,8 @@ public:
     // A new recording modifier for this model, owned by the caller until installed.
     virtual std::unique_ptr<StateModelModifier>
     createModificationModifier(ModificationModifierSetup const& setup);
-    // A new model of the same type holding a copy of the value and nothing else.
+    // A new model of the same type holding a copy of the value and nothing else; null for a class
+    // that cannot be made without arguments.
     virtual std::unique_ptr<StateModel> clone() const = 0;
     virtual TypeDescriptor const& getTypeDescriptor() const = 0;
     virtual void visitMembers(StateModelVisitor& visitor);

@@ -18,9 +18,14 @@ public:
         jassert(receiver != nullptr);
     }
 
+    // A source that cannot be cloned has no snapshot to send: the change is refused.
     void assignFrom(StateModel const& source, StateUpdateContext const& context) override
     {
-        auto redo = std::make_shared<FullStateModelModification>(model.getId(), source.clone());
+        auto snapshot = source.clone();
+        jassert(snapshot != nullptr); // assign the members of such a model one by one
+        if (snapshot == nullptr)
+            return;
+        auto redo = std::make_shared<FullStateModelModification>(model.getId(), std::move(snapshot));
         receiver->receive(effective(context), *this, std::move(redo), createUndo());
     }
 
@@ -49,12 +54,15 @@ protected:
         return context.completedWith(model.getDefaultContext());
     }
 
-    // A snapshot of the model as it is now, when the subtree keeps undo steps.
+    // A snapshot of the model as it is now, when the subtree keeps undo steps and the model clones.
     StateModelModification::Ptr createUndo() const
     {
         if (!keepUndo)
             return {};
-        return std::make_shared<FullStateModelModification>(model.getId(), model.clone());
+        auto snapshot = model.clone();
+        if (snapshot == nullptr)
+            return {};
+        return std::make_shared<FullStateModelModification>(model.getId(), std::move(snapshot));
     }
 
     S& model;

@@ -44,6 +44,18 @@ struct Nest final : TestComposite<Nest>
     SimpleStateModel<juce::String> label;
 };
 
+// A class that makes no empty instance, as one whose constructor needs arguments.
+struct Unclonable final : TestComposite<Unclonable>
+{
+    static constexpr char const* typeName = "Unclonable";
+    static void describe(Builder& builder) { builder.member("count", &Unclonable::count); }
+
+    SimpleStateModel<int> count;
+
+protected:
+    std::unique_ptr<ComplexStateModel> createEmptyInstance() const override { return nullptr; }
+};
+
 // Logs which model was notified, by name, with the notification's reason.
 class NamingListener final : public StateModel::Listener
 {
@@ -169,4 +181,18 @@ TEST(ComplexStateModel, CloneCopiesEveryMemberButNoIdNameOrListener)
     EXPECT_EQ(clone.inner.level.getValue(), 0.25f);
     EXPECT_EQ(clone.label.getValue(), "text");
     EXPECT_TRUE(log.empty());
+}
+
+TEST(ComplexStateModel, AClassWithoutAnEmptyInstanceClonesToNullAndItsRecordingModifierSendsNothing)
+{
+    Unclonable target, source;
+    source.count.getDirectModifier().setValue(2, StateUpdateContext{});
+    auto receiver = std::make_shared<RecordingReceiver>();
+    target.installModifier(target.createModificationModifier({receiver, {}, true, true}));
+
+    EXPECT_EQ(source.clone(), nullptr);
+    target.getModifier().assignFrom(source, StateUpdateContext{});
+
+    EXPECT_TRUE(receiver->received.empty());
+    EXPECT_EQ(target.count.getValue(), 0);
 }
