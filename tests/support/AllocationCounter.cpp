@@ -1,5 +1,6 @@
 #include "support/AllocationCounter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -18,6 +19,31 @@ void* allocate(std::size_t size)
     if (auto* memory = std::malloc(size == 0 ? 1 : size))
         return memory;
     throw std::bad_alloc();
+}
+
+// aligned_alloc is not wrapped, so this form counts itself.
+void* allocate(std::size_t size, std::align_val_t alignment)
+{
+    countAllocation();
+    auto const align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    auto const rounded = (std::max<std::size_t>(size, 1) + align - 1) / align * align;
+    if (auto* memory = std::aligned_alloc(align, rounded))
+        return memory;
+    throw std::bad_alloc();
+}
+
+template <class... Alignment>
+void* allocateOrNull(std::size_t size, Alignment... alignment) noexcept
+{
+    try
+    {
+        return allocate(size, alignment...);
+    }
+    catch (std::bad_alloc const&)
+    {
+        return nullptr;
+    }
 }
 } // namespace
 
@@ -59,7 +85,8 @@ extern "C"
     }
 }
 
-// The program's global allocation functions go through the wrapped malloc, so the counter sees them too.
+// The program's global allocation functions, every form of them, so the counter sees every allocation and
+// every block is freed by the allocator that made it. The plain forms go through the wrapped malloc.
 void* operator new(std::size_t size)
 {
     return allocate(size);
@@ -68,6 +95,36 @@ void* operator new(std::size_t size)
 void* operator new[](std::size_t size)
 {
     return allocate(size);
+}
+
+void* operator new(std::size_t size, std::nothrow_t const&) noexcept
+{
+    return allocateOrNull(size);
+}
+
+void* operator new[](std::size_t size, std::nothrow_t const&) noexcept
+{
+    return allocateOrNull(size);
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    return allocate(size, alignment);
+}
+
+void* operator new[](std::size_t size, std::align_val_t alignment)
+{
+    return allocate(size, alignment);
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment, std::nothrow_t const&) noexcept
+{
+    return allocateOrNull(size, alignment);
+}
+
+void* operator new[](std::size_t size, std::align_val_t alignment, std::nothrow_t const&) noexcept
+{
+    return allocateOrNull(size, alignment);
 }
 
 void operator delete(void* memory) noexcept
@@ -86,6 +143,46 @@ void operator delete(void* memory, std::size_t) noexcept
 }
 
 void operator delete[](void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::nothrow_t const&) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::nothrow_t const&) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::align_val_t, std::nothrow_t const&) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::align_val_t, std::nothrow_t const&) noexcept
 {
     std::free(memory);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Counts the heap allocations (operator new, and malloc, calloc and realloc, also those of JUCE's containers)
-// made by the constructing thread while it lives.
+// Counts the heap allocations (every form of operator new, and malloc, calloc and realloc, also those of
+// JUCE's containers) made by the constructing thread while it lives.
 class AllocationCounter
 {
 public:

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <new>
 
 // JUCE's containers allocate with malloc, calloc and realloc, not operator new; the counter must see them.
 TEST(AllocationCounter, CountsOperatorNewAndTheAllocationsOfJuceContainers)
@@ -28,4 +30,33 @@ TEST(AllocationCounter, CountsOperatorNewAndTheAllocationsOfJuceContainers)
     const AllocationCounter idle;
     array.set(0, 3);
     EXPECT_EQ(idle.count(), 0);
+}
+
+namespace
+{
+// Keeps the compiler from pairing away a new with its delete.
+void* volatile sink = nullptr;
+
+struct alignas(64) Wide
+{
+    char bytes[64];
+};
+} // namespace
+
+TEST(AllocationCounter, CountsTheNothrowAndAlignedFormsOnceAndFreesEachBlock)
+{
+    AllocationCounter counter;
+
+    auto* nothrow = new (std::nothrow) int[4];
+    sink = nothrow;
+    delete[] nothrow;
+    auto* wide = new Wide;
+    sink = wide;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide) % alignof(Wide), 0u);
+    delete wide;
+    auto* wideNothrow = new (std::nothrow) Wide[2];
+    sink = wideNothrow;
+    delete[] wideNothrow;
+
+    EXPECT_EQ(counter.count(), 3);
 }
