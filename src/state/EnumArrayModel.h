@@ -34,10 +34,10 @@ public:
     // Null for an index outside the array.
     T* getElement(int index) const { return elements[index]; }
 
-    T& operator[](E id) const
+    T& operator[](E value) const
     {
-        jassert(static_cast<int>(id) >= 0 && static_cast<int>(id) < numElements);
-        return *elements.getUnchecked(static_cast<int>(id));
+        jassert(static_cast<int>(value) >= 0 && static_cast<int>(value) < numElements);
+        return *elements.getUnchecked(static_cast<int>(value));
     }
 
     // The array's own id up to the end of its last element's range.
@@ -71,10 +71,10 @@ public:
         for (int i = 0; i < elements.size(); ++i)
         {
             auto* element = elements.getUnchecked(i);
-            auto const name = juce::String(i);
-            if (visitor.enter(*element, name, nullptr))
+            auto const elementName = juce::String(i);
+            if (visitor.enter(*element, elementName, nullptr))
                 element->visitMembers(visitor);
-            visitor.leave(*element, name, nullptr);
+            visitor.leave(*element, elementName, nullptr);
         }
     }
 

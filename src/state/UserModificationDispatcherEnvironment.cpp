@@ -31,9 +31,8 @@ UserModificationDispatcherEnvironment::createModifier(StateModel& model, juce::S
     else if (auto* parent = context.getParent())
         data = parent->getModifier().getSharedData();
 
-    auto const* carrier = dynamic_cast<StateModelModificationLogCarrier*>(data.get());
-    auto const keepUndo =
-        carrier != nullptr && const_cast<StateModelModificationLogCarrier*>(carrier)->getLog();
+    auto* carrier = dynamic_cast<StateModelModificationLogCarrier*>(data.get());
+    auto const keepUndo = carrier != nullptr && carrier->getLog() != nullptr;
     return model.createModificationModifier({receiver, std::move(data), keepUndo, marksDirty(context)});
 }
 

@@ -140,7 +140,7 @@ TEST_P(RecordedWave, EachOperationIsOneEditLogStepThatUndoesAndRedoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(WaveStateModelModificationModifier, RecordedWave, ::testing::ValuesIn(recordedCases),
-                         [](auto const& info) { return std::string(info.param.name); });
+                         [](auto const& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(WaveStateModelModificationModifier, TheLogKeepsTheLastHundredSteps)
 {
