@@ -3,7 +3,6 @@
 #include "state/TypeDescriptor.h"
 #include "state/VariableDescriptor.h"
 
-#include <functional>
 #include <vector>
 
 class ComplexTypeDescriptor;
@@ -12,8 +11,6 @@ class ComplexTypeDescriptor;
 class AbstractMember : public VariableDescriptor
 {
 public:
-    using Caster = std::function<void*(void*)>;
-
     AbstractMember(juce::String key, TypeDescriptor const& memberType,
                    ComplexTypeDescriptor const& ownerType);
 
@@ -29,17 +26,10 @@ public:
     bool hasFlag(TypeDescriptor::Flag const& flag) const;
     std::vector<TypeDescriptor::Flag const*> const& getFlags() const { return flags; }
 
-    // Converts the owner pointer handed to the member into the one its accessor expects.
-    void setCaster(Caster newCaster) { m_caster = std::move(newCaster); }
-
-protected:
-    void* castOwner(void* ownerValue) const { return m_caster(ownerValue); }
-
 private:
     juce::String name;
     TypeDescriptor const& type;
     ComplexTypeDescriptor const& owner;
     std::vector<TypeDescriptor::Flag const*> flags;
     int index = -1;
-    Caster m_caster = [](void* ownerValue) { return ownerValue; };
 };

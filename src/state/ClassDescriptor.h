@@ -4,6 +4,7 @@
 #include "state/DescribedValue.h"
 #include "state/ValueVisitor.h"
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -31,7 +32,7 @@ public:
 
         void* valuePointer(void* ownerValue) const override
         {
-            return describedPointerTo(static_cast<X*>(castOwner(ownerValue))->*field);
+            return describedPointerTo(static_cast<X*>(ownerValue)->*field);
         }
 
         void releaseValuePointer(void*) const override {}
@@ -57,7 +58,7 @@ public:
 
         void visit(ValueVisitor& visitor, void* ownerValue) const override
         {
-            auto& object = *static_cast<X*>(castOwner(ownerValue));
+            auto& object = *static_cast<X*>(ownerValue);
             auto temporary = getter(object);
             visitor.visitMember(*this, describedPointerTo(temporary));
             if (visitor.isDecoding() || visitor.isUpdating())
@@ -66,7 +67,7 @@ public:
 
         void* valuePointer(void* ownerValue) const override
         {
-            return new T(getter(*static_cast<X const*>(castOwner(ownerValue))));
+            return new T(getter(*static_cast<X const*>(ownerValue)));
         }
 
         void releaseValuePointer(void* pointer) const override { delete static_cast<T*>(pointer); }
