@@ -1,7 +1,7 @@
 #include "state/ConcretePrimitiveTypeDescriptor.h"
 
-#include <cstdlib>
-#include <limits>
+#include "services/LeadingInteger.h"
+#include "state/SaturatingCast.h"
 
 namespace
 {
@@ -29,15 +29,19 @@ struct ValueForm<int>
     static constexpr char const* name = "int";
 
     // C atoi rules (leading white space and a sign, stop at the first non-digit), saturated to 32 bits.
-    static int parse(juce::String const& text)
-    {
-        auto const parsed = std::strtoll(text.toRawUTF8(), nullptr, 10);
-        return static_cast<int>(juce::jlimit<long long>(std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max(), parsed));
-    }
+    static int parse(juce::String const& text) { return saturatingCast<int>(parseLeadingInteger(text)); }
 
     static juce::String format(int value) { return juce::String(value); }
-    static int fromStored(juce::var const& stored) { return static_cast<int>(stored); }
+
+    // Stored numbers beyond 32 bits saturate.
+    static int fromStored(juce::var const& stored)
+    {
+        if (stored.isDouble())
+            return saturatingCast<int>(static_cast<double>(stored));
+        if (stored.isInt64())
+            return saturatingCast<int>(static_cast<juce::int64>(stored));
+        return static_cast<int>(stored);
+    }
     static juce::var toStored(int value) { return value; }
 };
 
@@ -46,11 +50,12 @@ struct ValueForm<float>
 {
     static constexpr char const* name = "float";
 
-    static float parse(juce::String const& text) { return text.getFloatValue(); }
+    // Finite numbers beyond the float range saturate.
+    static float parse(juce::String const& text) { return saturatingCast<float>(text.getDoubleValue()); }
     static juce::String format(float value) { return juce::String(value); }
     static float fromStored(juce::var const& stored)
     {
-        return static_cast<float>(static_cast<double>(stored));
+        return saturatingCast<float>(static_cast<double>(stored));
     }
     static juce::var toStored(float value) { return static_cast<double>(value); }
 };

@@ -1,7 +1,6 @@
 #include "state/FloatStateStringConverter.h"
 
-#include <cmath>
-#include <limits>
+#include "state/SaturatingCast.h"
 
 std::shared_ptr<FloatStateStringConverter const> FloatStateStringConverter::getShared()
 {
@@ -16,10 +15,5 @@ juce::String FloatStateStringConverter::toString(float const& value) const
 
 float FloatStateStringConverter::fromString(juce::String const& text) const
 {
-    using Limits = std::numeric_limits<float>;
-    auto const value = text.getDoubleValue();
-    // Narrowing a finite double outside the float range is undefined.
-    if (!std::isfinite(value))
-        return static_cast<float>(value);
-    return static_cast<float>(juce::jlimit<double>(Limits::lowest(), Limits::max(), value));
+    return saturatingCast<float>(text.getDoubleValue());
 }

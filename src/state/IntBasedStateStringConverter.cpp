@@ -1,8 +1,7 @@
 #include "state/IntBasedStateStringConverter.h"
 
 #include "services/LeadingInteger.h"
-
-#include <limits>
+#include "state/SaturatingCast.h"
 
 std::shared_ptr<IntBasedStateStringConverter const> IntBasedStateStringConverter::getShared()
 {
@@ -17,7 +16,5 @@ juce::String IntBasedStateStringConverter::toString(int const& value) const
 
 int IntBasedStateStringConverter::fromString(juce::String const& text) const
 {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(
-        juce::jlimit<juce::int64>(Limits::min(), Limits::max(), parseLeadingInteger(text)));
+    return saturatingCast<int>(parseLeadingInteger(text));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -101,4 +102,43 @@ TEST(PrimitiveValueForm, NamesAndFreshValues)
         ConcretePrimitiveTypeDescriptor<juce::String>::getShared().createInstance())};
     EXPECT_EQ(*number, 0);
     EXPECT_TRUE(text->isEmpty());
+}
+
+// Documents come from hosts and files: a stored number beyond the type's range saturates instead of
+// being converted as it is, which is undefined.
+TEST(PrimitiveValueForm, StoredNumbersBeyondTheRangeSaturate)
+{
+    using IntLimits = std::numeric_limits<int>;
+    using FloatLimits = std::numeric_limits<float>;
+    auto const nan = std::numeric_limits<double>::quiet_NaN();
+    auto const& ints = ConcretePrimitiveTypeDescriptor<int>::getShared();
+    auto const& floats = ConcretePrimitiveTypeDescriptor<float>::getShared();
+
+    struct Case
+    {
+        juce::var stored;
+        int asInt;
+        float asFloat;
+    };
+    for (auto const& [stored, asInt, asFloat] :
+         {Case{1e300, IntLimits::max(), FloatLimits::max()},
+          Case{-1e300, IntLimits::min(), FloatLimits::lowest()},
+          Case{juce::int64{1} << 40, IntLimits::max(), 1099511627776.0f},
+          Case{-(juce::int64{1} << 40), IntLimits::min(), -1099511627776.0f}, Case{-7.9, -7, -7.9f}})
+    {
+        int number = 1;
+        ints.fromVar(stored, &number);
+        EXPECT_EQ(number, asInt) << stored.toString();
+        float level = 1.0f;
+        floats.fromVar(stored, &level);
+        EXPECT_EQ(level, asFloat) << stored.toString();
+    }
+
+    int number = 1;
+    ints.fromVar(nan, &number);
+    EXPECT_EQ(number, 0);
+    float level = 1.0f;
+    floats.fromVar(nan, &level);
+    EXPECT_TRUE(std::isnan(level));
+    EXPECT_EQ(parse<float>("1e300"), FloatLimits::max());
 }
