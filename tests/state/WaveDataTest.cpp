@@ -1,33 +1,14 @@
 #include "state/WaveData.h"
+#include "HoldingZoneReceiver.h"
 #include "RecordingValueVisitor.h"
 #include "audio/CubicSegment.h"
 #include "audio/WaveOctavesStorage.h"
-#include "state/Disposer.h"
 #include "state/ModificationModifierSetup.h"
-#include "state/StateModelModificationReceiver.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-class CollectingReceiver final : public StateModelModificationReceiver, public ZoneContext, public Disposer
-{
-public:
-    std::vector<std::shared_ptr<void>> disposed;
-
-    void receive(StateUpdateContext const&, StateModelModifier&, StateModelModification::Ptr,
-                 StateModelModification::Ptr) override
-    {
-    }
-    void receiveSimple(StateUpdateContext const&, StateModelModifier&, StateValueVariant const&) override {}
-    void touch(StateUpdateContext const&, StateModelModifier&) override {}
-    ZoneContext& getZoneContext() override { return *this; }
-    int getZone() const override { return audioTree; }
-    Disposer& getDisposer() const override { return const_cast<CollectingReceiver&>(*this); }
-    void dispose(std::shared_ptr<void> object) override { disposed.push_back(std::move(object)); }
-    void dispose(Deletable* object) override { delete object; }
-};
-
 class WaveDataAssignment : public ::testing::Test
 {
 protected:
@@ -82,14 +63,14 @@ TEST_F(WaveDataAssignment, SourceWithoutTablesLeavesTheTablesButTakesLevelsAndFl
 
 TEST_F(WaveDataAssignment, SourceWithTablesHandsTheReplacedTablesToTheZone)
 {
-    auto receiver = std::make_shared<CollectingReceiver>();
+    auto receiver = std::make_shared<HoldingZoneReceiver>();
     target.installModifier(target.createModificationModifier({receiver, {}, false, true}));
     source.hasTables = true;
     target.getDirectModifier().assignFrom(source, StateUpdateContext{});
     EXPECT_EQ(target.sampleTable, source.sampleTable);
     EXPECT_EQ(target.segmentTable, source.segmentTable);
     EXPECT_TRUE(target.hasTables);
-    EXPECT_EQ(receiver->disposed.size(), 2u);
+    EXPECT_EQ(receiver->held.size(), 2u);
     EXPECT_EQ(targetSamples.use_count(), 2) << "held by the disposer, not freed here";
 
     target.getDirectModifier().assignFrom(target, StateUpdateContext{});

@@ -1,8 +1,7 @@
+#include "HoldingZoneReceiver.h"
 #include "WaveTestSupport.h"
-#include "state/Disposer.h"
 #include "state/IndexedWaveStateModel.h"
 #include "state/ModificationModifierSetup.h"
-#include "state/StateModelModificationReceiver.h"
 #include "wave_editor/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
@@ -12,27 +11,6 @@
 
 namespace
 {
-// A receiver whose zone keeps what it is asked to dispose of, as the audio tree's disposer does.
-class HoldingZoneReceiver final : public StateModelModificationReceiver, public ZoneContext, public Disposer
-{
-public:
-    std::vector<std::shared_ptr<void>> held;
-
-    void receive(StateUpdateContext const&, StateModelModifier&, StateModelModification::Ptr,
-                 StateModelModification::Ptr) override
-    {
-    }
-    void receiveSimple(StateUpdateContext const&, StateModelModifier&, StateValueVariant const&) override {}
-    void touch(StateUpdateContext const&, StateModelModifier&) override {}
-    ZoneContext& getZoneContext() override { return *this; }
-
-    int getZone() const override { return audioTree; }
-    Disposer& getDisposer() const override { return const_cast<HoldingZoneReceiver&>(*this); }
-
-    void dispose(std::shared_ptr<void> object) override { held.push_back(std::move(object)); }
-    void dispose(Deletable* object) override { delete object; }
-};
-
 WaveSelectionData selectionOf(WavePoint const* point, int number)
 {
     WaveSelectionData selection;
