@@ -1,6 +1,7 @@
 #include "shell/SharedDomainBuilder.h"
 
 #include "audio/AudioMath.h"
+#include "document/FilePathManager.h"
 #include "services/ConnectEndpoint.h"
 #include "services/Preferences.h"
 #include "services/Texts.h"
@@ -34,7 +35,10 @@ void SharedDomainBuilder::registerServicesOfTheInstance()
     audioMath->prepare(defaultBlockSize, defaultSampleRate);
     factory.addService(shared, std::move(audioMath));
     factory.addService(shared, std::make_unique<HostInfo>());
-    factory.addService(shared, std::make_unique<ModuleStateModelEnvironmentFactory>(nullptr));
+    auto filePaths = std::make_unique<FilePathManager>();
+    auto* defaultEnvironment = filePaths.get();
+    factory.addService(shared, std::move(filePaths));
+    factory.addService(shared, std::make_unique<ModuleStateModelEnvironmentFactory>(defaultEnvironment));
 }
 
 void SharedDomainBuilder::registerEvents()

@@ -58,7 +58,7 @@ TEST(ProductInstance, FillsItsDomainsInTheirOrder)
     ProductInstance instance;
     auto& services = instance.services();
     EXPECT_EQ(services.getRegisteredNames(ServiceDomain::shared),
-              names({"ProductFactoryBase", "Preferences", "AudioMath", "HostInfo",
+              names({"ProductFactoryBase", "Preferences", "AudioMath", "HostInfo", "FilePathManager",
                      "ModuleStateModelEnvironmentFactory", "AbstractEventDispatcher", "EventFactory",
                      "WorkerHandler", "UpdateCheck", "SystemInformationService", "SharedObjects",
                      "PluginStateTransmitter"}));
