@@ -1,12 +1,20 @@
 #include "document/PackedDocument.h"
 
+#include "document/DocumentBytes.h"
 #include "document/PluginStateLoaderContext.h"
 #include "document/StateDocumentLimits.h"
 #include "services/Texts.h"
 
-bool PackedDocument::isNestedTooDeep(PluginStateLoader::Request const& request)
+PluginStateLoader::Result PackedDocument::load(PluginStateLoaderContext& context,
+                                               PluginStateLoader::Request const& request, char const* marker,
+                                               Unpack const& unpack)
 {
-    return request.unpackNesting >= StateDocumentLimits::maxUnpackNesting;
+    DocumentBytes const bytes(request);
+    if (!bytes.startsWithMarker(marker))
+        return PluginStateLoader::Result::failure();
+    if (request.unpackNesting >= StateDocumentLimits::maxUnpackNesting)
+        return refused();
+    return loadUnpacked(context, request, unpack(bytes.afterMarker(marker)));
 }
 
 PluginStateLoader::Result PackedDocument::loadUnpacked(PluginStateLoaderContext& context,

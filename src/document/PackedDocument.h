@@ -4,17 +4,27 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 class PluginStateLoaderContext;
 
-// Hands the unpacked content of a packed document back to the whole chain. Refuses content that is
-// missing or empty (an empty document must not silently reset the plugin) and packing nested deeper
-// than the limit (a crafted document could contain itself).
+// A document packed behind a marker: the marker's characters, a zero byte, then bytes that unpack to
+// another document, which goes back to the whole chain. Refuses content that is missing or empty (an
+// empty document must not silently reset the plugin) and packing nested deeper than the limit (a
+// crafted document could contain itself).
 class PackedDocument
 {
 public:
-    static bool isNestedTooDeep(PluginStateLoader::Request const& request);
+    // The unpacked content of the bytes after the marker; nothing when they are damaged.
+    using Unpack = std::function<std::optional<juce::MemoryBlock>(std::string_view packed)>;
+
+    static PluginStateLoader::Result load(PluginStateLoaderContext& context,
+                                          PluginStateLoader::Request const& request, char const* marker,
+                                          Unpack const& unpack);
+
+private:
     static PluginStateLoader::Result loadUnpacked(PluginStateLoaderContext& context,
                                                   PluginStateLoader::Request const& request,
                                                   std::optional<juce::MemoryBlock> const& content);

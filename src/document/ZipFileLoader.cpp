@@ -13,13 +13,11 @@ bool ZipFileLoader::canLoad(Request const& request) const
 
 PluginStateLoader::Result ZipFileLoader::load(Request const& request)
 {
-    if (!canLoad(request))
-        return Result::failure();
-    if (PackedDocument::isNestedTooDeep(request))
-        return PackedDocument::refused();
-    auto const archive = DocumentBytes(request).afterMarker(StateDocumentMarkers::zipFile);
-    return PackedDocument::loadUnpacked(context, request,
-                                        ZipEntryReader::read(archive.data(), archive.size(),
-                                                             StateDocumentMarkers::zipFileEntry,
-                                                             StateDocumentLimits::maxBytes));
+    return PackedDocument::load(context, request, StateDocumentMarkers::zipFile,
+                                [](std::string_view archive)
+                                {
+                                    return ZipEntryReader::read(archive.data(), archive.size(),
+                                                                StateDocumentMarkers::zipFileEntry,
+                                                                StateDocumentLimits::maxBytes);
+                                });
 }

@@ -13,11 +13,8 @@ bool ZipLoader::canLoad(Request const& request) const
 
 PluginStateLoader::Result ZipLoader::load(Request const& request)
 {
-    if (!canLoad(request))
-        return Result::failure();
-    if (PackedDocument::isNestedTooDeep(request))
-        return PackedDocument::refused();
-    auto const packed = DocumentBytes(request).afterMarker(StateDocumentMarkers::zip);
-    return PackedDocument::loadUnpacked(
-        context, request, ZlibInflater::inflate(packed.data(), packed.size(), StateDocumentLimits::maxBytes));
+    return PackedDocument::load(
+        context, request, StateDocumentMarkers::zip,
+        [](std::string_view packed)
+        { return ZlibInflater::inflate(packed.data(), packed.size(), StateDocumentLimits::maxBytes); });
 }
