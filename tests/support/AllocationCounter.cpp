@@ -7,11 +7,18 @@
 namespace
 {
 thread_local int* activeCount = nullptr;
+thread_local int* activeFreeCount = nullptr;
 
 void countAllocation() noexcept
 {
     if (activeCount != nullptr)
         ++*activeCount;
+}
+
+void countFree(void* memory) noexcept
+{
+    if (memory != nullptr && activeFreeCount != nullptr)
+        ++*activeFreeCount;
 }
 
 void* allocate(std::size_t size)
@@ -47,24 +54,27 @@ void* allocateOrNull(std::size_t size, Alignment... alignment) noexcept
 }
 } // namespace
 
-AllocationCounter::AllocationCounter() noexcept : previous(activeCount)
+AllocationCounter::AllocationCounter() noexcept : previous(activeCount), previousFrees(activeFreeCount)
 {
     activeCount = &allocations;
+    activeFreeCount = &frees;
 }
 
 AllocationCounter::~AllocationCounter()
 {
     activeCount = previous;
+    activeFreeCount = previousFrees;
 }
 
-// The linker sends the test program's malloc, calloc and realloc calls here (tests/CMakeLists.txt wraps
-// them), those of the JUCE modules included: JUCE's containers and buffers allocate through them, not
+// The linker sends the test program's malloc, calloc, realloc and free calls here (tests/CMakeLists.txt
+// wraps them), those of the JUCE modules included: JUCE's containers and buffers allocate through them, not
 // through operator new.
 extern "C"
 {
     void* __real_malloc(std::size_t size);
     void* __real_calloc(std::size_t count, std::size_t size);
     void* __real_realloc(void* memory, std::size_t size);
+    void __real_free(void* memory);
 
     void* __wrap_malloc(std::size_t size)
     {
@@ -83,10 +93,16 @@ extern "C"
         countAllocation();
         return __real_realloc(memory, size);
     }
+
+    void __wrap_free(void* memory)
+    {
+        countFree(memory);
+        __real_free(memory);
+    }
 }
 
 // The program's global allocation functions, every form of them, so the counter sees every allocation and
-// every block is freed by the allocator that made it. The plain forms go through the wrapped malloc.
+// every block is freed by the allocator that made it. The plain forms go through the wrapped malloc and free.
 void* operator new(std::size_t size)
 {
     return allocate(size);

@@ -43,7 +43,7 @@ struct alignas(64) Wide
 };
 } // namespace
 
-TEST(AllocationCounter, CountsTheNothrowAndAlignedFormsOnceAndFreesEachBlock)
+TEST(AllocationCounter, CountsTheNothrowAndAlignedFormsOnceAndTheFreeOfEachBlock)
 {
     AllocationCounter counter;
 
@@ -59,4 +59,5 @@ TEST(AllocationCounter, CountsTheNothrowAndAlignedFormsOnceAndFreesEachBlock)
     delete[] wideNothrow;
 
     EXPECT_EQ(counter.count(), 3);
+    EXPECT_EQ(counter.releases(), 3);
 }
