@@ -44,7 +44,9 @@ AbstractEventDispatcher& AudioDomainBuilder::build()
 void AudioDomainBuilder::registerEvents()
 {
     auto dispatcher = std::make_unique<EventDispatcher>();
-    events = std::make_unique<EventFactory>(*dispatcher);
+    // Its tasks are dismissed on the audio thread; the texts forwarded to it are freed by the next
+    // message-side post.
+    events = std::make_unique<EventFactory>(*dispatcher, EventFactory::PayloadRelease::onRetake);
     directEvents = std::make_unique<EventFactory>(*dispatcher);
     directEvents->setDelegate(*events);
     factory.addService<AbstractEventDispatcher>(audio, std::move(dispatcher));

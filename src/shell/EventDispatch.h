@@ -8,18 +8,24 @@ template <typename E>
 class EventDispatch : public RecycableTaskFactory::RecyclableTask<EventDispatchBase>
 {
 public:
+    explicit EventDispatch(PayloadRelease payloadRelease = PayloadRelease::onDismiss)
+        : release(payloadRelease)
+    {
+    }
+
     const Event& event() const override { return carried; }
 
     // Shares a text rather than copying it, so filling a pooled task allocates nothing.
     void setEvent(const Event& source) { carried = E(source); }
 
-    // Drops the payload on the draining thread, not on whichever thread takes the task next.
     void dismiss() override
     {
-        carried = E();
+        if (release == PayloadRelease::onDismiss)
+            carried = E();
         RecycableTaskFactory::RecyclableTask<EventDispatchBase>::dismiss();
     }
 
 private:
     E carried;
+    PayloadRelease release;
 };

@@ -1,6 +1,8 @@
 #include "shell/EventFactory.h"
 
-EventFactory::EventFactory(EventDispatcher& dispatcher) : TargetedTaskFactory<EventDispatcher>(&dispatcher)
+EventFactory::EventFactory(EventDispatcher& dispatcher, PayloadRelease payloadRelease)
+    : TargetedTaskFactory<EventDispatcher>(&dispatcher), actionPool(poolSize, poolGrowStep, payloadRelease),
+      stringPool(poolSize, poolGrowStep, payloadRelease), intPool(poolSize, poolGrowStep, payloadRelease)
 {
     addPipe(std::make_unique<Pipe<EventDispatchBase, EventFactory>>(*this, &EventFactory::repost));
 }

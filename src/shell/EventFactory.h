@@ -22,7 +22,10 @@ public:
     static constexpr int poolSize = 512;
     static constexpr int poolGrowStep = 32;
 
-    explicit EventFactory(EventDispatcher& dispatcher);
+    using PayloadRelease = EventDispatchBase::PayloadRelease;
+
+    explicit EventFactory(EventDispatcher& dispatcher,
+                          PayloadRelease payloadRelease = PayloadRelease::onDismiss);
     ~EventFactory() override;
 
     void attached() override;
@@ -42,9 +45,9 @@ protected:
     EventDispatchBase& take(const Event& event);
 
 private:
-    Recycler<EventDispatch<ActionEvent>, MultiOutputFifo> actionPool{poolSize, poolGrowStep};
-    Recycler<EventDispatch<StringEvent>, MultiOutputFifo> stringPool{poolSize, poolGrowStep};
-    Recycler<EventDispatch<IntEvent>, MultiOutputFifo> intPool{poolSize, poolGrowStep};
+    Recycler<EventDispatch<ActionEvent>, MultiOutputFifo> actionPool;
+    Recycler<EventDispatch<StringEvent>, MultiOutputFifo> stringPool;
+    Recycler<EventDispatch<IntEvent>, MultiOutputFifo> intPool;
 
     void repost(EventDispatchBase& task, LinkableTaskFactory* origin);
 };

@@ -22,7 +22,7 @@ struct EventDomains
         messageDirect->setDelegate(shared);
         iui.addOwnedSource(std::unique_ptr<EventFactory>(messageDirect));
 
-        audioFactory = new EventFactory(audioDispatcher);
+        audioFactory = new EventFactory(audioDispatcher, EventFactory::PayloadRelease::onRetake);
         audio.setName("audio");
         audio.addOwnedSource(std::unique_ptr<EventFactory>(audioFactory));
         audioDirect = new EventFactory(audioDispatcher);

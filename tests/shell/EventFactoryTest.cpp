@@ -15,6 +15,24 @@ protected:
     EventDomains domains;
     juce::StringArray log;
 };
+
+// Counts the texts it gets without allocating, so it can sit on a drain that must not allocate.
+class TextCountingResponder : public EventResponder
+{
+public:
+    TextCountingResponder(AbstractEventDispatcher& dispatcher, EventId id) : EventResponder(dispatcher)
+    {
+        subscribe(id);
+    }
+
+    void handleEvent(const Event& event) override
+    {
+        if (event.stringValue().isNotEmpty())
+            ++texts;
+    }
+
+    int texts = 0;
+};
 } // namespace
 
 TEST(EventFactory, PostsNothingUntilAQueueHoldsItAndNothingOnceTheQueueIsGone)
@@ -101,6 +119,29 @@ TEST_F(EventFactoryTest, PostingAndDrainingFromWarmedPoolsAllocatesNothing)
 
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(domains.ui.getPendingCount(), 200);
+}
+
+// Worker failure texts reach the audio side only as copies forwarded by the message side.
+TEST_F(EventFactoryTest, ForwardedTextIsNeverFreedByTheAudioSideDrain)
+{
+    TextCountingResponder audioSide(domains.audioDispatcher, CollectingEventFactory::failureId);
+    domains.shared.flush();
+    domains.shared.post(
+        StringEvent(CollectingEventFactory::failureId, "Worker w, exception: " + juce::String(7)));
+    domains.ui.process();
+
+    int frees = -1;
+    int allocations = -1;
+    {
+        AllocationCounter counter;
+        domains.audio.process();
+        frees = counter.releases();
+        allocations = counter.count();
+    }
+
+    EXPECT_EQ(frees, 0);
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(audioSide.texts, 1);
 }
 
 TEST_F(EventFactoryTest, MorePostsThanPooledTasksAreAllDeliveredInOrder)
