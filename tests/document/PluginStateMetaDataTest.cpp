@@ -1,7 +1,6 @@
 #include "document/PluginStateMetaData.h"
 #include "MemberListing.h"
-#include "state/ValueTreeEncoder.h"
-#include "state/ValueTreeTranscoderSettings.h"
+#include "state/StoredForm.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +54,8 @@ TEST(PluginStateMetaData, EncodesOnlyVersionAndProductWhateverTheOtherValues)
 {
     PluginStateMetaData metaData;
     fillEveryMember(metaData);
-    ValueTreeTranscoderSettings settings;
 
-    auto const tree =
-        ValueTreeEncoder(settings).setRootName(&metaData, PluginStateMetaData::getStaticTypeDescriptor());
-
-    EXPECT_EQ(tree.createXml()->toString(juce::XmlElement::TextFormat().withoutHeader().singleLine()),
+    EXPECT_EQ(xmlOf(encode(metaData)),
               R"(<PluginStateMetaData><string id="version" value="4"/>)"
               R"(<string id="productName" value="Tovrel 2"/><string id="productVersion" value="2.0.9"/>)"
               R"(</PluginStateMetaData>)");

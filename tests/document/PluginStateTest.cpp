@@ -1,10 +1,8 @@
 #include "document/PluginState.h"
 #include "DocumentServices.h"
 #include "MemberListing.h"
+#include "state/StoredForm.h"
 #include "state/ValueTreeAccessor.h"
-#include "state/ValueTreeDecoder.h"
-#include "state/ValueTreeEncoder.h"
-#include "state/ValueTreeTranscoderSettings.h"
 #include "state/VersionedTypeDescriptor.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +10,6 @@
 namespace
 {
 using Defs::WaveId;
-
-juce::String xmlOf(juce::ValueTree const& tree)
-{
-    return tree.createXml()->toString(juce::XmlElement::TextFormat().withoutHeader().singleLine());
-}
-
-juce::ValueTree encode(PluginState& state)
-{
-    ValueTreeTranscoderSettings settings;
-    return ValueTreeEncoder(settings).setRootName(&state, PluginState::getStaticTypeDescriptor());
-}
-
-juce::StringArray decode(juce::ValueTree const& tree, PluginState& state)
-{
-    ValueTreeTranscoderSettings settings;
-    ValueTreeDecoder(settings).decodeVersioned(tree, PluginState::getStaticTypeDescriptor(), &state);
-    return settings.getErrors();
-}
 
 juce::String repeated(juce::String const& text, int times)
 {

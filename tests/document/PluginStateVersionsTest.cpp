@@ -1,8 +1,8 @@
 #include "DocumentServices.h"
 #include "StoredDocuments.h"
 #include "document/PluginState.h"
+#include "state/StoredForm.h"
 #include "state/ValueTreeDecoder.h"
-#include "state/ValueTreeEncoder.h"
 #include "state/ValueTreeTranscoderSettings.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +13,6 @@ namespace
 {
 using Defs::WaveId;
 
-juce::String xmlOf(juce::ValueTree const& tree)
-{
-    return tree.createXml()->toString(juce::XmlElement::TextFormat().withoutHeader().singleLine());
-}
-
 // A document freshly made, decoded from a stored tree, and the decoder's texts.
 struct Loaded
 {
@@ -26,11 +21,7 @@ struct Loaded
         ValueTreeDecoder(settings).decodeVersioned(tree, PluginState::getStaticTypeDescriptor(), &state);
     }
 
-    juce::String encoded()
-    {
-        ValueTreeTranscoderSettings encoding;
-        return xmlOf(ValueTreeEncoder(encoding).setRootName(&state, PluginState::getStaticTypeDescriptor()));
-    }
+    juce::String encoded() { return xmlOf(encode(state)); }
 
     DocumentServices services;
     PluginState state{services.get()};

@@ -1,5 +1,6 @@
 #include "state/ValueTreeEncoder.h"
 #include "CodecSchema.h"
+#include "StoredForm.h"
 #include "state/ValueTreeTranscoderSettings.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +43,6 @@ juce::ValueTree encode(void* value, TypeDescriptor const& type)
     return ValueTreeEncoder(settings).setRootName(value, type);
 }
 
-juce::String xmlOf(juce::ValueTree const& tree)
-{
-    return tree.createXml()->toString(juce::XmlElement::TextFormat().withoutHeader().singleLine());
-}
 } // namespace
 
 TEST(ValueTreeEncoder, WritesOneTypedNodePerStoredValueWithIdBeforeValue)

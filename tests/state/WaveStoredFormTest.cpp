@@ -1,31 +1,14 @@
+#include "StoredForm.h"
 #include "WaveTestSupport.h"
 #include "document/Defs.h"
 #include "state/EnumArrayModel.h"
 #include "state/IndexedWaveStateModel.h"
-#include "state/ValueTreeDecoder.h"
-#include "state/ValueTreeEncoder.h"
-#include "state/ValueTreeTranscoderSettings.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 using WaveArray = EnumArrayModel<IndexedWaveStateModel, Defs::WaveId>;
-
-template <class M>
-juce::ValueTree encode(M& model)
-{
-    ValueTreeTranscoderSettings settings;
-    return ValueTreeEncoder(settings).setRootName(&model, model.getTypeDescriptor());
-}
-
-template <class M>
-juce::StringArray decode(juce::ValueTree const& tree, M& model)
-{
-    ValueTreeTranscoderSettings settings;
-    ValueTreeDecoder(settings).decodeVersioned(tree, model.getTypeDescriptor(), &model);
-    return settings.getErrors();
-}
 
 juce::ValueTree pointNode(int x, float y, juce::var factor)
 {
