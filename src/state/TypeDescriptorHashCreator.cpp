@@ -9,7 +9,7 @@
 
 #include <juce_cryptography/juce_cryptography.h>
 
-TypeDescriptorHashCreator::TypeDescriptorHashCreator() : childTexts(1) {}
+TypeDescriptorHashCreator::TypeDescriptorHashCreator() : levels(1) {}
 
 juce::String TypeDescriptorHashCreator::createSignature(TypeDescriptor const& root)
 {
@@ -96,27 +96,23 @@ void TypeDescriptorHashCreator::endDiverse(DiverseTypeDescriptor const&, TypeDes
 
 void TypeDescriptorHashCreator::enterLevel()
 {
-    childTexts.emplace_back();
-    savedTags.push_back(std::exchange(tag, "-"));
-    savedLabels.push_back(std::exchange(label, {}));
+    levels.push_back({{}, std::exchange(tag, "-"), std::exchange(label, {})});
 }
 
 void TypeDescriptorHashCreator::leaveLevel(TypeDescriptor const& type)
 {
-    tag = savedTags.back();
-    savedTags.pop_back();
-    label = savedLabels.back();
-    savedLabels.pop_back();
+    auto level = std::move(levels.back());
+    levels.pop_back();
+    tag = level.savedTag;
+    label = level.savedLabel;
 
     auto text = (label.isNotEmpty() ? label + ":" : juce::String()) + type.getName() + "/" + tag;
-    auto children = std::move(childTexts.back());
-    childTexts.pop_back();
-    if (!children.isEmpty())
+    if (!level.childTexts.isEmpty())
     {
-        children.sort(false);
-        text << "(" << children.joinIntoString(",") << ")";
+        level.childTexts.sort(false);
+        text << "(" << level.childTexts.joinIntoString(",") << ")";
     }
 
     tag = text;
-    childTexts.back().add(text);
+    levels.back().childTexts.add(text);
 }

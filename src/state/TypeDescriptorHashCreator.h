@@ -39,12 +39,19 @@ public:
     void endDiverse(DiverseTypeDescriptor const& type, TypeDescriptorVisitor* inner) override;
 
 private:
+    // A type with parts being walked: the texts of its parts so far, and the tag and label it put aside.
+    struct Level
+    {
+        juce::StringArray childTexts;
+        juce::String savedTag;
+        juce::String savedLabel;
+    };
+
     void enterLevel();
     void leaveLevel(TypeDescriptor const& type);
 
-    std::vector<juce::StringArray> childTexts;
-    std::vector<juce::String> savedTags;
-    std::vector<juce::String> savedLabels;
+    // Innermost last; the first collects the text of the type walked.
+    std::vector<Level> levels;
     // The qualifier written after the next type's name; after a walk, the text of the type walked.
     juce::String tag{"-"};
     // The member key under which the next type is reached.
