@@ -8,8 +8,11 @@ template <class T>
 class SimpleStateModelModification final : public StateModelModification
 {
 public:
-    SimpleStateModelModification(std::uint32_t targetId, T newValue)
-        : StateModelModification(targetId), value(std::move(newValue))
+    // replacedValue is kept, never applied: a text shares its characters with every copy, and the copy
+    // the audio-side tree drops when it applies the change must not be the last one. The modification
+    // holds it until it is released, on the side that made it.
+    SimpleStateModelModification(std::uint32_t targetId, T newValue, T replacedValue = {})
+        : StateModelModification(targetId), value(std::move(newValue)), replaced(std::move(replacedValue))
     {
     }
 
@@ -26,4 +29,5 @@ public:
 
 private:
     T value;
+    T replaced;
 };

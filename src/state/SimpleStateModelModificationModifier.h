@@ -35,7 +35,9 @@ public:
         else
         {
             auto undo = this->keepUndo ? createSnapshotModification() : StateModelModification::Ptr{};
-            this->receiver->receive(context, *this, createModification(value), std::move(undo));
+            auto redo = std::make_shared<SimpleStateModelModification<T>>(this->model.getId(), value,
+                                                                          this->model.getValue());
+            this->receiver->receive(context, *this, std::move(redo), std::move(undo));
         }
     }
 

@@ -131,7 +131,7 @@ TEST_F(Transport, WhatTheAudioSideReleasesIsDestroyedOnTheMessageThread)
     EXPECT_EQ(destroyedOn, std::this_thread::get_id());
 }
 
-TEST_F(Transport, TheAudioSideAppliesAndAnswersChangesWithoutAllocating)
+TEST_F(Transport, TheAudioSideAppliesAndAnswersChangesWithoutAllocatingOrFreeing)
 {
     auto const postFromMessageSide = [this](int round)
     {
@@ -161,6 +161,7 @@ TEST_F(Transport, TheAudioSideAppliesAndAnswersChangesWithoutAllocating)
 
     postFromMessageSide(2);
     int allocations = -1;
+    int frees = -1;
     onAudioThread(
         [&]
         {
@@ -168,11 +169,13 @@ TEST_F(Transport, TheAudioSideAppliesAndAnswersChangesWithoutAllocating)
             trees.drainAudio();
             changeOnAudioSide(2);
             allocations = counter.count();
+            frees = counter.releases();
         });
     trees.drainUi();
     audioBlock();
 
     EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(frees, 0) << "the replaced text is released on the message thread";
     EXPECT_EQ(trees.audio.shape.count.getValue(), 2);
     EXPECT_EQ(trees.audio.meta.title.getValue(), "2");
     EXPECT_EQ(trees.ui.shape.curve.getValue(), 0.25f);
