@@ -2,6 +2,7 @@
 // classes load the VST3 and the LV2 and stream audio through them.
 #include "HostPlayHead.h"
 #include "PluginHost.h"
+#include "RenderInBlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -83,25 +84,7 @@ public:
 
     juce::AudioBuffer<float> render(const juce::AudioBuffer<float>& input)
     {
-        const auto channels =
-            juce::jmax(2, plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
-        juce::AudioBuffer<float> block(channels, blockSize);
-        juce::AudioBuffer<float> output(2, input.getNumSamples());
-        juce::MidiBuffer midi;
-        for (int start = 0; start < input.getNumSamples(); start += blockSize)
-        {
-            const auto n = juce::jmin(blockSize, input.getNumSamples() - start);
-            block.setSize(channels, n, false, false, true);
-            block.clear();
-            for (int ch = 0; ch < 2; ++ch)
-                block.copyFrom(ch, 0, input, ch, start, n);
-            midi.clear();
-            plugin.processBlock(block, midi);
-            playHead.advance(n);
-            for (int ch = 0; ch < 2; ++ch)
-                output.copyFrom(ch, start, block, ch, 0, n);
-        }
-        return output;
+        return renderInBlocks(plugin, playHead, input, blockSize);
     }
 
     juce::AudioBuffer<float> renderSeconds(float value, double seconds)
@@ -315,7 +298,8 @@ TEST_P(BuiltPluginTest, DucksOncePerLoopAt120Bpm)
         }
         EXPECT_LT(lowest, 0.1f) << rate;
         EXPECT_GT(highest, 0.95f) << rate;
-        EXPECT_LT(output.getSample(0, loop + (int)(0.01 * rate)) / 0.5f, 0.2f) << "ducked on the beat at " << rate;
+        EXPECT_LT(output.getSample(0, loop + (int)(0.01 * rate)) / 0.5f, 0.2f)
+            << "ducked on the beat at " << rate;
         EXPECT_EQ(plugin->getLatencySamples(), 0);
     }
 }

@@ -2,6 +2,7 @@
 // built plugin hosted by JUCE's VST3 host, with a playing transport, and writes a 24-bit WAV file.
 #include "HostPlayHead.h"
 #include "PluginHost.h"
+#include "RenderInBlocks.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -52,23 +53,7 @@ juce::AudioBuffer<float> render(juce::AudioPluginInstance& plugin, const juce::A
     plugin.setPlayHead(&playHead);
     plugin.prepareToPlay(sampleRate, blockSize);
 
-    const auto channels = juce::jmax(plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
-    juce::AudioBuffer<float> block(channels, blockSize);
-    juce::AudioBuffer<float> output(2, input.getNumSamples());
-    juce::MidiBuffer midi;
-    for (int start = 0; start < input.getNumSamples(); start += blockSize)
-    {
-        const auto n = juce::jmin(blockSize, input.getNumSamples() - start);
-        block.setSize(channels, n, false, false, true);
-        block.clear();
-        for (int ch = 0; ch < 2; ++ch)
-            block.copyFrom(ch, 0, input, ch, start, n);
-        midi.clear();
-        plugin.processBlock(block, midi);
-        playHead.advance(n);
-        for (int ch = 0; ch < 2; ++ch)
-            output.copyFrom(ch, start, block, ch, 0, n);
-    }
+    auto output = renderInBlocks(plugin, playHead, input, blockSize);
     plugin.releaseResources();
     plugin.setPlayHead(nullptr);
     return output;

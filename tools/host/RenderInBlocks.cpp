@@ -1,0 +1,25 @@
+#include "RenderInBlocks.h"
+
+juce::AudioBuffer<float> renderInBlocks(juce::AudioPluginInstance& plugin, HostPlayHead& playHead,
+                                        const juce::AudioBuffer<float>& input, int blockSize)
+{
+    const auto channels =
+        juce::jmax(2, plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
+    juce::AudioBuffer<float> block(channels, blockSize);
+    juce::AudioBuffer<float> output(2, input.getNumSamples());
+    juce::MidiBuffer midi;
+    for (int start = 0; start < input.getNumSamples(); start += blockSize)
+    {
+        const auto n = juce::jmin(blockSize, input.getNumSamples() - start);
+        block.setSize(channels, n, false, false, true);
+        block.clear();
+        for (int ch = 0; ch < 2; ++ch)
+            block.copyFrom(ch, 0, input, ch, start, n);
+        midi.clear();
+        plugin.processBlock(block, midi);
+        playHead.advance(n);
+        for (int ch = 0; ch < 2; ++ch)
+            output.copyFrom(ch, start, block, ch, 0, n);
+    }
+    return output;
+}
