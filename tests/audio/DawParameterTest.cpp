@@ -11,6 +11,7 @@
 #include "state/FloatState.h"
 #include "state/ModuleStateModelEnvironment.h"
 #include "state/TestComposite.h"
+#include "support/NullProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -39,28 +40,11 @@ struct Settings final : TestComposite<Settings>
 };
 
 // A processor that only holds parameters, and what its host is told.
-class ParameterHost : public juce::AudioProcessor, private juce::AudioProcessorListener
+class ParameterHost : public NullProcessor, private juce::AudioProcessorListener
 {
 public:
     ParameterHost() { addListener(this); }
     ~ParameterHost() override { removeListener(this); }
-
-    const juce::String getName() const override { return {}; }
-    void prepareToPlay(double, int) override {}
-    void releaseResources() override {}
-    void processBlock(juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram(int) override {}
-    const juce::String getProgramName(int) override { return {}; }
-    void changeProgramName(int, const juce::String&) override {}
-    void getStateInformation(juce::MemoryBlock&) override {}
-    void setStateInformation(const void*, int) override {}
 
     std::vector<std::string> told;
 

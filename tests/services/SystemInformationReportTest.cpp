@@ -1,4 +1,5 @@
 #include "services/SystemInformationReport.h"
+#include "support/NullProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -6,30 +7,15 @@
 
 namespace
 {
-class BusProcessor : public juce::AudioProcessor
+class BusProcessor : public NullProcessor
 {
 public:
     using juce::AudioProcessor::BusesProperties;
     using juce::AudioProcessor::processBlock;
 
-    explicit BusProcessor(const BusesProperties& buses) : juce::AudioProcessor(buses) {}
+    explicit BusProcessor(const BusesProperties& buses) : NullProcessor(buses) {}
 
     const juce::String getName() const override { return "bus processor"; }
-    void prepareToPlay(double, int) override {}
-    void releaseResources() override {}
-    void processBlock(juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram(int) override {}
-    const juce::String getProgramName(int) override { return {}; }
-    void changeProgramName(int, const juce::String&) override {}
-    void getStateInformation(juce::MemoryBlock&) override {}
-    void setStateInformation(const void*, int) override {}
     bool isBusesLayoutSupported(const BusesLayout&) const override { return true; }
 };
 
