@@ -1,6 +1,30 @@
 #include "state/StateModelRootUpdate.h"
 
+#include "state/SimpleStateModel.h"
 #include "state/StateModel.h"
+#include "state/StateModelVisitor.h"
+
+namespace
+{
+// Copies every text of a tree (the copies share the characters).
+class TextCollector final : public StateModelVisitor
+{
+public:
+    explicit TextCollector(juce::StringArray& collected) : texts(collected) {}
+
+    bool enter(StateModel& model, juce::String const&, AbstractMember const*) override
+    {
+        if (auto const* text = dynamic_cast<SimpleStateModel<juce::String> const*>(&model))
+            texts.add(text->getValue());
+        return true;
+    }
+
+    void leave(StateModel&, juce::String const&, AbstractMember const*) override {}
+
+private:
+    juce::StringArray& texts;
+};
+} // namespace
 
 TaskKey StateModelUpdateFactory::StateModelRootUpdate::taskKey()
 {
@@ -13,16 +37,28 @@ void StateModelUpdateFactory::StateModelRootUpdate::setup(StateUpdateContext con
                                                           std::int32_t taskEpoch, ApplyFunction const& apply,
                                                           Context::ConflictHandler const& handler)
 {
+    assign(context, std::move(root), taskEpoch, apply, handler);
+    replacedTexts = std::make_shared<juce::StringArray>();
+    keepsReplacedTexts = true;
+}
+
+void StateModelUpdateFactory::StateModelRootUpdate::setupFrom(StateModelRootUpdate const& source)
+{
+    assign(source.updateContext, source.newRoot, source.epoch, source.applyFunction, source.conflictHandler);
+    replacedTexts = source.replacedTexts;
+    keepsReplacedTexts = false;
+}
+
+void StateModelUpdateFactory::StateModelRootUpdate::assign(StateUpdateContext const& context,
+                                                           std::shared_ptr<StateModel const> root,
+                                                           std::int32_t taskEpoch, ApplyFunction const& apply,
+                                                           Context::ConflictHandler const& handler)
+{
     updateContext = context;
     newRoot = std::move(root);
     epoch = taskEpoch;
     applyFunction = apply;
     conflictHandler = handler;
-}
-
-void StateModelUpdateFactory::StateModelRootUpdate::setupFrom(StateModelRootUpdate const& source)
-{
-    setup(source.updateContext, source.newRoot, source.epoch, source.applyFunction, source.conflictHandler);
 }
 
 void StateModelUpdateFactory::StateModelRootUpdate::deliver(Context& tree)
@@ -31,14 +67,24 @@ void StateModelUpdateFactory::StateModelRootUpdate::deliver(Context& tree)
         return;
     tree.setEpoch(epoch);
     tree.setConflictHandler(conflictHandler);
-    if (applyFunction && newRoot != nullptr)
-        applyFunction(updateContext, *newRoot, tree.getRoot());
+    if (!applyFunction || newRoot == nullptr)
+        return;
+    if (keepsReplacedTexts)
+    {
+        TextCollector collector(*replacedTexts);
+        tree.getRoot().visitMembers(collector);
+    }
+    applyFunction(updateContext, *newRoot, tree.getRoot());
 }
 
 void StateModelUpdateFactory::StateModelRootUpdate::dismiss()
 {
     auto released = std::const_pointer_cast<StateModel>(std::move(newRoot));
     if (auto* tree = getTarget())
+    {
         tree->dispose(std::move(released));
+        tree->dispose(std::move(replacedTexts));
+    }
+    replacedTexts.reset();
     UpdateTask::dismiss();
 }

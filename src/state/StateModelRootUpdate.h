@@ -3,6 +3,7 @@
 #include "state/StateModelUpdateFactory.h"
 
 #include <functional>
+#include <memory>
 
 class StateModel;
 
@@ -25,13 +26,20 @@ public:
     TaskKey key() const override { return taskKey(); }
     // Ignored when older than the tree's epoch.
     void deliver(Context& tree) override;
-    // The replaced content's new root goes to the tree's disposer.
+    // The new root and the replaced texts go to the tree's disposer.
     void dismiss() override;
 
 private:
+    void assign(StateUpdateContext const& context, std::shared_ptr<StateModel const> root,
+                std::int32_t taskEpoch, ApplyFunction const& apply, Context::ConflictHandler const& handler);
+
     StateUpdateContext updateContext;
     ApplyFunction applyFunction;
     Context::ConflictHandler conflictHandler;
     std::shared_ptr<StateModel const> newRoot;
     std::int32_t epoch = 0;
+    // The message side keeps the texts it replaces, which the audio tree shares, until both updates are
+    // gone: the audio side then never drops the last copy of a text while applying the load.
+    std::shared_ptr<juce::StringArray> replacedTexts;
+    bool keepsReplacedTexts = false;
 };

@@ -118,6 +118,30 @@ TEST_F(Transport, ALoadReplacesBothTreesOnceAndDropsWhatWasMadeForThePreviousCon
     EXPECT_TRUE(trees.ui.meta.dirty.getValue());
 }
 
+TEST_F(Transport, TheAudioSideAppliesALoadWithoutFreeingTheTextsItReplaces)
+{
+    trees.ui.meta.title.getModifier().setValue("Before the load", StateUpdateContext{});
+    audioBlock();
+    trees.drainUi();
+    auto loaded = std::make_shared<Document>();
+    loaded->meta.title.getDirectModifier().setValue("Loaded", StateUpdateContext{});
+    trees.load(std::move(loaded));
+    trees.drainUi();
+
+    int frees = -1;
+    onAudioThread(
+        [&]
+        {
+            AllocationCounter counter;
+            trees.drainAudio();
+            frees = counter.releases();
+        });
+    trees.drainUi();
+
+    EXPECT_EQ(frees, 0) << "the replaced title is released on the message thread";
+    EXPECT_EQ(trees.audio.meta.title.getValue(), "Loaded");
+}
+
 TEST_F(Transport, WhatTheAudioSideReleasesIsDestroyedOnTheMessageThread)
 {
     std::thread::id destroyedOn;
