@@ -39,14 +39,15 @@ void StateModelUpdateFactory::StateModelRootUpdate::setup(StateUpdateContext con
 {
     assign(context, std::move(root), taskEpoch, apply, handler);
     replacedTexts = std::make_shared<juce::StringArray>();
-    keepsReplacedTexts = true;
 }
 
 void StateModelUpdateFactory::StateModelRootUpdate::setupFrom(StateModelRootUpdate const& source)
 {
     assign(source.updateContext, source.newRoot, source.epoch, source.applyFunction, source.conflictHandler);
+    // The source has run: its tree's texts are in, and the other tree has as many, so keeping them
+    // needs no allocation there.
     replacedTexts = source.replacedTexts;
-    keepsReplacedTexts = false;
+    replacedTexts->ensureStorageAllocated(2 * replacedTexts->size());
 }
 
 void StateModelUpdateFactory::StateModelRootUpdate::assign(StateUpdateContext const& context,
@@ -69,11 +70,8 @@ void StateModelUpdateFactory::StateModelRootUpdate::deliver(Context& tree)
     tree.setConflictHandler(conflictHandler);
     if (!applyFunction || newRoot == nullptr)
         return;
-    if (keepsReplacedTexts)
-    {
-        TextCollector collector(*replacedTexts);
-        tree.getRoot().visitMembers(collector);
-    }
+    TextCollector collector(*replacedTexts);
+    tree.getRoot().visitMembers(collector);
     applyFunction(updateContext, *newRoot, tree.getRoot());
 }
 

@@ -38,8 +38,7 @@ private:
     Context::ConflictHandler conflictHandler;
     std::shared_ptr<StateModel const> newRoot;
     std::int32_t epoch = 0;
-    // The message side keeps the texts it replaces, which the audio tree shares, until both updates are
-    // gone: the audio side then never drops the last copy of a text while applying the load.
+    // Both updates keep the texts their trees replace until they are disposed on the message side: the
+    // audio side never drops the last copy of a text while applying the load.
     std::shared_ptr<juce::StringArray> replacedTexts;
-    bool keepsReplacedTexts = false;
 };

@@ -120,24 +120,28 @@ TEST_F(Transport, ALoadReplacesBothTreesOnceAndDropsWhatWasMadeForThePreviousCon
 
 TEST_F(Transport, TheAudioSideAppliesALoadWithoutFreeingTheTextsItReplaces)
 {
-    trees.ui.meta.title.getModifier().setValue("Before the load", StateUpdateContext{});
-    audioBlock();
-    trees.drainUi();
+    // Equal texts the trees made apart, as their defaults are: the message side's copy keeps nothing alive.
+    onAudioThread([this]
+                  { trees.audio.meta.title.getDirectModifier().setValue("Before", StateUpdateContext{}); });
+    trees.ui.meta.title.getDirectModifier().setValue("Before", StateUpdateContext{});
     auto loaded = std::make_shared<Document>();
     loaded->meta.title.getDirectModifier().setValue("Loaded", StateUpdateContext{});
     trees.load(std::move(loaded));
     trees.drainUi();
 
+    int allocations = -1;
     int frees = -1;
     onAudioThread(
         [&]
         {
             AllocationCounter counter;
             trees.drainAudio();
+            allocations = counter.count();
             frees = counter.releases();
         });
     trees.drainUi();
 
+    EXPECT_EQ(allocations, 0);
     EXPECT_EQ(frees, 0) << "the replaced title is released on the message thread";
     EXPECT_EQ(trees.audio.meta.title.getValue(), "Loaded");
 }
