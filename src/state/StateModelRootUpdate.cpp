@@ -38,7 +38,7 @@ void StateModelUpdateFactory::StateModelRootUpdate::setup(StateUpdateContext con
                                                           Context::ConflictHandler const& handler)
 {
     assign(context, std::move(root), taskEpoch, apply, handler);
-    replacedTexts = std::make_shared<juce::StringArray>();
+    replacedTexts.reset();
 }
 
 void StateModelUpdateFactory::StateModelRootUpdate::setupFrom(StateModelRootUpdate const& source)
@@ -47,7 +47,8 @@ void StateModelUpdateFactory::StateModelRootUpdate::setupFrom(StateModelRootUpda
     // The source has run: its tree's texts are in, and the other tree has as many, so keeping them
     // needs no allocation there.
     replacedTexts = source.replacedTexts;
-    replacedTexts->ensureStorageAllocated(2 * replacedTexts->size());
+    if (replacedTexts != nullptr)
+        replacedTexts->ensureStorageAllocated(2 * replacedTexts->size());
 }
 
 void StateModelUpdateFactory::StateModelRootUpdate::assign(StateUpdateContext const& context,
@@ -70,9 +71,24 @@ void StateModelUpdateFactory::StateModelRootUpdate::deliver(Context& tree)
     tree.setConflictHandler(conflictHandler);
     if (!applyFunction || newRoot == nullptr)
         return;
-    TextCollector collector(*replacedTexts);
-    tree.getRoot().visitMembers(collector);
+    keepTextsOf(tree.getRoot());
     applyFunction(updateContext, *newRoot, tree.getRoot());
+}
+
+void StateModelUpdateFactory::StateModelRootUpdate::keepTextsOf(StateModel& root)
+{
+    // The first side makes the holder (only a tree with texts needs one); the other side appends to it.
+    if (replacedTexts == nullptr)
+    {
+        juce::StringArray texts;
+        TextCollector collector(texts);
+        root.visitMembers(collector);
+        if (!texts.isEmpty())
+            replacedTexts = std::make_shared<juce::StringArray>(std::move(texts));
+        return;
+    }
+    TextCollector collector(*replacedTexts);
+    root.visitMembers(collector);
 }
 
 void StateModelUpdateFactory::StateModelRootUpdate::dismiss()

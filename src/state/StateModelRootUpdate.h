@@ -32,6 +32,7 @@ public:
 private:
     void assign(StateUpdateContext const& context, std::shared_ptr<StateModel const> root,
                 std::int32_t taskEpoch, ApplyFunction const& apply, Context::ConflictHandler const& handler);
+    void keepTextsOf(StateModel& root);
 
     StateUpdateContext updateContext;
     ApplyFunction applyFunction;
