@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/FormatSpec.h"
+#include "services/FormatSpecifier.h"
 
 #include <juce_core/juce_core.h>
 

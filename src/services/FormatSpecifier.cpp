@@ -1,4 +1,4 @@
-#include "services/FormatSpec.h"
+#include "services/FormatSpecifier.h"
 
 #include <juce_core/juce_core.h>
 
