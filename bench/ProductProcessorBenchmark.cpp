@@ -1,3 +1,4 @@
+#include "StereoNoise.h"
 #include "audio/AudioProcessor.h"
 #include "document/PluginState.h"
 #include "shell/ServiceProvider.h"
@@ -28,16 +29,6 @@ public:
     juce::int64 position = 0;
 };
 
-juce::AudioBuffer<float> noise(int numSamples)
-{
-    juce::Random random(3);
-    juce::AudioBuffer<float> buffer(2, numSamples);
-    for (int channel = 0; channel < 2; ++channel)
-        for (int i = 0; i < numSamples; ++i)
-            buffer.setSample(channel, i, random.nextFloat() - 0.5f);
-    return buffer;
-}
-
 // A minute of stereo through the product processor with the band and the oscilloscope on; the counter
 // is the share of one core that real time would take.
 void productProcessorMinuteOfStereo(benchmark::State& state)
@@ -54,7 +45,7 @@ void productProcessorMinuteOfStereo(benchmark::State& state)
     document.metaData.editorOpen.getModifier().setValue(
         true, StateUpdateContext{StateUpdateContext::keepsDirtyFlag});
 
-    auto const source = noise(static_cast<int>(sampleRate));
+    auto const source = stereoNoise(static_cast<int>(sampleRate));
     juce::AudioBuffer<float> block(2, blockSize);
     juce::MidiBuffer midi;
     const auto blocks = static_cast<int>(seconds * sampleRate / blockSize);

@@ -1,5 +1,6 @@
 // A minute of stereo at 48 kHz through the built plugins, loaded by JUCE's VST3 and LV2 hosting as a
 // user's host loads them, with the band on; the counter is the share of one core that real time takes.
+#include "../StereoNoise.h"
 #include "HostPlayHead.h"
 #include "PluginHost.h"
 
@@ -28,16 +29,6 @@ void setParameter(juce::AudioPluginInstance& plugin, const juce::String& name, f
             parameter->setValueNotifyingHost(value);
 }
 
-juce::AudioBuffer<float> noise(int numSamples)
-{
-    juce::Random random(3);
-    juce::AudioBuffer<float> buffer(2, numSamples);
-    for (int channel = 0; channel < 2; ++channel)
-        for (int i = 0; i < numSamples; ++i)
-            buffer.setSample(channel, i, random.nextFloat() - 0.5f);
-    return buffer;
-}
-
 void hostedMinuteOfStereo(benchmark::State& state)
 {
     static juce::ScopedJuceInitialiser_GUI const juce;
@@ -53,7 +44,7 @@ void hostedMinuteOfStereo(benchmark::State& state)
     plugin->prepareToPlay(sampleRate, blockSize);
     setParameter(*plugin, "Band On", 1.0f);
 
-    auto const source = noise(static_cast<int>(sampleRate));
+    auto const source = stereoNoise(static_cast<int>(sampleRate));
     const auto channels =
         juce::jmax(2, plugin->getTotalNumInputChannels(), plugin->getTotalNumOutputChannels());
     juce::AudioBuffer<float> block(channels, blockSize);
