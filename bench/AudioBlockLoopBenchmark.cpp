@@ -1,5 +1,6 @@
 #include "audio/AllPortsBase.h"
 #include "audio/AudioMath.h"
+#include "services/Preferences.h"
 #include "audio/BypassProcessor.h"
 #include "audio/NoteReactiveProcessor.h"
 #include "audio/SampleDelay.h"
@@ -41,6 +42,7 @@ struct Instance
 {
     Instance()
     {
+        provider.addService(ServiceDomain::shared, std::make_unique<Preferences>(&provider, "bench"));
         provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
         provider.addService(ServiceDomain::shared, std::make_unique<HostInfo>());
         provider.addService<AbstractEventDispatcher>(ServiceDomain::audio,

@@ -1,6 +1,9 @@
 #include "audio/AllPortsBase.h"
 #include "audio/AudioMath.h"
 #include "audio/AudioTriggerProcessor.h"
+#include "audio/FilterAudioMath.h"
+#include "document/AudioTriggerState.h"
+#include "document/InputMonitoringStateModel.h"
 #include "shell/ServiceProvider.h"
 
 #include <benchmark/benchmark.h>
@@ -34,10 +37,15 @@ void audioTriggerSlice(benchmark::State& state)
     constexpr int sliceSize = 512;
     ServiceProvider provider;
     provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
+    auto& math = provider.getService<AudioMath>(ServiceDomain::shared);
+    provider.addService(ServiceDomain::shared, std::make_unique<FilterAudioMath>(math));
     provider.addService(ServiceDomain::audio, std::make_unique<AllPortsBase>());
-    provider.getService<AudioMath>(ServiceDomain::shared).prepare(sliceSize, 48000.0);
+    math.prepare(sliceSize, 48000.0);
     auto& ports = provider.getService<AllPortsBase>(ServiceDomain::audio);
-    AudioTriggerProcessor trigger(provider);
+    AudioTriggerState triggerState;
+    InputMonitoringStateModel inputMonitoring;
+    BoolState editorOpen{false};
+    AudioTriggerProcessor trigger(provider, {triggerState, inputMonitoring, editorOpen});
     AudioTriggerSettings settings;
     settings.active = true;
     settings.hpCutoff = 0.1f;

@@ -1,5 +1,6 @@
 #include "audio/AudioMath.h"
 #include "audio/ToneTovrel.h"
+#include "audio/WaveAudioMath.h"
 #include "audio/Wave.h"
 #include "shell/ServiceProvider.h"
 #include "state/IndexedWaveStateModel.h"
@@ -41,6 +42,8 @@ struct Voice
     {
         provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
         auto& math = provider.getService<AudioMath>(ServiceDomain::shared);
+        provider.addService(ServiceDomain::shared,
+                            std::make_unique<WaveAudioMath>(math, WaveAudioMath::tableSpanSeconds));
         math.prepare(512, 48000.0);
         math.resetPositionHistory();
         std::minstd_rand random(1);
@@ -54,7 +57,7 @@ struct Voice
         bandFrequency.setConstant(0.5f);
         voice = std::make_unique<ToneTovrel>(
             provider,
-            ToneTovrel::Connections{input, modulation, mix, bandFrequency, output, loopLength, speedType,
+            ToneTovrel::Connections{quality, input, modulation, mix, bandFrequency, output, loopLength, speedType,
                                     smoothing, bandOn, bandSolo, indicator, wave.data, endPhase});
     }
 
@@ -80,6 +83,7 @@ struct Voice
     Port<512, 1> mix;
     Port<512, 1> bandFrequency;
     Port<512, 2> output;
+    EnumState<WaveOscQuality> quality{WaveOscQuality::Cubic};
     EnumState<Defs::LfoLength> loopLength{Defs::LfoLength::Quarter};
     EnumState<OscControllerBeatRetriggeredSpeedType> speedType;
     BoolState bandOn;

@@ -1,7 +1,14 @@
 #include "audio/AudioMath.h"
 
+#include "services/PreferenceKeys.h"
+#include "services/Preferences.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <random>
 
 namespace
 {
@@ -19,7 +26,47 @@ bool isResync(double difference)
 }
 } // namespace
 
-AudioMath::AudioMath(ServiceProvider& serviceProvider) : ServiceProviderCarrier(&serviceProvider) {}
+AudioMath::AudioMath(ServiceProvider& serviceProvider, const Preferences* userPreferences)
+    : ServiceProviderCarrier(&serviceProvider), preferences(userPreferences)
+{
+    fillMantissaTable();
+    seedRandomGenerators();
+    if (preferences != nullptr)
+        polyphony = parsePolyphony(preferences->read(PreferenceKeys::MasterPolyphony)).value_or(polyphony);
+}
+
+std::optional<int> AudioMath::parsePolyphony(const juce::String& text)
+{
+    if (text.isEmpty() || text.length() > 10 || !text.containsOnly("0123456789"))
+        return std::nullopt;
+    const auto value = text.getLargeIntValue();
+    if (value <= 0 || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+void AudioMath::fillMantissaTable()
+{
+    constexpr double mantissaScale = 8388608.0;
+    constexpr auto largestMantissa = static_cast<std::uint32_t>(mantissaScale) - 1;
+    mantissaTable.resize(mantissaTableSize);
+    for (int k = 0; k < mantissaTableSize; ++k)
+    {
+        const double power = std::exp2((k + 0.5) / mantissaTableSize);
+        const auto mantissa = static_cast<std::uint32_t>(std::floor((power - 1.0) * mantissaScale));
+        mantissaTable[static_cast<std::size_t>(k)] = std::min(mantissa, largestMantissa);
+    }
+}
+
+void AudioMath::seedRandomGenerators()
+{
+    const auto now = std::time(nullptr);
+    std::srand(static_cast<unsigned>(now));
+    // minstd_rand takes a seed of 0 as 1, as the generator needs.
+    std::minstd_rand generator(static_cast<std::uint32_t>(now));
+    const auto first = static_cast<std::uint32_t>(generator());
+    randomState = {first, first};
+}
 
 void AudioMath::prepare(int newBlockSize, double newSampleRate)
 {

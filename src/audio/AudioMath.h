@@ -8,6 +8,13 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class Preferences;
+
 // The instance's transport and sample-rate service: sample rate, block size, tempo, play state and
 // the musical position of every sample of the current segment. Only the audio thread moves the
 // transport; prepare runs outside processing and tells the sample-rate listeners of a new rate.
@@ -25,7 +32,15 @@ public:
         bool multiplyByDenominator = false;
     };
 
-    explicit AudioMath(ServiceProvider& serviceProvider);
+    static constexpr int defaultPolyphony = 32;
+    static constexpr int mantissaTablePrecision = 16;
+    static constexpr int mantissaTableSize = 1 << mantissaTablePrecision;
+
+    // The polyphony comes from the "MasterPolyphony" preference when one is stored and valid.
+    explicit AudioMath(ServiceProvider& serviceProvider, const Preferences* preferences = nullptr);
+
+    // A positive decimal number within int range; anything else is no polyphony.
+    static std::optional<int> parsePolyphony(const juce::String& text);
 
     void prepare(int blockSize, double sampleRate);
     void updateFromPlayHead(const juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples,
@@ -49,6 +64,11 @@ public:
     double getBpm() const { return bpm; }
     double getPpqPosition() const { return ppqPosition; }
     const PositionRing& getPositionRing() const { return ppqRing; }
+    int getPolyphony() const { return polyphony; }
+    // Entry k holds the 23-bit mantissa of 2^((k + 0.5) / 65536).
+    const std::vector<std::uint32_t>& getMantissaTable() const { return mantissaTable; }
+    // The minimal-standard generator's state: both fields hold its first draw.
+    const std::array<std::uint32_t, 2>& getRandomState() const { return randomState; }
 
 private:
     double readTempo(const juce::Optional<juce::AudioPlayHead::PositionInfo>& position,
@@ -57,6 +77,8 @@ private:
     void backFill(int pastSamples);
     void writeBlockPositions(int numSamples);
     void notifySamplerateChanged();
+    void fillMantissaTable();
+    void seedRandomGenerators();
 
     float sampleRateF = 1.0f;
     double sampleRate = 1.0;
@@ -67,4 +89,8 @@ private:
     double bpm = 120.0;
     double ppqPosition = 0.0;
     PositionRing ppqRing;
+    int polyphony = defaultPolyphony;
+    std::vector<std::uint32_t> mantissaTable;
+    std::array<std::uint32_t, 2> randomState{};
+    const Preferences* preferences;
 };

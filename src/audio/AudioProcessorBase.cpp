@@ -41,8 +41,9 @@ int channelCount(const juce::AudioProcessor::BusesLayout& layout, bool isInput, 
 }
 } // namespace
 
+// The host-facing processor comes first, with the product's buses; the domains follow.
 AudioProcessorBase::AudioProcessorBase(std::unique_ptr<ProductFactoryBase> productFactory)
-    : AudioProcessorBase(buildInstance(*productFactory), productFactory->getBuses())
+    : AudioProcessorBase(*productFactory, productFactory->getBuses(), productFactory.get())
 {
     factory = std::move(productFactory);
     if (auto* document = factory->findService<PluginStateBase>(ServiceDomain::audio))
@@ -58,7 +59,14 @@ ServiceProvider& AudioProcessorBase::buildInstance(ProductFactoryBase& productFa
 }
 
 AudioProcessorBase::AudioProcessorBase(ServiceProvider& serviceProvider, const BusesProperties& buses)
-    : juce::AudioProcessor(buses), AudioNode(serviceProvider),
+    : AudioProcessorBase(serviceProvider, buses, nullptr)
+{
+}
+
+AudioProcessorBase::AudioProcessorBase(ServiceProvider& serviceProvider, const BusesProperties& buses,
+                                       ProductFactoryBase* productFactoryToBuild)
+    : juce::AudioProcessor(buses),
+      AudioNode(productFactoryToBuild != nullptr ? buildInstance(*productFactoryToBuild) : serviceProvider),
       EventResponder(serviceProvider, ServiceDomain::audio),
       audioMath(&serviceProvider.getService<AudioMath>(ServiceDomain::shared)),
       valueSmootherProcessor(

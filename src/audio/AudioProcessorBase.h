@@ -113,6 +113,10 @@ protected:
 private:
     static constexpr int timerIntervalMs = 50;
 
+    // Fills the domains of productFactoryToBuild's registry, unless it is null, once the host-facing
+    // processor stands.
+    AudioProcessorBase(ServiceProvider& serviceProvider, const BusesProperties& buses,
+                       ProductFactoryBase* productFactoryToBuild);
     static ServiceProvider& buildInstance(ProductFactoryBase& productFactory);
     juce::AudioBuffer<float> mainBusOf(juce::AudioBuffer<float>& buffer) const;
     void updateTransport(int numSamples);

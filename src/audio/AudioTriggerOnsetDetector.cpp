@@ -30,6 +30,20 @@ void AudioTriggerOnsetDetector::samplerateChanged(double sampleRate)
     ringIndex = 0;
 }
 
+void AudioTriggerOnsetDetector::listenTo(EnumState<AudioTriggerProcessorAlgorithm>& algorithm)
+{
+    algorithmListener = algorithm.createAdapterListener(
+        false, [this](ValueAdapter&) { ringRestartPending.store(true, std::memory_order_release); });
+}
+
+void AudioTriggerOnsetDetector::restartRingIfAsked()
+{
+    if (!ringRestartPending.exchange(false, std::memory_order_acquire))
+        return;
+    std::fill(ring.begin(), ring.end(), 0.0f);
+    ringIndex = 0;
+}
+
 float AudioTriggerOnsetDetector::peakThreshold(float detail)
 {
     const float rest = 1.0f - detail;
@@ -42,6 +56,7 @@ void AudioTriggerOnsetDetector::process(int numSamples, float detail, float thre
 {
     const Context context{peakThreshold(detail), threshold,
                           TriggerMath::onePoleGain(smootherFrequency, audioMath.getSampleRateF())};
+    restartRingIfAsked();
     auto& detection = ports.detection;
     detection.expand(numSamples);
     ports.input.expand(numSamples);

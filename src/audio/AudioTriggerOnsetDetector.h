@@ -1,10 +1,15 @@
 #pragma once
 
 #include "audio/AudioNode.h"
+#include "audio/AudioTriggerProcessorAlgorithm.h"
 #include "audio/Port.h"
 #include "audio/SamplerateListener.h"
 #include "shell/AbstractBroadcaster.h"
+#include "state/EnumState.h"
+#include "state/StateListener.h"
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 class AudioMath;
@@ -28,6 +33,10 @@ public:
 
     // Sizes the report ring for the rate and drops every pending report. Not on the audio thread.
     void samplerateChanged(double sampleRate) override;
+
+    // A new detection function drops the pending reports of the old one, at the next process: the
+    // setting may change on any thread.
+    void listenTo(EnumState<AudioTriggerProcessorAlgorithm>& algorithm);
 
     // Replaces `numSamples` detection values by the onset train: 0, or an onset's amplitude at the sample
     // it is reported on. `detail` (0..1) lowers the peak an onset needs; onsets lasting longer than the
@@ -53,6 +62,7 @@ private:
     float processSample(float x, float left, float right, const Context& context);
     void followOnset(float x, float left, float right, const Context& context);
     void report();
+    void restartRingIfAsked();
 
     AudioMath& audioMath;
     Ports ports;
@@ -72,4 +82,6 @@ private:
     int window = 1;
     int hold = 1;
     float smootherState = 0.0f;
+    std::atomic<bool> ringRestartPending{false};
+    std::unique_ptr<StateListener> algorithmListener;
 };

@@ -1,6 +1,6 @@
 #include "audio/AudioTriggerPreFilter.h"
 
-#include "audio/TriggerMath.h"
+#include "audio/FilterAudioMath.h"
 
 float AudioTriggerPreFilter::Cascade::highpass(float x, float gain)
 {
@@ -27,12 +27,12 @@ float AudioTriggerPreFilter::Cascade::lowpass(float x, float gain)
 }
 
 void AudioTriggerPreFilter::process(Port<512, 2>& port, int numSamples, float hpCutoff, float lpCutoff,
-                                    float sampleRate)
+                                    const FilterAudioMath& filterMath)
 {
     port.expand(numSamples);
     if (hpCutoff > 0.0f)
     {
-        const float gain = TriggerMath::onePoleGain(TriggerMath::frequencyOf(hpCutoff), sampleRate);
+        const float gain = filterMath.onePoleGain(hpCutoff);
         for (int channel = 0; channel < 2; ++channel)
         {
             auto* samples = port.channel(channel);
@@ -42,7 +42,7 @@ void AudioTriggerPreFilter::process(Port<512, 2>& port, int numSamples, float hp
     }
     if (lpCutoff < 1.0f)
     {
-        const float gain = TriggerMath::onePoleGain(TriggerMath::frequencyOf(lpCutoff), sampleRate);
+        const float gain = filterMath.onePoleGain(lpCutoff);
         for (int channel = 0; channel < 2; ++channel)
         {
             auto* samples = port.channel(channel);

@@ -2,13 +2,16 @@
 
 #include "audio/Port.h"
 
+class FilterAudioMath;
+
 // The band the audio trigger listens to: an optional fourth-order highpass, then an optional
 // fourth-order lowpass (cascaded trapezoidal one-poles), in place on a stereo port.
 class AudioTriggerPreFilter
 {
 public:
     // Normalised cutoffs as the trigger settings hold them: highpass 0 and lowpass 1 are off.
-    void process(Port<512, 2>& port, int numSamples, float hpCutoff, float lpCutoff, float sampleRate);
+    void process(Port<512, 2>& port, int numSamples, float hpCutoff, float lpCutoff,
+                 const FilterAudioMath& filterMath);
     void reset();
 
 private:

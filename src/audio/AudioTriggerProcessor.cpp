@@ -1,9 +1,13 @@
 #include "audio/AudioTriggerProcessor.h"
 
+#include "audio/AbstractInputMonitoringProcessor.h"
 #include "audio/AllPortsBase.h"
 #include "audio/AudioMath.h"
+#include "audio/FilterAudioMath.h"
 #include "audio/NoteReactiveProcessor.h"
+#include "document/AudioTriggerState.h"
 #include "shell/ServiceProvider.h"
+#include "state/StateListener.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,18 +33,56 @@ int velocityOf(float onsetValue)
 }
 } // namespace
 
-AudioTriggerProcessor::AudioTriggerProcessor(ServiceProvider& serviceProvider)
+AudioTriggerProcessor::AudioTriggerProcessor(ServiceProvider& serviceProvider, const Connections& connections)
     : AudioNode(serviceProvider), audioMath(serviceProvider.getService<AudioMath>(ServiceDomain::shared)),
+      filterMath(serviceProvider.getService<FilterAudioMath>(ServiceDomain::shared)),
       ports(serviceProvider.getService<AllPortsBase>(ServiceDomain::audio)),
-      fluxEnvelope(serviceProvider, detectorInput, detectionPort),
+      inputMonitoringProcessor(
+          serviceProvider.findService<AbstractInputMonitoringProcessor>(ServiceDomain::audio)),
+      settingsState(connections.settings), inputMonitoring(connections.inputMonitoring),
+      editorOpen(connections.editorOpen), fluxEnvelope(serviceProvider, detectorInput, detectionPort),
       onsetDetector(serviceProvider, {detectorInput, detectionPort, detectionCopy})
 {
     serviceProvider.fillServiceDelayed<AudioProcessorBase>(
         processor, ServiceDomain::audio,
         [this](AudioProcessorBase& registered)
         { eventTarget = dynamic_cast<NoteReactiveProcessor*>(&registered); });
+    onsetDetector.listenTo(settingsState.algorithm);
     audioMath.addSamplerateListener(*this);
-    reset();
+    registerStateListeners();
+}
+
+AudioTriggerProcessor::~AudioTriggerProcessor() = default;
+
+AudioTriggerGraphData::Element
+AudioTriggerProcessor::AccumulateGraphElement::operator()(const AudioTriggerGraphData::Element& sum,
+                                                          const AudioTriggerGraphData::Element& next) const
+{
+    return {std::max(sum.input, next.input), std::max(sum.detection, next.detection),
+            std::abs(next.onset) > std::abs(sum.onset) ? next.onset : sum.onset};
+}
+
+void AudioTriggerProcessor::registerStateListeners()
+{
+    activeListener = settingsState.active.createValueAdapterListener(
+        false, [this](ValueAdapter& adapter, StateUpdateContext) { activeChanged(adapter.getIndex() != 0); });
+    if (!settingsState.active.getValue())
+        reset();
+    editorOpenListener = editorOpen.createValueAdapterListener(
+        true, [this](ValueAdapter& adapter, StateUpdateContext) { feedsGraph = adapter.getIndex() != 0; });
+}
+
+// The settings may change on any thread: the detection state is cleared by the next slice.
+void AudioTriggerProcessor::activeChanged(bool active)
+{
+    if (!active)
+        resetPending.store(true, std::memory_order_release);
+}
+
+void AudioTriggerProcessor::resetIfAsked()
+{
+    if (resetPending.exchange(false, std::memory_order_acquire))
+        reset();
 }
 
 uint32_t AudioTriggerProcessor::getLatencySamples() const
@@ -56,8 +98,6 @@ void AudioTriggerProcessor::prepare(double)
 void AudioTriggerProcessor::setSettings(const AudioTriggerSettings& newSettings)
 {
     settings = newSettings;
-    if (!settings.active)
-        reset();
 }
 
 void AudioTriggerProcessor::reset()
@@ -72,10 +112,13 @@ void AudioTriggerProcessor::clearDetection()
     preFilter.reset();
     fluxEnvelope.reset();
     onsetDetector.reset();
+    coarseAggregator.reset();
+    fineAggregator.reset();
 }
 
 void AudioTriggerProcessor::process(juce::MidiBuffer& hostMidi, int sliceOffset, int numSamples)
 {
+    resetIfAsked();
     if (settings.active)
         detect(numSamples);
     midiOut.process(hostMidi, sliceOffset, numSamples);
@@ -91,12 +134,34 @@ void AudioTriggerProcessor::detect(int numSamples)
     detectorInput.varying = true;
 
     if (!updateSilence(numSamples))
+    {
+        feedGraph(numSamples, false);
         return;
-    preFilter.process(detectorInput, numSamples, settings.hpCutoff, settings.lpCutoff,
-                      audioMath.getSampleRateF());
+    }
+    preFilter.process(detectorInput, numSamples, settings.hpCutoff, settings.lpCutoff, filterMath);
     fluxEnvelope.process(numSamples, settings.algorithm);
     onsetDetector.process(numSamples, settings.detail, settings.threshold);
     emitEvents(numSamples);
+    feedGraph(numSamples, true);
+}
+
+// Only while an editor is open: nobody reads the graph otherwise.
+void AudioTriggerProcessor::feedGraph(int numSamples, bool detected)
+{
+    if (!feedsGraph)
+        return;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        AudioTriggerGraphData::Element element;
+        element.input = std::max(std::abs(detectorInput.left[i]), std::abs(detectorInput.right[i]));
+        if (detected)
+        {
+            element.detection = detectionCopy.samples[i];
+            element.onset = detectionPort.samples[i];
+        }
+        coarseAggregator.add(element);
+        fineAggregator.add(element);
+    }
 }
 
 bool AudioTriggerProcessor::updateSilence(int numSamples)

@@ -3,20 +3,31 @@
 #include "audio/AbstractAudioTriggerProcessor.h"
 #include "audio/AudioNode.h"
 #include "audio/AudioTriggerFluxEnvelope.h"
+#include "audio/AudioTriggerGraphData.h"
 #include "audio/AudioTriggerOnsetDetector.h"
 #include "audio/AudioTriggerPreFilter.h"
 #include "audio/AudioTriggerSettings.h"
+#include "audio/CircularFifoStream.h"
+#include "audio/DataAggregator.h"
 #include "audio/MidiOutNotes.h"
 #include "audio/Port.h"
 #include "audio/SamplerateListener.h"
 #include "shell/AbstractBroadcaster.h"
+#include "state/BoolState.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 
+class AbstractInputMonitoringProcessor;
 class AllPortsBase;
 class AudioMath;
 class AudioProcessorBase;
+class AudioTriggerState;
+class FilterAudioMath;
+class InputMonitoringStateModel;
 class NoteReactiveProcessor;
+class StateListener;
 
 // Restarts the modulation on transients: filters the main or sidechain input, computes the detection
 // function, finds onsets and inserts a note-on event (note 60, source audio trigger) into the product
@@ -30,7 +41,29 @@ public:
     static constexpr int triggerNote = 60;
     static constexpr float eventValue = 0.5f;
 
-    explicit AudioTriggerProcessor(ServiceProvider& serviceProvider);
+    // The two zoom levels of the editor's trigger graph: samples per graph element.
+    static constexpr int graphFifoSize = 1024;
+    static constexpr int coarseGraphSamples = 220;
+    static constexpr int fineGraphSamples = 44;
+
+    // Takes the larger input and detection and the onset of larger size of two graph elements.
+    struct AccumulateGraphElement
+    {
+        AudioTriggerGraphData::Element operator()(const AudioTriggerGraphData::Element& sum,
+                                                  const AudioTriggerGraphData::Element& next) const;
+    };
+
+    // What the trigger is wired to besides the registry: the instance's settings and input monitoring,
+    // and the audio-side document's "editorOpen", which decides whether the graph is fed.
+    struct Connections
+    {
+        AudioTriggerState& settings;
+        InputMonitoringStateModel& inputMonitoring;
+        BoolState& editorOpen;
+    };
+
+    AudioTriggerProcessor(ServiceProvider& serviceProvider, const Connections& connections);
+    ~AudioTriggerProcessor() override;
 
     uint32_t getLatencySamples() const override;
     uint32_t getLookAheadSamples() const override { return lookAhead; }
@@ -40,13 +73,18 @@ public:
     void prepare(double sampleRate) override;
     void samplerateChanged(double sampleRate) override { prepare(sampleRate); }
 
-    // Applied where the audio-side settings change; turning `active` off clears the detection state.
+    // Applied where the audio-side settings change.
     void setSettings(const AudioTriggerSettings& newSettings);
     const AudioTriggerSettings& getSettings() const { return settings; }
 
     bool isIdle() const { return idle; }
     // The detection function of the last slice, for display and tests.
     const Port<512, 1>& getDetectionCopy() const { return detectionCopy; }
+    // Read by the editor's trigger graph on the message thread.
+    CircularFifoStream<AudioTriggerGraphData::Element>& getCoarseGraph() { return coarseGraph; }
+    CircularFifoStream<AudioTriggerGraphData::Element>& getFineGraph() { return fineGraph; }
+    InputMonitoringStateModel& getInputMonitoring() const { return inputMonitoring; }
+    AbstractInputMonitoringProcessor* getInputMonitoringProcessor() const { return inputMonitoringProcessor; }
 
 private:
     static constexpr uint64_t idleSilence = 1536000;
@@ -56,12 +94,32 @@ private:
     bool updateSilence(int numSamples);
     void clearDetection();
     void emitEvents(int numSamples);
+    void registerStateListeners();
+    void activeChanged(bool active);
+    void resetIfAsked();
+    void feedGraph(int numSamples, bool detected);
+
+    using GraphAggregator = DataAggregator<AudioTriggerGraphData::Element, AccumulateGraphElement>;
 
     AudioMath& audioMath;
+    const FilterAudioMath& filterMath;
     AllPortsBase& ports;
     AudioProcessorBase* processor = nullptr;
     NoteReactiveProcessor* eventTarget = nullptr;
+    AbstractInputMonitoringProcessor* inputMonitoringProcessor = nullptr;
+    AudioTriggerState& settingsState;
+    InputMonitoringStateModel& inputMonitoring;
+    BoolState& editorOpen;
     AudioTriggerSettings settings;
+    std::unique_ptr<StateListener> activeListener;
+    std::unique_ptr<StateListener> editorOpenListener;
+    std::atomic<bool> resetPending{false};
+    bool feedsGraph = false;
+
+    CircularFifoStream<AudioTriggerGraphData::Element> coarseGraph{graphFifoSize};
+    CircularFifoStream<AudioTriggerGraphData::Element> fineGraph{graphFifoSize};
+    GraphAggregator coarseAggregator{coarseGraph, coarseGraphSamples};
+    GraphAggregator fineAggregator{fineGraph, fineGraphSamples};
 
     Port<512, 2> detectorInput;
     Port<512, 1> detectionPort;

@@ -2,6 +2,7 @@
 
 #include "audio/DawParameter.h"
 #include "audio/DawParameterUpdateFactory.h"
+#include "services/SystemInformationService.h"
 #include "shell/ProductIdentity.h"
 #include "shell/ServiceProvider.h"
 #include "state/StateModel.h"
@@ -9,7 +10,9 @@
 #include "state/ValueAdapter.h"
 
 DawParameterHandler::DawParameterHandler(ServiceProvider& services, ProductIdentity const& productIdentity)
-    : ServiceProviderCarrier(&services), identity(productIdentity),
+    : ServiceProviderCarrier(&services),
+      systemInformation(services.getService<SystemInformationService>(ServiceDomain::shared)),
+      identity(productIdentity),
       updateFactory(services.getService<DawParameterUpdateFactory>(ServiceDomain::audio))
 {
     indexByModelId.max_load_factor(1.0f);

@@ -13,6 +13,7 @@ class DawParameter;
 class DawParameterUpdateFactory;
 class ServiceProvider;
 class StateModelTreeTargetProvider;
+class SystemInformationService;
 class ValueAdapter;
 struct ProductIdentity;
 
@@ -23,8 +24,8 @@ class DawParameterHandler : public Service, public ServiceProviderCarrier
 public:
     TOVREL_SERVICE_INTERFACE(DawParameterHandler)
 
-    // Finds "DawParameterUpdateFactory" in the audio domain and, once it is registered, the message
-    // domain's "StateModelTreeTargetProvider".
+    // Finds "SystemInformationService" in the shared domain, "DawParameterUpdateFactory" in the audio
+    // domain and, once it is registered, the message domain's "StateModelTreeTargetProvider".
     DawParameterHandler(ServiceProvider& services, ProductIdentity const& identity);
     ~DawParameterHandler() override;
 
@@ -43,11 +44,14 @@ public:
     // The parameter whose value above 0.5 bypasses the processor; this product has none.
     std::optional<std::int32_t> getBypassParameterIndex() const { return {}; }
     std::int32_t getParameterCount() const { return nextIndex; }
+    // What the host and the system are, for a product whose parameters depend on them.
+    SystemInformationService& getSystemInformation() const { return systemInformation; }
 
 private:
     DawParameter& add(std::unique_ptr<DawParameter> parameter);
 
     juce::AudioProcessor* processor = nullptr;
+    SystemInformationService& systemInformation;
     ProductIdentity const& identity;
     DawParameterUpdateFactory& updateFactory;
     StateModelTreeTargetProvider* messageTree = nullptr;

@@ -10,6 +10,11 @@ juce::Array<juce::MidiDeviceInfo> JuceMidiInputAccess::getAvailableDevices()
     return juce::MidiInput::getAvailableDevices();
 }
 
+juce::Array<juce::MidiDeviceInfo> JuceMidiInputAccess::getAvailableOutputDevices()
+{
+    return juce::MidiOutput::getAvailableDevices();
+}
+
 bool JuceMidiInputAccess::open(const juce::String& identifier, juce::MidiInputCallback& callback)
 {
     close();

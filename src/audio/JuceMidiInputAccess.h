@@ -11,6 +11,7 @@ public:
     ~JuceMidiInputAccess() override;
 
     juce::Array<juce::MidiDeviceInfo> getAvailableDevices() override;
+    juce::Array<juce::MidiDeviceInfo> getAvailableOutputDevices() override;
     bool open(const juce::String& identifier, juce::MidiInputCallback& callback) override;
     void start() override;
     void stop() override;

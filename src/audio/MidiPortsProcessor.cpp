@@ -20,6 +20,8 @@ MidiPortsProcessor::MidiPortsProcessor(ServiceProvider& serviceProvider,
 {
     for (const auto& device : inputs->getAvailableDevices())
         inputNames.add(device.name);
+    for (const auto& device : inputs->getAvailableOutputDevices())
+        outputNames.add(device.name);
     serviceProvider.fillServiceDelayed<AudioProcessorBase>(
         processor, ServiceDomain::audio,
         [this](AudioProcessorBase& registered)

@@ -33,6 +33,8 @@ public:
     void processMidiIn(juce::MidiBuffer& midi) override;
     void processMidiOut(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     juce::StringArray getInputDeviceNames() const override { return inputNames; }
+    // The system's MIDI outputs when the instance was built.
+    juce::StringArray getOutputDeviceNames() const { return outputNames; }
     bool isInputDirect() const override;
     bool isInputValid() const override;
 
@@ -65,6 +67,7 @@ private:
     MidiInputCallback inputCallback;
     std::unique_ptr<MidiInputAccess> inputs;
     juce::StringArray inputNames;
+    juce::StringArray outputNames;
     std::atomic<int> inDevice{0};
     std::atomic<bool> inputOpen{false};
     std::atomic<bool> deviceChangePending{false};

@@ -25,6 +25,7 @@ public:
     // Everything the voice reads and writes: the product's ports and the document's settings.
     struct Connections
     {
+        const EnumState<WaveOscQuality>& oscillatorQuality;
         Port<512, 2>& input;
         Port<512, 1>& modulation;
         Port<512, 1>& mix;

@@ -1,8 +1,12 @@
 #include "audio/ValueSmootherProcessor.h"
 
+#include "services/Preferences.h"
+#include "shell/ServiceProvider.h"
+
 #include <algorithm>
 
-ValueSmootherProcessor::ValueSmootherProcessor(ServiceProvider& serviceProvider) : AudioNode(serviceProvider)
+ValueSmootherProcessor::ValueSmootherProcessor(ServiceProvider& serviceProvider)
+    : AudioNode(serviceProvider), preferences(serviceProvider.getService<Preferences>(ServiceDomain::shared))
 {
 }
 

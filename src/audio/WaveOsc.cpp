@@ -1,7 +1,7 @@
 #include "audio/WaveOsc.h"
 
-#include "audio/AudioMath.h"
 #include "audio/CubicSegment.h"
+#include "audio/WaveAudioMath.h"
 #include "audio/WaveOctavesStorage.h"
 #include "shell/ServiceProvider.h"
 #include "state/WaveData.h"
@@ -23,12 +23,17 @@ float segmentValue(const WaveOctavesStorage<Math::CubicSegment>& segments, doubl
     const auto index = static_cast<int>(static_cast<std::int64_t>(whole) & WaveOctavesStorage<float>::mask);
     return segments[index].valueAt(static_cast<float>(position - whole));
 }
+
+float nearestValue(const WaveOctavesStorage<float>& values, double position)
+{
+    return values[static_cast<int>(static_cast<std::int64_t>(position) & WaveOctavesStorage<float>::mask)];
+}
 } // namespace
 
-WaveOsc::WaveOsc(ServiceProvider& serviceProvider, Port<512, 1>& outputPort, const WaveData& waveToPlay,
-                 const FloatState& endPhaseToFollow)
-    : AudioNode(serviceProvider), output(outputPort),
-      audioMath(serviceProvider.getService<AudioMath>(ServiceDomain::shared)), wave(&waveToPlay),
+WaveOsc::WaveOsc(ServiceProvider& serviceProvider, const EnumState<WaveOscQuality>& oscillatorQuality,
+                 Port<512, 1>& outputPort, const WaveData& waveToPlay, const FloatState& endPhaseToFollow)
+    : AudioNode(serviceProvider), quality(oscillatorQuality), output(outputPort),
+      waveMath(serviceProvider.getService<WaveAudioMath>(ServiceDomain::shared)), wave(&waveToPlay),
       endPhaseState(&endPhaseToFollow)
 {
 }
@@ -78,7 +83,7 @@ bool WaveOsc::isVarying() const
 
 double WaveOsc::cyclesPerSample() const
 {
-    return frequency / audioMath.getSampleRate();
+    return waveMath.cyclesPerSample(frequency);
 }
 
 void WaveOsc::render(int numSamples)
@@ -102,9 +107,21 @@ void WaveOsc::render(int numSamples)
 
 void WaveOsc::renderTable(int numSamples)
 {
+    if (quality.getValue() == WaveOscQuality::Nearest)
+    {
+        const auto& values = *wave->sampleTable;
+        renderTableWith(numSamples, [&values](double position) { return nearestValue(values, position); });
+        return;
+    }
+    const auto& segments = *wave->segmentTable;
+    renderTableWith(numSamples, [&segments](double position) { return segmentValue(segments, position); });
+}
+
+template <typename ReadTable>
+void WaveOsc::renderTableWith(int numSamples, ReadTable read)
+{
     output.varying = true;
     writePosition = 0;
-    const auto& segments = *wave->segmentTable;
     const double step = tableSize * cyclesPerSample();
     double position = (phase + positionOffset) * tableSize;
     float* out = output.samples;
@@ -112,7 +129,7 @@ void WaveOsc::renderTable(int numSamples)
     {
         for (int i = 0; i < numSamples; ++i)
         {
-            out[i] = segmentValue(segments, position);
+            out[i] = read(position);
             position += step;
             if (position >= endLimit)
             {
@@ -127,7 +144,7 @@ void WaveOsc::renderTable(int numSamples)
     {
         for (int i = 0; i < numSamples; ++i)
         {
-            out[i] = segmentValue(segments, position);
+            out[i] = read(position);
             position += step;
         }
     }

@@ -3,9 +3,11 @@
 #include "audio/AudioNode.h"
 #include "audio/OscCore.h"
 #include "audio/Port.h"
+#include "document/WaveOscQuality.h"
+#include "state/EnumState.h"
 #include "state/FloatState.h"
 
-class AudioMath;
+class WaveAudioMath;
 class WaveData;
 
 // Plays a wave into the modulation port from its segment table. It loops, or in one-shot operation
@@ -14,10 +16,11 @@ class WaveData;
 class WaveOsc : public AudioNode, public OscCore
 {
 public:
-    // `wave` is the used wave's rendered data, read at every segment; `endPhase` its one-shot end
-    // phase (0.1..1 of a cycle).
-    WaveOsc(ServiceProvider& serviceProvider, Port<512, 1>& output, const WaveData& wave,
-            const FloatState& endPhase);
+    // `quality` picks the table read: the nearest sample or the cubic segment. `wave` is the used
+    // wave's rendered data, read at every segment; `endPhase` its one-shot end phase (0.1..1 of a
+    // cycle).
+    WaveOsc(ServiceProvider& serviceProvider, const EnumState<WaveOscQuality>& quality, Port<512, 1>& output,
+            const WaveData& wave, const FloatState& endPhase);
 
     // Follows a newly selected wave; phase and state carry on.
     void setWave(const WaveData& wave, const FloatState& endPhase);
@@ -52,13 +55,16 @@ private:
 
     double cyclesPerSample() const;
     void renderTable(int numSamples);
+    template <typename ReadTable>
+    void renderTableWith(int numSamples, ReadTable read);
     void renderConstant(int numSamples, float value);
     void beginEnd();
     void finishOneShot(int numSamples, int remaining);
     float endValue() const;
 
+    const EnumState<WaveOscQuality>& quality;
     Port<512, 1>& output;
-    const AudioMath& audioMath;
+    const WaveAudioMath& waveMath;
     bool isVarying() const;
 
     const WaveData* wave;

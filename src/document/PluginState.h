@@ -4,6 +4,7 @@
 #include "document/MidiExtState.h"
 #include "document/OscControllerBeatRetriggeredSpeedType.h"
 #include "document/PluginStateBase.h"
+#include "document/WaveOscQuality.h"
 #include "document/WaveSettingsState.h"
 #include "state/BoolState.h"
 #include "state/EnumArrayModel.h"
@@ -62,4 +63,7 @@ public:
     EnumArrayModel<WaveData, Defs::WaveId> waveDatas;
     WaveSettingsState waveSettings;
     FloatState mainVolume{1.0f};
+    // How the wave oscillator reads the tables; outside the class descriptor, so documents neither
+    // store nor restore it, and nothing changes it.
+    EnumState<WaveOscQuality> oscillatorQuality{WaveOscQuality::Cubic};
 };

@@ -2,15 +2,18 @@
 
 #include "audio/AllPorts.h"
 #include "audio/AudioTriggerProcessor.h"
+#include "audio/AudioMath.h"
 #include "audio/BypassProcessor.h"
+#include "audio/FilterAudioMath.h"
 #include "audio/MidiPortsProcessor.h"
 #include "audio/ParameterQuantification.h"
 #include "audio/ValueSmootherProcessor.h"
+#include "audio/WaveAudioMath.h"
 #include "audio/WaveProcessor.h"
 #include "document/TovrelStateTransmitter.h"
 #include "resources/EmbeddedResources.h"
 #include "services/SystemInformationService.h"
-#include "shell/Notifications.h"
+#include "shell/ProductNotifications.h"
 #include "shell/SharedObjects.h"
 
 #include <array>
@@ -76,6 +79,9 @@ void ProductFactory::createSharedServices()
     addService(shared, std::make_unique<SharedObjects>());
     addService<PluginStateTransmitter>(
         shared, std::make_unique<TovrelStateTransmitter>(*this, *this, defaultDocument));
+    auto& audioMath = getService<AudioMath>(shared);
+    addService(shared, std::make_unique<FilterAudioMath>(audioMath));
+    addService(shared, std::make_unique<WaveAudioMath>(audioMath, WaveAudioMath::tableSpanSeconds));
 }
 
 void ProductFactory::createAudioServices()
@@ -93,12 +99,17 @@ void ProductFactory::createAudioServices()
     addService<AbstractMidiPortsProcessor>(audio, std::move(midiPorts));
     addService<AbstractValueSmootherProcessor>(audio, std::make_unique<ValueSmootherProcessor>(*this));
     addService(audio, std::make_unique<BypassProcessor>(*this));
-    addService<AbstractAudioTriggerProcessor>(audio, std::make_unique<AudioTriggerProcessor>(*this));
+    auto& sharedObjects = getService<SharedObjects>(ServiceDomain::shared);
+    addService<AbstractAudioTriggerProcessor>(
+        audio, std::make_unique<AudioTriggerProcessor>(
+                   *this, AudioTriggerProcessor::Connections{sharedObjects.triggerSettings,
+                                                             sharedObjects.inputMonitoring,
+                                                             document.metaData.editorOpen}));
 }
 
 void ProductFactory::createMessageServices()
 {
-    addService(ServiceDomain::message, std::make_unique<Notifications>(*this));
+    addService<Notifications>(ServiceDomain::message, std::make_unique<ProductNotifications>(*this));
 }
 
 PluginState& ProductFactory::getAudioDocument() const

@@ -31,7 +31,8 @@ void SharedDomainBuilder::build()
 void SharedDomainBuilder::registerServicesOfTheInstance()
 {
     factory.addService(shared, std::make_unique<Preferences>(&factory, factory.getIdentity().bundleId));
-    auto audioMath = std::make_unique<AudioMath>(factory);
+    auto audioMath =
+        std::make_unique<AudioMath>(factory, &factory.getService<Preferences>(shared));
     audioMath->prepare(defaultBlockSize, defaultSampleRate);
     factory.addService(shared, std::move(audioMath));
     factory.addService(shared, std::make_unique<HostInfo>());

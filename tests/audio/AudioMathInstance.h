@@ -1,11 +1,14 @@
 #pragma once
 
 #include "audio/AudioMath.h"
+#include "audio/FilterAudioMath.h"
+#include "audio/WaveAudioMath.h"
 #include "shell/ServiceProvider.h"
 
 #include <memory>
 
-// A registry holding only the transport, prepared at a sample rate: enough for a node under test.
+// A registry holding only the transport and its filter and wave views, prepared at a sample rate:
+// enough for a node under test.
 struct AudioMathInstance
 {
     explicit AudioMathInstance(double sampleRate) : math(addTransport(provider))
@@ -17,7 +20,11 @@ struct AudioMathInstance
     static AudioMath& addTransport(ServiceProvider& registry)
     {
         registry.addService(ServiceDomain::shared, std::make_unique<AudioMath>(registry));
-        return registry.getService<AudioMath>(ServiceDomain::shared);
+        auto& math = registry.getService<AudioMath>(ServiceDomain::shared);
+        registry.addService(ServiceDomain::shared, std::make_unique<FilterAudioMath>(math));
+        registry.addService(ServiceDomain::shared,
+                            std::make_unique<WaveAudioMath>(math, WaveAudioMath::tableSpanSeconds));
+        return math;
     }
 
     ServiceProvider provider;

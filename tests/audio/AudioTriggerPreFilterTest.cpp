@@ -1,5 +1,6 @@
 #include "audio/AudioTriggerPreFilter.h"
 
+#include "AudioMathInstance.h"
 #include "TriggerSignals.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ namespace
 // Peak of a sine of `frequency` after the filter has settled, relative to its input peak.
 float gainAt(double frequency, float hpCutoff, float lpCutoff)
 {
+    AudioMathInstance instance{48000.0};
+    auto const& filterMath = instance.provider.getService<FilterAudioMath>(ServiceDomain::shared);
     AudioTriggerPreFilter filter;
     TriggerSignals signal(48000.0, 48000);
     signal.addTone(0, frequency, 1.0f);
@@ -22,7 +25,7 @@ float gainAt(double frequency, float hpCutoff, float lpCutoff)
         std::copy_n(signal.samples.begin() + static_cast<long>(start), 512, port.left);
         std::copy_n(signal.samples.begin() + static_cast<long>(start), 512, port.right);
         port.varying = true;
-        filter.process(port, 512, hpCutoff, lpCutoff, 48000.0f);
+        filter.process(port, 512, hpCutoff, lpCutoff, filterMath);
         if (start >= 24000)
             for (int i = 0; i < 512; ++i)
                 peak = std::max({peak, std::abs(port.left[i]), std::abs(port.right[i])});

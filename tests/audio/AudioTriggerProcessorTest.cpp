@@ -1,7 +1,11 @@
 #include "audio/AudioTriggerProcessor.h"
 
+#include "AudioMathInstance.h"
 #include "ProcessorFixture.h"
 #include "TriggerSignals.h"
+#include "document/AudioTriggerState.h"
+#include "document/InputMonitoringStateModel.h"
+#include "services/Preferences.h"
 #include "shell/EventFactory.h"
 #include "support/AllocationCounter.h"
 
@@ -61,7 +65,8 @@ class AudioTriggerProcessorTest : public ::testing::Test
 protected:
     AudioTriggerProcessorTest()
     {
-        provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
+        provider.addService(ServiceDomain::shared, std::make_unique<Preferences>(&provider, "test"));
+        AudioMathInstance::addTransport(provider);
         provider.addService(ServiceDomain::shared, std::make_unique<HostInfo>());
         // The block loop's audio queue and the dispatcher of its events.
         auto dispatcher = std::make_unique<EventDispatcher>();
@@ -76,7 +81,8 @@ protected:
             ServiceDomain::audio, std::make_unique<ValueSmootherProcessor>(provider));
         provider.addService(ServiceDomain::audio, std::make_unique<BypassProcessor>(provider));
         provider.addService(ServiceDomain::audio, std::make_unique<AllPortsBase>());
-        auto created = std::make_unique<AudioTriggerProcessor>(provider);
+        auto created = std::make_unique<AudioTriggerProcessor>(
+            provider, AudioTriggerProcessor::Connections{triggerState, inputMonitoring, editorOpen});
         trigger = created.get();
         provider.addService<AbstractAudioTriggerProcessor>(ServiceDomain::audio, std::move(created));
         processor = std::make_unique<TriggeredProcessor>(provider, *trigger);
@@ -134,6 +140,9 @@ protected:
         juce::MidiMessage message;
     };
 
+    AudioTriggerState triggerState;
+    InputMonitoringStateModel inputMonitoring;
+    BoolState editorOpen{false};
     ServiceProvider provider;
     AudioTriggerProcessor* trigger = nullptr;
     std::unique_ptr<TriggeredProcessor> processor;

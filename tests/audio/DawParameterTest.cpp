@@ -1,8 +1,11 @@
+#include "AudioMathInstance.h"
 #include "audio/DawParameter.h"
 #include "audio/DawParameterHandler.h"
 #include "audio/DawParameterUpdateFactory.h"
 #include "audio/ParameterQuantification.h"
 #include "document/Defs.h"
+#include "services/Preferences.h"
+#include "services/SystemInformationService.h"
 #include "shell/ProductIdentity.h"
 #include "shell/ServiceProvider.h"
 #include "shell/TaskQueue.h"
@@ -86,6 +89,9 @@ protected:
         provider.registerExternalService(ServiceDomain::audio, DawParameterUpdateFactory::interfaceName(),
                                          updateFactory);
         audioQueue.addOwnedSource(std::move(factory));
+        provider.addService(ServiceDomain::shared, std::make_unique<Preferences>(&provider, "test"));
+        AudioMathInstance::addTransport(provider);
+        provider.addService(ServiceDomain::shared, std::make_unique<SystemInformationService>(provider));
         handler = std::make_unique<DawParameterHandler>(provider, identity);
         provider.registerExternalService(ServiceDomain::message,
                                          StateModelTreeTargetProvider::interfaceName(),

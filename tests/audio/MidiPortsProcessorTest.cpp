@@ -22,6 +22,10 @@ public:
         return {juce::MidiDeviceInfo("Keys", "id-keys"), juce::MidiDeviceInfo("Pads", "id-pads"),
                 juce::MidiDeviceInfo("Broken", "id-broken")};
     }
+    juce::Array<juce::MidiDeviceInfo> getAvailableOutputDevices() override
+    {
+        return {juce::MidiDeviceInfo("Synth", "id-synth")};
+    }
 
     bool open(const juce::String& identifier, juce::MidiInputCallback&) override
     {
@@ -173,6 +177,7 @@ TEST(MidiPortsNoteFilterTest, OctaveAndNoteGiveTheTriggerNote)
 TEST_F(MidiPortsProcessorTest, DirectFromTheHostPassesTheHostMidiThrough)
 {
     EXPECT_EQ(ports->getInputDeviceNames(), juce::StringArray({"Keys", "Pads", "Broken"}));
+    EXPECT_EQ(ports->getOutputDeviceNames(), juce::StringArray({"Synth"}));
     ports->setInputDevice(0);
     auto midi = noteOnAt(100);
     ports->processMidiIn(midi);

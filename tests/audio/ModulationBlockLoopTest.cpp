@@ -82,8 +82,9 @@ struct Instance
     BoolState indicator{false};
     FloatState endPhase{1.0f};
     TestWave wave{{{0, -1.0f, hard}, {2000, 1.0f, soft}, {8192, -1.0f, hard}}};
+    EnumState<WaveOscQuality> quality{WaveOscQuality::Cubic};
     ToneTovrel voice{fixture.provider,
-                     {fixture.ports->input, modulation, mix, bandFrequency, fixture.ports->output, loopLength,
+                     {quality, fixture.ports->input, modulation, mix, bandFrequency, fixture.ports->output, loopLength,
                       speedType, smoothing, bandOn, bandSolo, indicator, wave.data, endPhase}};
 };
 } // namespace

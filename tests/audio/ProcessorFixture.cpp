@@ -1,5 +1,8 @@
 #include "ProcessorFixture.h"
 
+#include "AudioMathInstance.h"
+#include "services/Preferences.h"
+
 #include "shell/EventFactory.h"
 
 RecordingProcessor::RecordingProcessor(ServiceProvider& serviceProvider, const BusesProperties& buses)
@@ -61,7 +64,8 @@ RecordingProcessor::BusesProperties ProcessorFixture::monoWithStereoSidechain()
 
 ProcessorFixture::ProcessorFixture(const RecordingProcessor::BusesProperties& buses)
 {
-    provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
+    provider.addService(ServiceDomain::shared, std::make_unique<Preferences>(&provider, "test"));
+    AudioMathInstance::addTransport(provider);
     provider.addService(ServiceDomain::shared, std::make_unique<HostInfo>());
     auto audioDispatcher = std::make_unique<EventDispatcher>();
     dispatcher = audioDispatcher.get();

@@ -82,8 +82,9 @@ protected:
     BoolState triggerIndicator{false};
     TestWave wave{roundPoints()};
     FloatState endPhase{1.0f};
+    EnumState<WaveOscQuality> quality{WaveOscQuality::Cubic};
     ToneTovrel voice{instance.provider,
-                     {input, modulation, mix, bandFrequency, output, loopLength, speedType, triggerSmoothing,
+                     {quality, input, modulation, mix, bandFrequency, output, loopLength, speedType, triggerSmoothing,
                       bandOn, bandSolo, triggerIndicator, wave.data, endPhase}};
 };
 } // namespace
@@ -157,7 +158,7 @@ TEST_F(ToneTovrelTest, HostSyncedIgnoresTriggersAndIsNotDelayed)
     AudioMathInstance plainInstance{44100.0};
     BoolState off{false};
     ToneTovrel plain{plainInstance.provider,
-                     {input, modulation, mix, bandFrequency, output, loopLength, speedType, off, bandOn,
+                     {quality, input, modulation, mix, bandFrequency, output, loopLength, speedType, off, bandOn,
                       bandSolo, triggerIndicator, wave.data, endPhase}};
     std::vector<float> unsmoothed;
     for (int n = 0; n < 6000; n += 300)

@@ -1,6 +1,7 @@
 #include "audio/ValueSmootherProcessor.h"
 
 #include "audio/AudioMath.h"
+#include "services/Preferences.h"
 #include "shell/ServiceProvider.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +42,15 @@ protected:
         return samples;
     }
 
+    static ServiceProvider& withPreferences(ServiceProvider& registry)
+    {
+        registry.addService(ServiceDomain::shared, std::make_unique<Preferences>(&registry, "test"));
+        return registry;
+    }
+
     ServiceProvider provider;
     AudioMath* audioMath;
-    ValueSmootherProcessor smoothers{provider};
+    ValueSmootherProcessor smoothers{withPreferences(provider)};
 };
 } // namespace
 

@@ -36,7 +36,8 @@ protected:
     Port<512, 1> port;
     TestWave wave{duckingPoints()};
     FloatState endPhase{1.0f};
-    WaveOsc osc{instance.provider, port, wave.data, endPhase};
+    EnumState<WaveOscQuality> quality{WaveOscQuality::Cubic};
+    WaveOsc osc{instance.provider, quality, port, wave.data, endPhase};
 };
 
 float largestStep(const std::vector<float>& samples)

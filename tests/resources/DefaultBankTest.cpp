@@ -94,7 +94,7 @@ protected:
     Port<512, 1> bandFrequency;
     Port<512, 2> output;
     ToneTovrel voice{instance.provider,
-                     {input, modulation, mix, bandFrequency, output, live.loopLength, live.speedType,
+                     {live.oscillatorQuality, input, modulation, mix, bandFrequency, output, live.loopLength, live.speedType,
                       live.triggerSmoothing, live.bandOn, live.bandSolo, live.triggerIndicator,
                       live.waveDatas[WaveId::Wave1], live.oneShotEndPhase[WaveId::Wave1]}};
 

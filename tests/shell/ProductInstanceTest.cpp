@@ -61,7 +61,7 @@ TEST(ProductInstance, FillsItsDomainsInTheirOrder)
               names({"ProductFactoryBase", "Preferences", "AudioMath", "HostInfo", "FilePathManager",
                      "ModuleStateModelEnvironmentFactory", "AbstractEventDispatcher", "EventFactory",
                      "WorkerHandler", "UpdateCheck", "SystemInformationService", "SharedObjects",
-                     "PluginStateTransmitter"}));
+                     "PluginStateTransmitter", "FilterAudioMath", "WaveAudioMath"}));
     EXPECT_EQ(services.getRegisteredNames(ServiceDomain::audio),
               names({"AbstractEventDispatcher", "EventFactory", "DirectEventFactory",
                      "StateModelUpdateFactoryContext", "StateModelUpdateFactory", "DawParameterUpdateFactory",

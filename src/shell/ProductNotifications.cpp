@@ -1,0 +1,3 @@
+#include "shell/ProductNotifications.h"
+
+ProductNotifications::~ProductNotifications() = default;
