@@ -1,7 +1,7 @@
 #include "audio/AudioMath.h"
 #include "audio/ToneTovrel.h"
-#include "audio/WaveAudioMath.h"
 #include "audio/Wave.h"
+#include "audio/WaveAudioMath.h"
 #include "shell/ServiceProvider.h"
 #include "state/IndexedWaveStateModel.h"
 #include "state/WaveData.h"
@@ -57,8 +57,8 @@ struct Voice
         bandFrequency.setConstant(0.5f);
         voice = std::make_unique<ToneTovrel>(
             provider,
-            ToneTovrel::Connections{quality, input, modulation, mix, bandFrequency, output, loopLength, speedType,
-                                    smoothing, bandOn, bandSolo, indicator, wave.data, endPhase});
+            ToneTovrel::Connections{quality, input, modulation, mix, bandFrequency, output, loopLength,
+                                    speedType, smoothing, bandOn, bandSolo, indicator, wave.data, endPhase});
     }
 
     void run(benchmark::State& state, bool triggerEveryBlock)

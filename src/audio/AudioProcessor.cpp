@@ -123,10 +123,10 @@ void AudioProcessor::createVoice()
     auto const wave = Defs::WaveId::Wave1;
     voice = std::make_unique<ToneTovrel>(
         *getServiceProvider(),
-        ToneTovrel::Connections{document.oscillatorQuality, ports.input, ports.modulation, ports.mix.port, ports.bandFrequency.port,
-                                ports.output, document.loopLength, document.speedType,
-                                document.triggerSmoothing, document.bandOn, document.bandSolo,
-                                document.triggerIndicator, document.waveDatas[wave],
+        ToneTovrel::Connections{document.oscillatorQuality, ports.input, ports.modulation, ports.mix.port,
+                                ports.bandFrequency.port, ports.output, document.loopLength,
+                                document.speedType, document.triggerSmoothing, document.bandOn,
+                                document.bandSolo, document.triggerIndicator, document.waveDatas[wave],
                                 document.oneShotEndPhase[wave]});
 }
 

@@ -31,7 +31,8 @@ public:
     int read(T* destination, int count)
     {
         int taken = 0;
-        fifo.read(count).forEach([&](int index) { destination[taken++] = elements[static_cast<size_t>(index)]; });
+        fifo.read(count).forEach([&](int index)
+                                 { destination[taken++] = elements[static_cast<size_t>(index)]; });
         return taken;
     }
 

@@ -1,8 +1,8 @@
 #include "shell/ProductFactory.h"
 
 #include "audio/AllPorts.h"
-#include "audio/AudioTriggerProcessor.h"
 #include "audio/AudioMath.h"
+#include "audio/AudioTriggerProcessor.h"
 #include "audio/BypassProcessor.h"
 #include "audio/FilterAudioMath.h"
 #include "audio/MidiPortsProcessor.h"

@@ -31,8 +31,7 @@ void SharedDomainBuilder::build()
 void SharedDomainBuilder::registerServicesOfTheInstance()
 {
     factory.addService(shared, std::make_unique<Preferences>(&factory, factory.getIdentity().bundleId));
-    auto audioMath =
-        std::make_unique<AudioMath>(factory, &factory.getService<Preferences>(shared));
+    auto audioMath = std::make_unique<AudioMath>(factory, &factory.getService<Preferences>(shared));
     audioMath->prepare(defaultBlockSize, defaultSampleRate);
     factory.addService(shared, std::move(audioMath));
     factory.addService(shared, std::make_unique<HostInfo>());

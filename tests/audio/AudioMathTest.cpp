@@ -1,8 +1,15 @@
 #include "audio/AudioMath.h"
 
+#include "services/MemoryPreferenceStore.h"
+#include "services/PreferenceKeys.h"
+#include "services/Preferences.h"
+#include "services/ScopedPreferenceStore.h"
 #include "shell/ServiceProvider.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -154,4 +161,54 @@ TEST_F(AudioMathTest, OnlyANewSampleRateIsAnnounced)
     math.prepare(1024, 0.0);
     EXPECT_EQ(listener.rates, (std::vector<double>{44100.0, 48000.0}));
     EXPECT_FLOAT_EQ(math.getInverseSampleRateF(), 1.0f / 48000.0f);
+}
+
+TEST(AudioMathInitialState, HoldsTheMantissaTableTheSeededGeneratorsAndThirtyTwoVoices)
+{
+    ServiceProvider provider;
+    const AudioMath math(provider);
+    EXPECT_DOUBLE_EQ(math.getSampleRate(), 1.0);
+    EXPECT_FLOAT_EQ(math.getInverseSampleRateF(), 1.0f);
+    EXPECT_FALSE(math.isPlaying());
+    EXPECT_DOUBLE_EQ(math.getBpm(), 120.0);
+    EXPECT_EQ(math.getPolyphony(), 32);
+
+    const auto& table = math.getMantissaTable();
+    ASSERT_EQ(table.size(), 65536u);
+    for (const std::uint32_t k : {0u, 1u, 12345u, 32768u, 65534u, 65535u})
+    {
+        const double power = std::exp2((k + 0.5) / 65536.0);
+        EXPECT_EQ(table[k],
+                  std::min<std::uint32_t>(static_cast<std::uint32_t>((power - 1.0) * 8388608.0), 8388607u))
+            << k;
+    }
+    EXPECT_EQ(table[0], 44u);
+    EXPECT_EQ(table[65535], 8388519u);
+    EXPECT_TRUE(std::is_sorted(table.begin(), table.end()));
+
+    // One draw of the minimal-standard generator from a time seed: never 0, both fields alike.
+    const auto state = math.getRandomState();
+    EXPECT_EQ(state[0], state[1]);
+    EXPECT_GT(state[0], 0u);
+    EXPECT_LT(state[0], 2147483647u);
+}
+
+TEST(AudioMathInitialState, TakesTheMasterPolyphonyPreferenceOnlyWhenItIsAPositiveInt)
+{
+    struct Case
+    {
+        const char* stored;
+        int polyphony;
+    };
+    ScopedPreferenceStore scope(std::make_shared<MemoryPreferenceStore>());
+    ServiceProvider provider;
+    provider.addService(ServiceDomain::shared, std::make_unique<Preferences>(&provider, "test.polyphony"));
+    const auto& preferences = provider.getService<Preferences>(ServiceDomain::shared);
+    for (const auto& c : {Case{"", 32}, Case{"8", 8}, Case{"0128", 128}, Case{"2147483647", 2147483647},
+                          Case{"2147483648", 32}, Case{"0", 32}, Case{"-4", 32}, Case{"+4", 32},
+                          Case{"12 voices", 32}, Case{"1.5", 32}, Case{" 16", 32}})
+    {
+        ASSERT_TRUE(preferences.write(PreferenceKeys::MasterPolyphony, c.stored).wasOk());
+        EXPECT_EQ(AudioMath(provider, &preferences).getPolyphony(), c.polyphony) << '"' << c.stored << '"';
+    }
 }

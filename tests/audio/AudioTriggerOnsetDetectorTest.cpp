@@ -151,3 +151,16 @@ TEST_F(AudioTriggerOnsetDetectorTest, ChangingTheSampleRateDropsPendingReports)
     math.prepare(512, 48000.0);
     EXPECT_TRUE(onsetsIn(run(std::vector<float>(2000, 0.0f))).empty());
 }
+
+TEST_F(AudioTriggerOnsetDetectorTest, ChangingTheAlgorithmDropsPendingReportsAtTheNextSlice)
+{
+    EnumState<AudioTriggerProcessorAlgorithm> algorithm{AudioTriggerProcessorAlgorithm::ThreeBand};
+    detector->listenTo(algorithm);
+    run(impulse(1200, 1000, 1.0f));
+    EXPECT_EQ(onsetsIn(run(std::vector<float>(2000, 0.0f))).size(), 1u) << "reported without a change";
+
+    run(impulse(1200, 1000, 1.0f));
+    algorithm.getModifier().setValue(AudioTriggerProcessorAlgorithm::EightBand, StateUpdateContext{});
+    EXPECT_TRUE(onsetsIn(run(std::vector<float>(2000, 0.0f))).empty());
+    EXPECT_EQ(detector->getWindow(), 441) << "the window stays that of the rate";
+}

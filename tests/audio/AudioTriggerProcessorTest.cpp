@@ -336,3 +336,48 @@ TEST_F(AudioTriggerProcessorTest, ProcessingAllocatesNothing)
     EXPECT_EQ(counter.count(), 0);
     EXPECT_GT(processor->notes.size(), 3u);
 }
+
+TEST_F(AudioTriggerProcessorTest, TurningActiveOffClearsTheDetectionAtTheNextSlice)
+{
+    auto& active = triggerState.active;
+    run(burst(1440, 0, 0.5f));
+    ASSERT_FALSE(trigger->isIdle());
+    active.getModifier().setValue(true, StateUpdateContext{});
+    trigger->process(midi, 0, 0);
+    EXPECT_FALSE(trigger->isIdle()) << "turning on clears nothing";
+
+    active.getModifier().setValue(false, StateUpdateContext{});
+    EXPECT_FALSE(trigger->isIdle()) << "not while a slice may run";
+    trigger->process(midi, 0, 0);
+    EXPECT_TRUE(trigger->isIdle());
+}
+
+TEST_F(AudioTriggerProcessorTest, FeedsBothGraphsOnlyWhileAnEditorIsOpen)
+{
+    using Element = AudioTriggerGraphData::Element;
+    auto& coarse = trigger->getCoarseGraph();
+    auto& fine = trigger->getFineGraph();
+    EXPECT_EQ(coarse.getCapacity(), 1024);
+    EXPECT_EQ(fine.getCapacity(), 1024);
+    run(burst(9600, 1000, 0.5f));
+    EXPECT_EQ(coarse.getNumReady() + fine.getNumReady(), 0) << "no editor";
+
+    editorOpen.getModifier().setValue(true, StateUpdateContext{});
+    run(burst(9600, 1000, 0.5f));
+    EXPECT_EQ(coarse.getNumReady(), 9600 / 220);
+    EXPECT_EQ(fine.getNumReady(), 9600 / 44);
+    std::vector<Element> points(1024);
+    const int read = fine.read(points.data(), 1024);
+    ASSERT_EQ(read, 9600 / 44);
+    const auto loudest = std::max_element(points.begin(), points.begin() + read,
+                                          [](auto& a, auto& b) { return a.input < b.input; });
+    EXPECT_FLOAT_EQ(loudest->input, 0.5f);
+    EXPECT_TRUE(std::any_of(points.begin(), points.begin() + read, [](auto& p) { return p.onset > 0.0f; }))
+        << "the accepted onset";
+    EXPECT_TRUE(
+        std::any_of(points.begin(), points.begin() + read, [](auto& p) { return p.detection > 0.0f; }));
+
+    editorOpen.getModifier().setValue(false, StateUpdateContext{});
+    run(burst(9600, 1000, 0.5f));
+    EXPECT_EQ(fine.getNumReady(), 0);
+}

@@ -1,5 +1,5 @@
-#include "AudioMathInstance.h"
 #include "audio/DawParameter.h"
+#include "AudioMathInstance.h"
 #include "audio/DawParameterHandler.h"
 #include "audio/DawParameterUpdateFactory.h"
 #include "audio/ParameterQuantification.h"

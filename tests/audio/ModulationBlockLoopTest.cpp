@@ -84,8 +84,8 @@ struct Instance
     TestWave wave{{{0, -1.0f, hard}, {2000, 1.0f, soft}, {8192, -1.0f, hard}}};
     EnumState<WaveOscQuality> quality{WaveOscQuality::Cubic};
     ToneTovrel voice{fixture.provider,
-                     {quality, fixture.ports->input, modulation, mix, bandFrequency, fixture.ports->output, loopLength,
-                      speedType, smoothing, bandOn, bandSolo, indicator, wave.data, endPhase}};
+                     {quality, fixture.ports->input, modulation, mix, bandFrequency, fixture.ports->output,
+                      loopLength, speedType, smoothing, bandOn, bandSolo, indicator, wave.data, endPhase}};
 };
 } // namespace
 

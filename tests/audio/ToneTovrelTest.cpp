@@ -84,8 +84,8 @@ protected:
     FloatState endPhase{1.0f};
     EnumState<WaveOscQuality> quality{WaveOscQuality::Cubic};
     ToneTovrel voice{instance.provider,
-                     {quality, input, modulation, mix, bandFrequency, output, loopLength, speedType, triggerSmoothing,
-                      bandOn, bandSolo, triggerIndicator, wave.data, endPhase}};
+                     {quality, input, modulation, mix, bandFrequency, output, loopLength, speedType,
+                      triggerSmoothing, bandOn, bandSolo, triggerIndicator, wave.data, endPhase}};
 };
 } // namespace
 
@@ -158,8 +158,8 @@ TEST_F(ToneTovrelTest, HostSyncedIgnoresTriggersAndIsNotDelayed)
     AudioMathInstance plainInstance{44100.0};
     BoolState off{false};
     ToneTovrel plain{plainInstance.provider,
-                     {quality, input, modulation, mix, bandFrequency, output, loopLength, speedType, off, bandOn,
-                      bandSolo, triggerIndicator, wave.data, endPhase}};
+                     {quality, input, modulation, mix, bandFrequency, output, loopLength, speedType, off,
+                      bandOn, bandSolo, triggerIndicator, wave.data, endPhase}};
     std::vector<float> unsmoothed;
     for (int n = 0; n < 6000; n += 300)
     {

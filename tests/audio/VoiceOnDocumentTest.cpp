@@ -41,9 +41,10 @@ protected:
     Port<512, 2> output;
     WaveProcessor waveProcessor{instance.provider, std::make_unique<WaveSet>(state.waves, state.waveDatas)};
     ToneTovrel voice{instance.provider,
-                     {state.oscillatorQuality, input, modulation, mix, bandFrequency, output, state.loopLength, state.speedType,
-                      state.triggerSmoothing, state.bandOn, state.bandSolo, state.triggerIndicator,
-                      state.waveDatas[WaveId::Wave1], state.oneShotEndPhase[WaveId::Wave1]}};
+                     {state.oscillatorQuality, input, modulation, mix, bandFrequency, output,
+                      state.loopLength, state.speedType, state.triggerSmoothing, state.bandOn, state.bandSolo,
+                      state.triggerIndicator, state.waveDatas[WaveId::Wave1],
+                      state.oneShotEndPhase[WaveId::Wave1]}};
 };
 } // namespace
 

@@ -170,3 +170,27 @@ TEST_F(WaveOscTest, ConstantWaveGlidesIntoItsSnappedEndValue)
     EXPECT_EQ(out.back(), 1.0f);
     EXPECT_LT(largestStep(out), 0.005f);
 }
+
+TEST_F(WaveOscTest, QualityPicksTheNearestSampleOrTheCubicSegment)
+{
+    struct Case
+    {
+        int quality;
+        bool nearest;
+    };
+    // Half a table step per sample: the cubic segment lands between the table's samples.
+    for (const auto& c : {Case{0, true}, Case{1, false}, Case{2, false}})
+    {
+        quality.getModifier().setValue(static_cast<WaveOscQuality>(c.quality), StateUpdateContext{});
+        osc.setFrequency(sampleRate / 8192.0 / 2.0);
+        osc.setPhase(0.25);
+        osc.start();
+        osc.render(512);
+        for (int i = 0; i < 512; ++i)
+        {
+            const float expected =
+                c.nearest ? wave.values()[2048 + i / 2] : wave.valueAt(0.25 + i / 2.0 / 8192.0);
+            ASSERT_NEAR(port.samples[i], expected, 1e-6f) << c.quality << " at " << i;
+        }
+    }
+}

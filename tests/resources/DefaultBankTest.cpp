@@ -94,9 +94,10 @@ protected:
     Port<512, 1> bandFrequency;
     Port<512, 2> output;
     ToneTovrel voice{instance.provider,
-                     {live.oscillatorQuality, input, modulation, mix, bandFrequency, output, live.loopLength, live.speedType,
-                      live.triggerSmoothing, live.bandOn, live.bandSolo, live.triggerIndicator,
-                      live.waveDatas[WaveId::Wave1], live.oneShotEndPhase[WaveId::Wave1]}};
+                     {live.oscillatorQuality, input, modulation, mix, bandFrequency, output, live.loopLength,
+                      live.speedType, live.triggerSmoothing, live.bandOn, live.bandSolo,
+                      live.triggerIndicator, live.waveDatas[WaveId::Wave1],
+                      live.oneShotEndPhase[WaveId::Wave1]}};
 
 private:
     void renderInto(std::vector<float>& gains)

@@ -1,6 +1,16 @@
 #include "audio/ProductInstance.h"
+#include "audio/AudioMath.h"
+#include "audio/AudioTriggerProcessor.h"
+#include "audio/DawParameterHandler.h"
+#include "audio/FilterAudioMath.h"
+#include "audio/ValueSmootherProcessor.h"
+#include "audio/WaveAudioMath.h"
+#include "services/Preferences.h"
+#include "services/SystemInformationService.h"
 #include "shell/CollectingEventFactory.h"
 #include "shell/EventDispatcher.h"
+#include "shell/ProductNotifications.h"
+#include "shell/SharedObjects.h"
 #include "shell/StringEvent.h"
 #include "shell/TaskQueue.h"
 #include "state/StateModelTreeTargetProvider.h"
@@ -85,6 +95,58 @@ TEST(ProductInstance, FillsItsDomainsInTheirOrder)
     EXPECT_EQ(services.getService<TaskQueue>(ServiceDomain::audio).getName(), "audio");
     EXPECT_EQ(services.getService<TaskQueue>(ServiceDomain::message).getName(), "ui");
     EXPECT_TRUE(instance.processor->isTimerRunning());
+}
+
+TEST(ProductInstance, BuildsItsServicesWithWhatTheyAreWiredTo)
+{
+    ProductInstance instance;
+    auto& services = instance.services();
+    constexpr auto shared = ServiceDomain::shared;
+    constexpr auto audio = ServiceDomain::audio;
+
+    auto& audioMath = services.getService<AudioMath>(shared);
+    EXPECT_DOUBLE_EQ(audioMath.getSampleRate(), 44100.0) << "prepared before any host";
+    EXPECT_EQ(audioMath.getBlockSize(), 4096);
+    EXPECT_EQ(audioMath.getPolyphony(), 32);
+    auto& filterMath = services.getService<FilterAudioMath>(shared);
+    auto& waveMath = services.getService<WaveAudioMath>(shared);
+    EXPECT_DOUBLE_EQ(waveMath.getReferenceSpan(), 4096.0 / 22050.0);
+    instance.prepare(48000.0);
+    EXPECT_FLOAT_EQ(filterMath.getSampleRate(), 48000.0f);
+    EXPECT_DOUBLE_EQ(waveMath.cyclesPerSample(48.0), 0.001);
+
+    EXPECT_NE(
+        dynamic_cast<ProductNotifications*>(&services.getService<Notifications>(ServiceDomain::message)),
+        nullptr);
+    EXPECT_EQ(&services.getService<DawParameterHandler>(audio).getSystemInformation(),
+              &services.getService<SystemInformationService>(shared));
+    auto& smoothers =
+        dynamic_cast<ValueSmootherProcessor&>(services.getService<AbstractValueSmootherProcessor>(audio));
+    EXPECT_EQ(&smoothers.getPreferences(), &services.getService<Preferences>(shared));
+
+    auto& trigger =
+        dynamic_cast<AudioTriggerProcessor&>(services.getService<AbstractAudioTriggerProcessor>(audio));
+    EXPECT_EQ(trigger.getInputMonitoringProcessor(), nullptr) << "this product registers none";
+    EXPECT_EQ(&trigger.getInputMonitoring(), &services.getService<SharedObjects>(shared).inputMonitoring);
+    EXPECT_TRUE(trigger.isIdle());
+}
+
+TEST(ProductInstance, TheOscillatorQualityIsCubicAndNeverTravelsWithADocument)
+{
+    ProductInstance instance;
+    EXPECT_EQ(instance.uiDocument().oscillatorQuality.getValue(), WaveOscQuality::Cubic);
+    EXPECT_EQ(instance.audioDocument().oscillatorQuality.getValue(), WaveOscQuality::Cubic);
+
+    ProductInstance other;
+    other.uiDocument().oscillatorQuality.getModifier().setValue(WaveOscQuality::Nearest,
+                                                                StateUpdateContext{});
+    juce::MemoryBlock chunk;
+    other.processor->getStateInformation(chunk);
+    instance.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    instance.prepare(44100.0);
+    instance.block();
+    EXPECT_EQ(instance.uiDocument().oscillatorQuality.getValue(), WaveOscQuality::Cubic);
+    EXPECT_EQ(instance.audioDocument().oscillatorQuality.getValue(), WaveOscQuality::Cubic);
 }
 
 TEST(ProductInstance, BothTreesStartWithTheDefaultBankClean)
