@@ -12,6 +12,7 @@
 #include "state/ModuleStateModelEnvironmentFactory.h"
 #include "state/StateModelUpdateFactory.h"
 #include "state/UserModificationDispatcherEnvironment.h"
+#include "state/UserModificationDispatcherFactory.h"
 
 namespace
 {
@@ -60,11 +61,19 @@ void MessageDomainBuilder::registerUpdateTransport()
     factory.addService(message, std::move(context));
     factory.registerExternalService(message, StateModelUpdateFactory::interfaceName(), messageUpdates);
 
-    userDispatcher = std::make_shared<UserModificationDispatcher>(
-        disposer, &document->metaData.pluginStateDirty, *messageUpdates);
+    userDispatcher = createUserDispatcher();
     environment->addEnvironment(std::make_unique<UserModificationDispatcherEnvironment>(
         userDispatcher, environment->getTargetProvider()));
     factory.registerExternalService(message, "DirectStateModelUpdateFactory", directMessageUpdates);
+}
+
+std::shared_ptr<UserModificationDispatcher> MessageDomainBuilder::createUserDispatcher()
+{
+    if (auto* custom = factory.findService<UserModificationDispatcherFactory>(shared))
+        if (auto dispatcher = custom->create(*document, *messageUpdates))
+            return dispatcher;
+    return std::make_shared<UserModificationDispatcher>(
+        document->metaData.disposer, &document->metaData.pluginStateDirty, *messageUpdates);
 }
 
 // The message side posts through the instance-wide events; its failure texts join their collection.
@@ -84,6 +93,7 @@ void MessageDomainBuilder::registerEvents()
 void MessageDomainBuilder::registerEnvironment()
 {
     environment->applyTo(*document);
+    userDispatcher->attachRoot(*document);
     auto& targets = environment->getTargetProvider();
     factory.addService(message, std::move(environment));
     factory.registerExternalService(message, StateModelTreeTargetProvider::interfaceName(), &targets);

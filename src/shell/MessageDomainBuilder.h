@@ -22,6 +22,7 @@ public:
 
 private:
     void registerUpdateTransport();
+    std::shared_ptr<UserModificationDispatcher> createUserDispatcher();
     void registerEvents();
     void registerEnvironment();
     void registerQueues();

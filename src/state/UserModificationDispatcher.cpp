@@ -15,6 +15,8 @@ UserModificationDispatcher::UserModificationDispatcher(Disposer& treeDisposer, S
 {
 }
 
+void UserModificationDispatcher::attachRoot(StateModel&) {}
+
 void UserModificationDispatcher::receive(StateUpdateContext const& context, StateModelModifier& modifier,
                                          StateModelModification::Ptr redo, StateModelModification::Ptr undo)
 {

@@ -30,6 +30,10 @@ public:
     // change, one that keeps the dirty flag, or one through a modifier that does not mark.
     void markDirty(StateModelModifier& modifier, StateUpdateContext const& context);
 
+    // Called once the environment is installed on the message-side document; the framework's own
+    // dispatcher needs nothing of it.
+    virtual void attachRoot(StateModel& document);
+
     // The audio side's update factory; null applies changes locally only.
     void setPeer(StateModelUpdateFactory* audioFactory) { peer = audioFactory; }
     StateModelUpdateFactory* getPeer() const { return peer; }
