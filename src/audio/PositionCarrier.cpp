@@ -1,10 +1,17 @@
 #include "audio/PositionCarrier.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
 using PositionInfo = juce::AudioPlayHead::PositionInfo;
+
+// The tempo the block loop takes for a position without one.
+double tempoOf(const PositionInfo& position)
+{
+    return position.getBpm().orFallback(120.0);
+}
 
 // A bar's length in quarter notes; hosts that give no time signature count in 4/4.
 double barLength(const PositionInfo& position)
@@ -35,10 +42,11 @@ void carryBars(const PositionInfo& from, PositionInfo& to)
 PositionCarrier::Position PositionCarrier::take(const Position& hostPosition, int numSamples,
                                                 double sampleRate)
 {
-    Position position = hostPosition;
+    Position position;
     if (hostPosition.hasValue())
     {
-        last = hostPosition->getIsPlaying() ? hostPosition : Position();
+        position = received(*hostPosition, sampleRate);
+        last = position->getIsPlaying() ? position : Position();
         elapsed = 0;
     }
     else if (last.hasValue())
@@ -55,7 +63,35 @@ void PositionCarrier::clear()
     elapsed = 0;
 }
 
-juce::AudioPlayHead::PositionInfo PositionCarrier::carriedBy(juce::int64 samples, double sampleRate) const
+PositionInfo PositionCarrier::received(PositionInfo position, double sampleRate) const
+{
+    if (!position.getIsPlaying() || position.getPpqPosition().hasValue())
+        return position;
+    if (continuesTheCarried(position))
+    {
+        position.setPpqPosition(carriedBy(elapsed, sampleRate).getPpqPosition());
+    }
+    else
+    {
+        const auto frame = static_cast<double>(position.getTimeInSamples().orFallback(0));
+        position.setPpqPosition(frame / sampleRate * tempoOf(position) / 60.0);
+    }
+    const double length = barLength(position);
+    position.setPpqPositionOfLastBarStart(std::floor(*position.getPpqPosition() / length) * length);
+    return position;
+}
+
+// A tempo change comes at the frame the carried position has reached; a start or a jump elsewhere.
+bool PositionCarrier::continuesTheCarried(const PositionInfo& position) const
+{
+    if (!last.hasValue() || !last->getPpqPosition().hasValue())
+        return false;
+    const auto frame = position.getTimeInSamples();
+    const auto lastFrame = last->getTimeInSamples();
+    return !frame.hasValue() || !lastFrame.hasValue() || std::llabs(*frame - (*lastFrame + elapsed)) <= 1;
+}
+
+PositionInfo PositionCarrier::carriedBy(juce::int64 samples, double sampleRate) const
 {
     auto position = *last;
     const double seconds = static_cast<double>(samples) / sampleRate;
@@ -66,9 +102,7 @@ juce::AudioPlayHead::PositionInfo PositionCarrier::carriedBy(juce::int64 samples
         position.setTimeInSeconds(*time + seconds);
     if (const auto ppq = last->getPpqPosition())
     {
-        // The tempo the block loop takes for a position without one.
-        const double bpm = last->getBpm().orFallback(120.0);
-        position.setPpqPosition(*ppq + seconds * bpm / 60.0);
+        position.setPpqPosition(*ppq + seconds * tempoOf(*last) / 60.0);
         carryBars(*last, position);
     }
     return position;

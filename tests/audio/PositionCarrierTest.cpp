@@ -82,16 +82,40 @@ TEST(PositionCarrier, ClearDropsTheCarriedPosition)
     EXPECT_FALSE(carrier.take({}, 512, sampleRate).hasValue());
 }
 
+// JUCE's LV2 wrapper reads the musical position only from time:beat, which jalv and Ardour do not send.
+TEST(PositionCarrier, APositionWithoutABeatCountsFromTheFrameOrContinuesTheCarriedOne)
+{
+    auto withoutBeat = [](double bpm, juce::int64 frame)
+    {
+        auto info = message(true, bpm, 0.0, frame);
+        info.setPpqPosition({});
+        return info;
+    };
+    PositionCarrier carrier;
+    const auto started = carrier.take(withoutBeat(120.0, 96000), 24000, sampleRate);
+    EXPECT_DOUBLE_EQ(*started->getPpqPosition(), 4.0) << "two seconds at 120 bpm";
+    EXPECT_DOUBLE_EQ(*started->getPpqPositionOfLastBarStart(), 4.0);
+    EXPECT_DOUBLE_EQ(*carrier.take({}, 512, sampleRate)->getPpqPosition(), 5.0);
+
+    const auto faster = carrier.take(withoutBeat(90.0, 96000 + 24512), 48000, sampleRate);
+    EXPECT_DOUBLE_EQ(*faster->getPpqPosition(), 4.0 + 24512.0 / sampleRate * 2.0)
+        << "a tempo change where the carried position stands continues it";
+    EXPECT_DOUBLE_EQ(*carrier.take({}, 0, sampleRate)->getPpqPosition(), *faster->getPpqPosition() + 1.5);
+
+    EXPECT_DOUBLE_EQ(*carrier.take(withoutBeat(90.0, 48000), 0, sampleRate)->getPpqPosition(), 1.5)
+        << "a jump counts from the frame again";
+}
+
 TEST(PositionCarrier, KeepsWhatTheHostLeftOut)
 {
     PositionCarrier carrier;
     PositionInfo bare;
     bare.setIsPlaying(true);
-    carrier.take(bare, 512, sampleRate);
+    carrier.take(bare, 24000, sampleRate);
     const auto carried = carrier.take({}, 512, sampleRate);
     ASSERT_TRUE(carried.hasValue());
     EXPECT_TRUE(carried->getIsPlaying());
-    EXPECT_FALSE(carried->getPpqPosition().hasValue());
+    EXPECT_DOUBLE_EQ(*carried->getPpqPosition(), 1.0) << "from the start, at the tempo taken for none";
     EXPECT_FALSE(carried->getTimeInSamples().hasValue());
     EXPECT_FALSE(carried->getBpm().hasValue());
 }

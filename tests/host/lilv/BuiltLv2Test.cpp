@@ -36,9 +36,8 @@ protected:
     // The gain of numSamples of a constant input, appended to the gain rendered so far.
     void render(int numSamples)
     {
-        const std::vector<float> input(blockSize, level);
         for (int done = 0; done < numSamples; done += blockSize)
-            for (float sample : host.run(input))
+            for (float sample : host.run(std::vector<float>(std::min(blockSize, numSamples - done), level)))
                 gain.push_back(sample / level);
     }
 
@@ -78,15 +77,29 @@ protected:
 
 TEST_F(BuiltLv2, DucksOncePerQuarterNoteFromASinglePositionMessage)
 {
-    host.sendPosition({0, 1.0f, 0.0, 120.0f});
-    render(8 * beat + beat / 2);
-    expectDucks(0, 8, beat);
+    for (bool withBeat : {false, true})
+    {
+        SCOPED_TRACE(withBeat ? "with time:beat" : "as jalv and Ardour send it");
+        ASSERT_TRUE(host.instantiate());
+        gain.clear();
+        host.sendPosition({0, 1.0f, 0.0, 120.0f, withBeat});
+        render(8 * beat + beat / 2);
+        expectDucks(0, 8, beat);
 
-    // Stopped in the middle of a beat: no duck comes any more.
-    host.sendPosition({8 * beat + beat / 2, 0.0f, 8.5, 120.0f});
-    const auto stoppedAt = gain.size();
+        // Stopped in the middle of a beat: no duck comes any more.
+        host.sendPosition({8 * beat + beat / 2, 0.0f, 8.5, 120.0f, withBeat});
+        const auto stoppedAt = gain.size();
+        render(4 * beat);
+        EXPECT_GT(*std::min_element(gain.begin() + static_cast<std::ptrdiff_t>(stoppedAt), gain.end()), 0.9f);
+    }
+}
+
+TEST_F(BuiltLv2, StartingInTheMiddleOfTheSongDucksOnItsBeats)
+{
+    // Half a beat before beat 8, as a host sends it when its transport starts there.
+    host.sendPosition({7 * beat + beat / 2, 1.0f, 7.5, 120.0f});
     render(4 * beat);
-    EXPECT_GT(*std::min_element(gain.begin() + static_cast<std::ptrdiff_t>(stoppedAt), gain.end()), 0.9f);
+    expectDucks(beat / 2, 3, beat);
 }
 
 TEST_F(BuiltLv2, ATempoChangeInALaterMessageChangesThePeriod)

@@ -122,8 +122,11 @@ void LilvHost::sendPosition(const TimePosition& position)
     lv2_atom_forge_long(&forge, static_cast<std::int64_t>(position.beat / 4.0));
     lv2_atom_forge_key(&forge, map(LV2_TIME__barBeat));
     lv2_atom_forge_float(&forge, static_cast<float>(position.beat - 4.0 * std::floor(position.beat / 4.0)));
-    lv2_atom_forge_key(&forge, map(LV2_TIME__beat));
-    lv2_atom_forge_double(&forge, position.beat);
+    if (position.withBeat)
+    {
+        lv2_atom_forge_key(&forge, map(LV2_TIME__beat));
+        lv2_atom_forge_double(&forge, position.beat);
+    }
     lv2_atom_forge_key(&forge, map(LV2_TIME__beatUnit));
     lv2_atom_forge_int(&forge, 4);
     lv2_atom_forge_key(&forge, map(LV2_TIME__beatsPerBar));

@@ -20,12 +20,15 @@
 class LilvHost
 {
 public:
+    // A position in 4/4 as jalv and Ardour send it (bar and beat in the bar), and with time:beat (the
+    // running beat, which some other hosts add) when withBeat is set.
     struct TimePosition
     {
         std::int64_t frame = 0;
         float speed = 1.0f;
         double beat = 0.0;
         float bpm = 120.0f;
+        bool withBeat = false;
     };
 
     struct StateDeleter
