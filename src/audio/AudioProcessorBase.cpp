@@ -204,6 +204,13 @@ void AudioProcessorBase::restoreState(juce::MemoryBlock const& chunk)
     transmitter->completeLoad(result);
     if (result.success)
         keepChunk(chunk);
+    announceParameterValues();
+}
+
+void AudioProcessorBase::announceParameterValues()
+{
+    if (parameterHandler != nullptr)
+        parameterHandler->announceValues();
 }
 
 juce::String AudioProcessorBase::makeName(const juce::String& productName, const juce::String& version)
@@ -219,11 +226,14 @@ const juce::String AudioProcessorBase::getName() const
 void AudioProcessorBase::prepareToPlay(double sampleRate, int maximumBlockSize)
 {
     audioMath->prepare(maximumBlockSize, sampleRate);
+    positionCarrier.clear();
     post(4);
     audioQueue->process();
     // Reported before the first block so that hosts compensate from the start.
     applyRequestedLatency();
     cachedLayout = getBusesLayout();
+    // The LV2 wrapper starts listening to parameters only after the processor is built.
+    announceParameterValues();
 }
 
 void AudioProcessorBase::releaseResources()
@@ -271,8 +281,11 @@ void AudioProcessorBase::processBlock(juce::AudioBuffer<float>& buffer, juce::Mi
 void AudioProcessorBase::updateTransport(int numSamples)
 {
     auto* host = getPlayHead();
-    const auto position =
+    auto position =
         host != nullptr ? host->getPosition() : juce::Optional<juce::AudioPlayHead::PositionInfo>();
+    // JUCE's LV2 wrapper passes on only the blocks that carry a position message.
+    if (wrapperType == wrapperType_LV2)
+        position = positionCarrier.take(position, numSamples, audioMath->getSampleRate());
     audioMath->updateFromPlayHead(position, numSamples, {hostInfo->hostKind, hostInfo->isFlStudio});
 }
 
@@ -365,6 +378,7 @@ void AudioProcessorBase::reset()
 {
     audioMath->resetPositionHistory();
     audioMath->stop();
+    positionCarrier.clear();
     if (valueSmootherProcessor != nullptr)
         valueSmootherProcessor->reset();
     if (outputDelay != nullptr)

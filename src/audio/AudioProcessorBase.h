@@ -2,6 +2,7 @@
 
 #include "audio/AudioNode.h"
 #include "audio/BlockWatch.h"
+#include "audio/PositionCarrier.h"
 #include "shell/EventResponder.h"
 #include "shell/Service.h"
 #include "state/StateUpdateContext.h"
@@ -137,6 +138,7 @@ private:
     void writeState(juce::MemoryBlock& destination);
     void restoreState(juce::MemoryBlock const& chunk);
     void keepChunk(juce::MemoryBlock const& chunk);
+    void announceParameterValues();
     PluginStateBase* getMessageDocument() const;
 
     HostInfo* hostInfo;
@@ -161,6 +163,7 @@ private:
     std::unique_ptr<SampleDelay> outputDelay;
     bool ownBypass = false;
     BlockWatch blockWatch;
+    PositionCarrier positionCarrier;
     int requestedLatency = 0;
     int appliedRequest = 0;
     bool suspended = false;

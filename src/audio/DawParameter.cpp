@@ -127,7 +127,11 @@ void DawParameter::notifyHost(float newValue, StateUpdateContext context)
     }
 
     if (getValue() == newValue)
+    {
+        if (announcesEveryChange)
+            announceValue();
         return;
+    }
     if (reason == StateUpdateContext::forced)
     {
         store(newValue);

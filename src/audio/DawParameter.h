@@ -47,6 +47,11 @@ public:
     std::uint32_t getSlot() const { return slot; }
     StateModel* getModel() const { return model; }
     void setAutomatable(bool shouldBeAutomatable) { automatable = shouldBeAutomatable; }
+    // For a wrapper that passes on only the values its listener is told of (LV2): a change that leaves
+    // the value as it is is told too.
+    void setAnnouncesEveryChange(bool shouldAnnounce) { announcesEveryChange = shouldAnnounce; }
+    // Tells the processor's listeners the current value, as a host-notifying set would, without a gesture.
+    void announceValue() { sendValueChangedMessageToListeners(getValue()); }
 
     float getValue() const override { return value.load(); }
     void setValue(float newValue) override;
@@ -72,6 +77,7 @@ private:
     juce::String const name;
     bool automatable = true;
     bool discrete = false;
+    bool announcesEveryChange = false;
     int numSteps = -1;
     int gestureDepth = 0;
     std::atomic<float> value{0.0f};

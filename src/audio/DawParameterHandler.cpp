@@ -21,6 +21,12 @@ DawParameterHandler::DawParameterHandler(ServiceProvider& services, ProductIdent
 
 DawParameterHandler::~DawParameterHandler() = default;
 
+void DawParameterHandler::setProcessor(juce::AudioProcessor& processorToUse)
+{
+    processor = &processorToUse;
+    announcesValues = processor->wrapperType == juce::AudioProcessor::wrapperType_LV2;
+}
+
 DawParameter& DawParameterHandler::addParameter(juce::String const& name, ValueAdapter& adapter)
 {
     auto parameter = std::make_unique<DawParameter>(nextIndex, name, updateFactory);
@@ -41,6 +47,7 @@ DawParameter& DawParameterHandler::add(std::unique_ptr<DawParameter> parameter)
 {
     jassert(processor != nullptr);
     auto& added = *parameter;
+    added.setAnnouncesEveryChange(announcesValues);
     processor->addParameter(parameter.release());
     ++nextIndex;
     return added;
@@ -62,6 +69,15 @@ void DawParameterHandler::takeValuesFrom(StateModelTreeTargetProvider const& tre
         if (auto* state = dynamic_cast<ValueAdapter*>(tree.getModel(own->getModel()->getId())))
             own->takeValueOf(*state);
     }
+}
+
+void DawParameterHandler::announceValues()
+{
+    if (!announcesValues)
+        return;
+    for (auto* parameter : processor->getParameters())
+        if (auto* own = dynamic_cast<DawParameter*>(parameter))
+            own->announceValue();
 }
 
 std::optional<std::int32_t> DawParameterHandler::findParameterIndex(ValueAdapter* adapter) const

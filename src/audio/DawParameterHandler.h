@@ -29,7 +29,7 @@ public:
     DawParameterHandler(ServiceProvider& services, ProductIdentity const& identity);
     ~DawParameterHandler() override;
 
-    void setProcessor(juce::AudioProcessor& processorToUse) { processor = &processorToUse; }
+    void setProcessor(juce::AudioProcessor& processorToUse);
 
     // The parameter at the next index, bound to adapter's state (a state of the audio-side tree).
     DawParameter& addParameter(juce::String const& name, ValueAdapter& adapter);
@@ -39,6 +39,10 @@ public:
     void fillWithPlaceholders();
     // Gives every bound parameter the value of the state with the same id in tree.
     void takeValuesFrom(StateModelTreeTargetProvider const& tree);
+    // JUCE's LV2 wrapper sends hosts only the values its listener was told of, and listens only once
+    // the processor is built: under LV2 every parameter tells its value again (no gesture). Other
+    // wrappers would report unchanged values as edits, so nothing happens there.
+    void announceValues();
 
     std::optional<std::int32_t> findParameterIndex(ValueAdapter* adapter) const;
     // The parameter whose value above 0.5 bypasses the processor; this product has none.
@@ -57,4 +61,5 @@ private:
     StateModelTreeTargetProvider* messageTree = nullptr;
     std::unordered_map<std::uint32_t, std::uint32_t> indexByModelId;
     std::int32_t nextIndex = 0;
+    bool announcesValues = false;
 };

@@ -16,8 +16,8 @@ std::int32_t Legacy::toIndex(std::int32_t numValues, float value) const
 
 float Legacy::toNormalised(std::int32_t index, std::int32_t numValues) const
 {
-    if (index == numValues - 1 || numValues <= 0)
+    if (numValues <= 1)
         return 1.0f;
-    return static_cast<float>(index) / static_cast<float>(numValues);
+    return std::clamp(static_cast<float>(index) / static_cast<float>(numValues - 1), 0.0f, 1.0f);
 }
 } // namespace ParameterQuantification

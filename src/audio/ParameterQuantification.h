@@ -4,8 +4,9 @@
 
 namespace ParameterQuantification
 {
-// The mapping stored sessions and automation rely on: index i of n is sent as i / n, the last index as
-// 1.0; a value selects the step it falls into. It differs from the controls' own i / (n - 1).
+// Index i of n is sent as i / (n - 1), the even steps the host is told of, so the values survive a
+// host's snapping to them. A value selects the step it falls into counting n steps, which takes both
+// i / (n - 1) and the i / n of automation recorded by earlier versions back to i.
 class Legacy final : public AbstractQuantification
 {
 public:

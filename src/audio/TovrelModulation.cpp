@@ -98,7 +98,7 @@ void TovrelModulation::applyGain(int numSamples)
         const float rest = 1.0f - halfMix;
         for (int i = 0; i < numSamples; ++i)
         {
-            const float g = at<modulationVarying>(modulation, i) * halfMix + rest;
+            const float g = limited(at<modulationVarying>(modulation, i)) * halfMix + rest;
             outLeft[i] = inLeft[i] * g;
             outRight[i] = inRight[i] * g;
         }

@@ -4,6 +4,7 @@
 #include "audio/Port.h"
 #include "state/BoolState.h"
 
+#include <algorithm>
 #include <array>
 
 class AudioMath;
@@ -31,7 +32,13 @@ public:
 
     void process(int numSamples);
 
-    static float gain(float modulation, float mix) { return (modulation * 0.5f - 0.5f) * mix + 1.0f; }
+    // Spline segments and restart bridges may overshoot -1..1; the gain never leaves 0..1 for it, so no wave
+    // raises the level or flips the polarity.
+    static float limited(float modulation) { return std::clamp(modulation, -1.0f, 1.0f); }
+    static float gain(float modulation, float mix)
+    {
+        return (limited(modulation) * 0.5f - 0.5f) * mix + 1.0f;
+    }
     static float cutoffHz(float bandFrequency);
     // The one-pole low-pass's gain G / (1 + G) at the current sample rate.
     float bandCoefficient(float bandFrequency) const;

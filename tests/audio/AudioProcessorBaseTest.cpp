@@ -23,14 +23,14 @@ protected:
     std::unique_ptr<ProcessorFixture> fixture = std::make_unique<ProcessorFixture>();
 };
 
-// Processors built while this lives see an Audio Unit wrapper.
-struct AsAudioUnit
+// Processors built while this lives see the given wrapper.
+struct AsWrapper
 {
-    AsAudioUnit()
+    explicit AsWrapper(juce::AudioProcessor::WrapperType type)
     {
-        juce::AudioProcessor::setTypeOfNextNewPlugin(juce::AudioProcessor::wrapperType_AudioUnit);
+        juce::AudioProcessor::setTypeOfNextNewPlugin(type);
     }
-    ~AsAudioUnit()
+    ~AsWrapper()
     {
         juce::AudioProcessor::setTypeOfNextNewPlugin(juce::AudioProcessor::wrapperType_Undefined);
     }
@@ -73,7 +73,7 @@ TEST_F(AudioProcessorBaseTest, AudioUnitOutputsCarryTheExtraLatency)
     for (int channels : {2, 1})
     {
         SCOPED_TRACE(channels);
-        const AsAudioUnit audioUnit;
+        const AsWrapper audioUnit{juce::AudioProcessor::wrapperType_AudioUnit};
         const auto buses =
             channels == 2 ? ProcessorFixture::stereoBuses() : ProcessorFixture::monoWithStereoSidechain();
         fixture.reset();
@@ -254,4 +254,100 @@ TEST_F(AudioProcessorBaseTest, TheTimerDrainsTheAudioQueueOnlyWhenNoBlockCameFor
     fixture->audioQueue->post(new RecordingTask(processor().log));
     processor().timerCallback();
     EXPECT_EQ(queued(), 0) << "right after the host released resources";
+}
+
+namespace
+{
+// JUCE's LV2 wrapper: a position only in the blocks that come with a position message.
+struct MessagePlayHead : juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> getPosition() const override { return std::exchange(message, {}); }
+
+    void send(bool playing, double bpm, double ppq)
+    {
+        PositionInfo info;
+        info.setIsPlaying(playing);
+        info.setBpm(bpm);
+        info.setPpqPosition(ppq);
+        message = info;
+    }
+
+    mutable juce::Optional<PositionInfo> message;
+};
+
+class MessageTransport : public AudioProcessorBaseTest
+{
+protected:
+    void build(juce::AudioProcessor::WrapperType type)
+    {
+        const AsWrapper wrapper(type);
+        fixture = std::make_unique<ProcessorFixture>();
+        processor().setPlayHead(&playHead);
+        fixture->prepare(48000.0, 480);
+    }
+
+    ~MessageTransport() override { processor().setPlayHead(nullptr); }
+
+    // Blocks of 480 samples at 48 kHz: a hundredth of a second each.
+    void runBlocks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            runSilentBlock(480);
+    }
+
+    const AudioMath& transport() const { return *fixture->audioMath; }
+
+    MessagePlayHead playHead;
+};
+} // namespace
+
+TEST_F(MessageTransport, UnderLv2TheLastPlayingPositionIsCarriedUntilTheNextMessage)
+{
+    build(juce::AudioProcessor::wrapperType_LV2);
+    playHead.send(true, 120.0, 0.0);
+    runBlocks(50);
+    EXPECT_TRUE(transport().isPlaying());
+    EXPECT_EQ(transport().getBpm(), 120.0);
+    EXPECT_NEAR(transport().getPpqPosition(), 1.0, 1e-9);
+    EXPECT_NEAR(transport().getPositionRing().at(-480), 0.98, 1e-9) << "the last block's first sample";
+
+    playHead.send(true, 90.0, 4.0);
+    runBlocks(100);
+    EXPECT_EQ(transport().getBpm(), 90.0) << "a changed tempo comes with the next message";
+    EXPECT_NEAR(transport().getPpqPosition(), 5.5, 1e-9);
+
+    playHead.send(false, 90.0, 5.5);
+    runBlocks(2);
+    EXPECT_FALSE(transport().isPlaying());
+    EXPECT_EQ(transport().getBpm(), 1.0) << "a stopped transport is not carried";
+}
+
+TEST_F(MessageTransport, UnderLv2ResetAndPrepareDropTheCarriedPosition)
+{
+    build(juce::AudioProcessor::wrapperType_LV2);
+    playHead.send(true, 120.0, 0.0);
+    runBlocks(2);
+    processor().reset();
+    runBlocks(1);
+    EXPECT_FALSE(transport().isPlaying());
+
+    playHead.send(true, 120.0, 0.0);
+    runBlocks(2);
+    fixture->prepare(44100.0, 480);
+    runBlocks(1);
+    EXPECT_FALSE(transport().isPlaying());
+}
+
+TEST_F(MessageTransport, OtherWrappersReadOnlyWhatTheHostGives)
+{
+    for (auto type : {juce::AudioProcessor::wrapperType_VST3, juce::AudioProcessor::wrapperType_Undefined})
+    {
+        build(type);
+        playHead.send(true, 120.0, 0.0);
+        runBlocks(1);
+        EXPECT_TRUE(transport().isPlaying());
+        runBlocks(1);
+        EXPECT_FALSE(transport().isPlaying()) << type;
+        EXPECT_EQ(transport().getBpm(), 1.0) << type;
+    }
 }

@@ -126,7 +126,7 @@ protected:
 constexpr StateUpdateContext userChange{StateUpdateContext::userTree};
 } // namespace
 
-TEST(ParameterQuantification, LegacyStepsDifferFromTheControlsSteps)
+TEST(ParameterQuantification, IndicesLieOnTheAnnouncedStepsAndOldAutomationKeepsItsIndex)
 {
     auto const& legacy = ParameterQuantification::Provider<ParameterQuantification::Legacy>::getInstance();
     struct Case
@@ -140,9 +140,19 @@ TEST(ParameterQuantification, LegacyStepsDifferFromTheControlsSteps)
           Case{2, 0.5f, 1}, Case{2, 0.49f, 0}, Case{4, -3.0f, 0}, Case{4, 7.0f, 3}})
         EXPECT_EQ(legacy.toIndex(c.numValues, c.value), c.index) << c.numValues << " " << c.value;
     EXPECT_FLOAT_EQ(legacy.toNormalised(3, 4), 1.0f);
-    EXPECT_FLOAT_EQ(legacy.toNormalised(2, 4), 0.5f);
+    EXPECT_FLOAT_EQ(legacy.toNormalised(2, 4), 2.0f / 3.0f);
     EXPECT_FLOAT_EQ(legacy.toNormalised(0, 16), 0.0f);
     EXPECT_FLOAT_EQ(legacy.toNormalised(1, 2), 1.0f);
+    EXPECT_FLOAT_EQ(legacy.toNormalised(0, 1), 1.0f);
+    for (int n : {2, 4, 16})
+        for (int i = 0; i < n; ++i)
+        {
+            const float onStep = static_cast<float>(i) / static_cast<float>(n - 1);
+            EXPECT_FLOAT_EQ(legacy.toNormalised(i, n), onStep) << i << " of " << n;
+            EXPECT_EQ(legacy.toIndex(n, onStep), i) << i << " of " << n;
+            EXPECT_EQ(legacy.toIndex(n, static_cast<float>(i) / static_cast<float>(n)), i)
+                << "recorded as " << i << " / " << n;
+        }
 }
 
 TEST(ParameterHold, EndsAfterItsDurationAlsoAcrossTheCounterWrap)
@@ -185,7 +195,7 @@ TEST_F(HostParameters, TwelveInTheirFixedOrderWithTheDocumentsDefaults)
     EXPECT_FALSE(parameter(11).isDiscrete());
     EXPECT_EQ(parameter(11).getNumSteps(), juce::AudioProcessor::getDefaultNumParameterSteps());
 
-    EXPECT_FLOAT_EQ(parameter(1).getDefaultValue(), 0.25f);
+    EXPECT_FLOAT_EQ(parameter(1).getDefaultValue(), 1.0f / 3.0f);
     EXPECT_FLOAT_EQ(parameter(9).getDefaultValue(), 0.5f);
     EXPECT_FLOAT_EQ(parameter(11).getDefaultValue(), 1.0f);
     EXPECT_FLOAT_EQ(parameter(0).getDefaultValue(), 0.0f);
@@ -254,8 +264,8 @@ TEST_F(HostParameters, EditorChangesReachTheHostInGesturesAndHoldBackTheHost)
     // A step change made in the editor: one change wrapped in a gesture of its own.
     ui.loopLength.setIndex(3, userChange);
     ui.loopLength.setIndex(2, userChange);
-    EXPECT_EQ(host.told, (Told{"begin 1", "1=1.0000", "end 1", "begin 1", "1=0.5000", "end 1"}));
-    EXPECT_FLOAT_EQ(parameter(1).getValue(), 0.5f);
+    EXPECT_EQ(host.told, (Told{"begin 1", "1=1.0000", "end 1", "begin 1", "1=0.6667", "end 1"}));
+    EXPECT_FLOAT_EQ(parameter(1).getValue(), 2.0f / 3.0f);
     EXPECT_EQ(audioQueue.getPendingCount(), 0) << "a value that came from the editor is not posted back";
 
     // A drag of the mix: one gesture, each value in between.
@@ -304,8 +314,55 @@ TEST_F(HostParameters, TakeTheValuesOfALoadedTree)
     parameter(0).setValue(0.6f);
     handler->takeValuesFrom(loadEnvironment.getTargetProvider());
     EXPECT_FLOAT_EQ(parameter(1).getValue(), 1.0f);
-    EXPECT_FLOAT_EQ(parameter(3).getValue(), 0.125f);
+    EXPECT_FLOAT_EQ(parameter(3).getValue(), 2.0f / 15.0f);
     EXPECT_FLOAT_EQ(parameter(11).getValue(), 0.3f);
     EXPECT_FLOAT_EQ(parameter(0).getValue(), 0.6f) << "placeholders keep their own";
+    EXPECT_TRUE(host.told.empty());
+}
+
+namespace
+{
+// Processors built after it see JUCE's LV2 wrapper, until the fixture built on it is complete.
+struct Lv2Wrapper
+{
+    Lv2Wrapper() { juce::AudioProcessor::setTypeOfNextNewPlugin(juce::AudioProcessor::wrapperType_LV2); }
+};
+
+// The same parameters in a processor that JUCE's LV2 wrapper hosts.
+class Lv2HostParameters : private Lv2Wrapper, public HostParameters
+{
+protected:
+    Lv2HostParameters()
+    {
+        juce::AudioProcessor::setTypeOfNextNewPlugin(juce::AudioProcessor::wrapperType_Undefined);
+    }
+};
+} // namespace
+
+TEST_F(Lv2HostParameters, AnnouncingTellsEveryValueWithoutAGesture)
+{
+    ASSERT_EQ(host.wrapperType, juce::AudioProcessor::wrapperType_LV2);
+    parameter(4).setValue(0.7f);
+    handler->announceValues();
+    Told expected;
+    for (int i = 0; i < 12; ++i)
+        expected.push_back(std::to_string(i) + "=" + juce::String(parameter(i).getValue(), 4).toStdString());
+    EXPECT_EQ(host.told, expected);
+    EXPECT_EQ(host.told[4], "4=0.7000");
+    EXPECT_EQ(audioQueue.getPendingCount(), 1) << "only the host's own change was posted";
+}
+
+TEST_F(Lv2HostParameters, AnEditThatLeavesTheValueAsItIsIsToldToo)
+{
+    parameter(11).setValue(0.7f);
+    ui.mix.setNormalised(0.7f, userChange);
+    EXPECT_EQ(host.told, (Told{"11=0.7000"}));
+}
+
+TEST_F(HostParameters, OtherWrappersAreNeverToldAnUnchangedValue)
+{
+    handler->announceValues();
+    parameter(11).setValue(0.7f);
+    ui.mix.setNormalised(0.7f, userChange);
     EXPECT_TRUE(host.told.empty());
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -63,7 +64,7 @@ TEST_P(ProductProcessor, TwelveHostParametersHoldTheDefaultBanksValues)
     EXPECT_EQ(names,
               (std::vector<juce::String>{reserved, "Loop Length", reserved, "Used Wave", reserved, reserved,
                                          reserved, reserved, "Band On", "Band Frequency", reserved, "Mix"}));
-    EXPECT_FLOAT_EQ(instance.parameter(1).getValue(), 0.25f) << "a quarter bar: index 1 of 4";
+    EXPECT_FLOAT_EQ(instance.parameter(1).getValue(), 1.0f / 3.0f) << "a quarter bar: index 1 of 4";
     EXPECT_FLOAT_EQ(instance.parameter(3).getValue(), 0.0f);
     EXPECT_FLOAT_EQ(instance.parameter(8).getValue(), 0.0f);
     EXPECT_FLOAT_EQ(instance.parameter(9).getValue(), 0.5f);
@@ -96,6 +97,39 @@ TEST_P(ProductProcessor, DucksOncePerLoopInTimeWithTheHost)
     auto const slower = instance.render(constant(0.5f, 6 * period));
     for (int i = 2 * period; i < 4 * period; i += 97)
         ASSERT_NEAR(slower.getSample(0, i), slower.getSample(0, i + 2 * period), 2e-3f) << i;
+}
+
+// Spline segments and the restart bridge overshoot the wave's range: no wave may raise the level or flip
+// its polarity, neither looping with the host nor restarted by notes in mid-wave.
+TEST_P(ProductProcessor, EveryDefaultWaveKeepsTheGainWithinZeroAndOne)
+{
+    instance.prepare(sampleRate());
+    const int period = static_cast<int>(std::lround(sampleRate() / 2.0));
+    for (bool restarted : {false, true})
+    {
+        setSpeedType(restarted ? SpeedType::MidiLoop : SpeedType::HostSync, restarted);
+        for (int wave = 0; wave < 16; ++wave)
+        {
+            instance.parameter(3).setValueNotifyingHost(static_cast<float>(wave) / 15.0f);
+            juce::AudioBuffer<float> buffer(2, instance.blockSize);
+            for (int start = 0; start < 2 * period; start += instance.blockSize)
+            {
+                for (int channel = 0; channel < 2; ++channel)
+                    juce::FloatVectorOperations::fill(buffer.getWritePointer(channel), 1.0f,
+                                                      instance.blockSize);
+                juce::MidiBuffer notes;
+                if (restarted && (start / instance.blockSize) % 37 == 0)
+                    notes.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 11);
+                instance.processor->processBlock(buffer, notes);
+                instance.playHead->advance(instance.blockSize);
+                for (int i = 0; i < instance.blockSize; ++i)
+                {
+                    ASSERT_LE(buffer.getSample(0, i), 1.0f) << "wave " << wave << " at " << start + i;
+                    ASSERT_GE(buffer.getSample(0, i), 0.0f) << "wave " << wave << " at " << start + i;
+                }
+            }
+        }
+    }
 }
 
 TEST_P(ProductProcessor, MixZeroPassesTheInputUnchanged)
@@ -229,3 +263,42 @@ TEST(ProductBuses, MainInEqualsMainOutAndTheSidechainIsAtMostStereo)
 
 INSTANTIATE_TEST_SUITE_P(SampleRates, ProductProcessor, ::testing::Values(44100.0, 48000.0),
                          [](auto const& rate) { return std::to_string(static_cast<int>(rate.param)); });
+
+namespace
+{
+class ToldParameters : public juce::AudioProcessorListener
+{
+public:
+    void audioProcessorParameterChanged(juce::AudioProcessor*, int index, float) override
+    {
+        told.insert(index);
+    }
+    void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    std::set<int> told;
+};
+} // namespace
+
+// JUCE's LV2 wrapper starts listening once the processor is built and sends hosts only what it is told.
+TEST(ProductHostParameters, UnderLv2EveryValueIsToldAtPrepareAndAfterARestore)
+{
+    for (auto type : {juce::AudioProcessor::wrapperType_LV2, juce::AudioProcessor::wrapperType_VST3})
+    {
+        juce::AudioProcessor::setTypeOfNextNewPlugin(type);
+        ProductInstance instance;
+        juce::AudioProcessor::setTypeOfNextNewPlugin(juce::AudioProcessor::wrapperType_Undefined);
+        ToldParameters wrapper;
+        instance.processor->addListener(&wrapper);
+        const auto all = type == juce::AudioProcessor::wrapperType_LV2 ? 12u : 0u;
+
+        instance.prepare(48000.0);
+        EXPECT_EQ(wrapper.told.size(), all) << type;
+
+        wrapper.told.clear();
+        juce::MemoryBlock chunk;
+        instance.processor->getStateInformation(chunk);
+        instance.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+        EXPECT_EQ(wrapper.told.size(), all) << type;
+        instance.processor->removeListener(&wrapper);
+    }
+}

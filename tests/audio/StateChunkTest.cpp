@@ -86,7 +86,7 @@ TEST(StateChunk, RestoresEverythingInAFreshInstance)
     expectEdited(restored.uiDocument());
     EXPECT_FALSE(restored.uiDocument().metaData.pluginStateDirty.getValue());
     EXPECT_FLOAT_EQ(restored.parameter(11).getValue(), 0.3f) << "the host learns the restored values";
-    EXPECT_FLOAT_EQ(restored.parameter(1).getValue(), 0.5f);
+    EXPECT_FLOAT_EQ(restored.parameter(1).getValue(), 2.0f / 3.0f) << "a half bar: index 2 of 4";
     EXPECT_EQ(restored.processor->getProgramName(0), "Verse");
     restored.block();
     expectEdited(restored.audioDocument());

@@ -92,6 +92,34 @@ TEST_F(TovrelModulationTest, GainBlendsTheModulationWithTheMix)
     }
 }
 
+// Spline segments and restart bridges overshoot -1..1 a little: the level must neither rise nor flip.
+TEST_F(TovrelModulationTest, AnOvershootingModulationKeepsTheGainWithinZeroAndOne)
+{
+    struct Case
+    {
+        float modulation;
+        float gain;
+    };
+    for (const auto& c : {Case{1.0018f, 1.0f}, Case{3.0f, 1.0f}, Case{-1.002f, 0.0f}, Case{-4.0f, 0.0f}})
+        for (bool mixVarying : {false, true})
+            for (bool modulationVarying : {false, true})
+            {
+                SCOPED_TRACE(testing::Message() << c.modulation << (mixVarying ? " varying mix" : "")
+                                                << (modulationVarying ? " varying modulation" : ""));
+                EXPECT_EQ(TovrelModulation::gain(c.modulation, 1.0f), c.gain);
+                modulation.setConstant(c.modulation);
+                mix.setConstant(1.0f);
+                if (modulationVarying)
+                    modulation.expand(64);
+                if (mixVarying)
+                    mix.expand(64);
+                input.setConstant(0.5f, -0.5f);
+                stage.process(64);
+                EXPECT_EQ(output.left[63], 0.5f * c.gain);
+                EXPECT_EQ(output.right[0], -0.5f * c.gain);
+            }
+}
+
 TEST_F(TovrelModulationTest, MixZeroIsTheInputExactly)
 {
     std::minstd_rand random(7);

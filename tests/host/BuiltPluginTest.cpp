@@ -277,7 +277,7 @@ TEST_P(BuiltPluginTest, ShowsTheTwelveHostParameters)
             names.add(parameter->getName(64));
     EXPECT_EQ(names, expected) << names.joinIntoString(", ");
     EXPECT_NEAR(findParameter(*plugin, "Mix")->getValue(), 1.0f, 1e-6f);
-    EXPECT_NEAR(findParameter(*plugin, "Loop Length")->getValue(), 0.25f, 1e-6f);
+    EXPECT_NEAR(findParameter(*plugin, "Loop Length")->getValue(), 1.0f / 3.0f, 1e-6f);
 }
 
 TEST_P(BuiltPluginTest, DucksOncePerLoopAt120Bpm)
@@ -326,7 +326,7 @@ TEST_P(BuiltPluginTest, StateRoundTripsIntoAFreshInstance)
     {
         Session session(*original, sampleRate);
         findParameter(*original, "Loop Length")->setValueNotifyingHost(1.0f);
-        findParameter(*original, "Used Wave")->setValueNotifyingHost(0.5f);
+        findParameter(*original, "Used Wave")->setValueNotifyingHost(8.0f / 15.0f);
         findParameter(*original, "Band On")->setValueNotifyingHost(1.0f);
         findParameter(*original, "Mix")->setValueNotifyingHost(0.4f);
         session.renderSeconds(0.0f, 0.1);
@@ -391,6 +391,43 @@ TEST_P(BuiltPluginTest, ReportsTheLatencyOfEachSpeedType)
             pumpMessages();
             EXPECT_EQ(plugin->getLatencySamples(), c.latency) << rate << " speed type " << c.speedType;
         }
+    }
+}
+
+// Hosts snap a stepped parameter to the n - 1 even steps JUCE announces: every step must come back as it was
+// set after a save and a restore into a fresh instance.
+TEST(Vst3SteppedParameters, EveryStepSurvivesASaveAndARestore)
+{
+    struct Stepped
+    {
+        const char* name;
+        int numValues;
+    };
+    const Stepped stepped[]{{"Loop Length", 4}, {"Used Wave", 16}, {"Band On", 2}};
+    PluginHost host;
+    juce::String error;
+    auto original = host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error);
+    ASSERT_NE(original, nullptr) << error;
+    Session session(*original, sampleRate);
+    for (int k = 0; k < 16; ++k)
+    {
+        const auto step = [k](const Stepped& parameter)
+        { return (float)juce::jmin(k, parameter.numValues - 1) / (float)(parameter.numValues - 1); };
+        for (const auto& parameter : stepped)
+            findParameter(*original, parameter.name)->setValueNotifyingHost(step(parameter));
+        session.renderSeconds(0.0f, 0.02);
+        juce::MemoryBlock chunk;
+        original->getStateInformation(chunk);
+
+        auto restored = host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error);
+        ASSERT_NE(restored, nullptr) << error;
+        Session restoredSession(*restored, sampleRate);
+        restored->setStateInformation(chunk.getData(), (int)chunk.getSize());
+        restoredSession.renderSeconds(0.0f, 0.02);
+        pumpMessages();
+        for (const auto& parameter : stepped)
+            EXPECT_EQ(findParameter(*restored, parameter.name)->getValue(), step(parameter))
+                << parameter.name << " step " << k;
     }
 }
 

@@ -1,0 +1,148 @@
+// The built LV2 in a host on lilv that behaves as Ardour and jalv do: a time position only when the
+// transport starts or changes, parameter values only through patch:Set messages.
+#include "LilvHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+constexpr int beat = 24000; // a quarter note at 120 bpm
+constexpr float level = 0.5f;
+
+std::string parameterUri(int index)
+{
+    return std::string(TOVREL_LV2_URI) + ":param" + (index < 10 ? "0" : "") + std::to_string(index);
+}
+
+const std::string loopLength = parameterUri(1);
+const std::string usedWave = parameterUri(3);
+const std::string mix = parameterUri(11);
+
+class BuiltLv2 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(host.hasPlugin()) << TOVREL_LV2_BUNDLE;
+        ASSERT_TRUE(host.instantiate());
+    }
+
+    // The gain of numSamples of a constant input, appended to the gain rendered so far.
+    void render(int numSamples)
+    {
+        for (int done = 0; done < numSamples; done += blockSize)
+            for (float sample : host.run(std::vector<float>(std::min(blockSize, numSamples - done), level)))
+                gain.push_back(sample / level);
+    }
+
+    // Ducked just after each beat from first on, open in its middle.
+    void expectDucks(int first, int count, int length)
+    {
+        for (int k = 0; k < count; ++k)
+        {
+            const auto start = static_cast<std::size_t>(first + k * length);
+            EXPECT_LT(gain.at(start + 480), 0.2f) << "beat " << k << " of " << length << " samples";
+            EXPECT_GT(gain.at(start + static_cast<std::size_t>(length / 2)), 0.9f) << "beat " << k;
+        }
+    }
+
+    // Runs silent blocks until the plugin has told values for every name, for at most a second.
+    std::map<std::string, float> toldValues(const std::vector<std::string>& names)
+    {
+        std::map<std::string, float> told;
+        const std::vector<float> silence(blockSize, 0.0f);
+        for (int attempt = 0; attempt < 100; ++attempt)
+        {
+            host.run(silence);
+            for (const auto& [name, value] : host.takeParameterValues())
+                told[name] = value;
+            if (std::all_of(names.begin(), names.end(),
+                            [&](const auto& name) { return told.count(name) != 0; }))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return told;
+    }
+
+    LilvHost host{TOVREL_LV2_BUNDLE, TOVREL_LV2_URI, sampleRate, blockSize};
+    std::vector<float> gain;
+};
+} // namespace
+
+TEST_F(BuiltLv2, DucksOncePerQuarterNoteFromASinglePositionMessage)
+{
+    for (bool withBeat : {false, true})
+    {
+        SCOPED_TRACE(withBeat ? "with time:beat" : "as jalv and Ardour send it");
+        ASSERT_TRUE(host.instantiate());
+        gain.clear();
+        host.sendPosition({0, 1.0f, 0.0, 120.0f, withBeat});
+        render(8 * beat + beat / 2);
+        expectDucks(0, 8, beat);
+
+        // Stopped in the middle of a beat: no duck comes any more.
+        host.sendPosition({8 * beat + beat / 2, 0.0f, 8.5, 120.0f, withBeat});
+        const auto stoppedAt = gain.size();
+        render(4 * beat);
+        EXPECT_GT(*std::min_element(gain.begin() + static_cast<std::ptrdiff_t>(stoppedAt), gain.end()), 0.9f);
+    }
+}
+
+TEST_F(BuiltLv2, StartingInTheMiddleOfTheSongDucksOnItsBeats)
+{
+    // Half a beat before beat 8, as a host sends it when its transport starts there.
+    host.sendPosition({7 * beat + beat / 2, 1.0f, 7.5, 120.0f});
+    render(4 * beat);
+    expectDucks(beat / 2, 3, beat);
+}
+
+TEST_F(BuiltLv2, ATempoChangeInALaterMessageChangesThePeriod)
+{
+    host.sendPosition({0, 1.0f, 0.0, 120.0f});
+    render(4 * beat);
+    host.sendPosition({4 * beat, 1.0f, 4.0, 90.0f});
+    render(4 * 32000);
+    expectDucks(4 * beat, 4, 32000);
+}
+
+TEST_F(BuiltLv2, TellsItsValuesAfterInstantiationAndAfterARestore)
+{
+    std::vector<std::string> all;
+    for (int i = 0; i < 12; ++i)
+        all.push_back(parameterUri(i));
+    auto told = toldValues(all);
+    EXPECT_EQ(told.size(), 12u);
+    EXPECT_FLOAT_EQ(told[mix], 1.0f);
+    EXPECT_FLOAT_EQ(told[loopLength], 1.0f / 3.0f) << "a quarter note: step 1 of 0, 1/3, 2/3, 1";
+
+    host.sendParameter(mix, 0.5f);
+    toldValues({});
+    const auto state = host.saveState();
+    ASSERT_NE(state, nullptr);
+
+    ASSERT_TRUE(host.instantiate());
+    toldValues(all);
+    host.restoreState(state);
+    told = toldValues({mix});
+    EXPECT_EQ(told.size(), 12u) << "every value, also the unchanged ones";
+    EXPECT_FLOAT_EQ(told[mix], 0.5f);
+}
+
+TEST_F(BuiltLv2, APatchSetOfTheUsedWaveChangesTheOutput)
+{
+    host.sendPosition({0, 1.0f, 0.0, 120.0f});
+    render(2 * beat);
+    host.sendParameter(usedWave, 7.0f / 15.0f);
+    render(2 * beat);
+    float largest = 0.0f;
+    for (int i = 0; i < beat; ++i)
+        largest = std::max(largest, std::abs(gain[static_cast<std::size_t>(beat + i)] -
+                                             gain[static_cast<std::size_t>(3 * beat + i)]));
+    EXPECT_GT(largest, 0.1f) << "the eighth wave ducks unlike the first";
+}
