@@ -9,6 +9,9 @@
 #include "ui/services/UiModifierState.h"
 #include "ui/style/StylesCache.h"
 
+// In this order: "BufferedImageHandler", "OpenGlHandler", "UiModifierState", "StateControls", "Dialogs",
+// "MainMenuBuilder", "HxLookAndFeel", "HxMouse", "UiCache", "TimerSlaves", "StylesCache"; each part of the
+// toolkit adds its own at its place.
 void registerToolkitServices(ServiceProvider& provider)
 {
     // Before the editor resolves its first font.
