@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shell/IdentifierHash.h"
 #include "ui/base/ElementId.h"
 #include "ui/controls/ReactiveControl.h"
-#include "ui/style/IdentifierHash.h"
 
 #include <memory>
 #include <unordered_map>
