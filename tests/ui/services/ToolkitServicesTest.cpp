@@ -17,6 +17,11 @@ TEST(ToolkitServices, TheUiDomainOpensAndClosesAlike)
                                      "AbstractEventDispatcher",
                                      "StateModelTreeTargetProvider",
                                      "Notifications",
+                                     "BufferedImageHandler",
+                                     "OpenGlHandler",
+                                     "UiModifierState",
+                                     "StateControls",
+                                     "TimerSlaves",
                                      "StylesCache"};
     for (int opening = 0; opening < 2; ++opening)
     {
