@@ -2,13 +2,38 @@
 
 #include "ui/base/HxComponent.h"
 
-// The toolkit's elements side by side on one panel, styled by the gallery's sheet; each part of the
-// toolkit adds its own section.
+#include <cstdint>
+#include <vector>
+
+class PluginState;
+class RegionClickControl;
+class TipView;
+
+// The toolkit's elements side by side on one panel of the editor's size, bound to the states of the
+// instance's document and styled by the gallery's sheet; each part of the toolkit adds its own section.
 class Gallery : public HxComponent
 {
 public:
+    static constexpr int width = 604;
+    static constexpr int height = 308;
+
     explicit Gallery(ServiceProvider& serviceProvider);
+
+    // The pointer entering the control with the long tip: its tip client posts the tip, which the tip
+    // view shows at the next drain of the "ui" queue.
+    void pointAtLongTip();
+    // Lets the tip view's clock run on by `milliseconds`.
+    void advanceTipClock(std::int64_t milliseconds);
 
 private:
     void addPlacements();
+    void addKnobs(PluginState& document);
+    void addGradients();
+    void addRegionText();
+    void addTipView();
+    void addWaves(PluginState& document);
+
+    std::vector<RegionClickControl*> texts;
+    TipView* tipView = nullptr;
+    std::int64_t tipClock = 0;
 };
