@@ -5,12 +5,6 @@ RegionClickControl::RegionClickControl(ServiceProvider& services, ValueAdapterCa
 {
 }
 
-// The handler goes before the click control's parts and the text it looks at.
-RegionClickControl::~RegionClickControl()
-{
-    regionHandler.reset();
-}
-
 void RegionClickControl::setRegionHandler(std::unique_ptr<RegionClickHandler> handler)
 {
     regionHandler = std::move(handler);

@@ -12,7 +12,6 @@ class RegionClickControl : public ClickControl, public RegionClickControlBase
 {
 public:
     RegionClickControl(ServiceProvider& services, ValueAdapterCarrier carrier);
-    ~RegionClickControl() override;
 
     // Replaces the handler and lets it set the cursor for the current state at once.
     void setRegionHandler(std::unique_ptr<RegionClickHandler> handler);
@@ -25,5 +24,6 @@ public:
 private:
     std::optional<int> regionUnderMouse;
     std::optional<int> activeRegion;
+    // Goes before the click control's parts and the text it looks at.
     std::unique_ptr<RegionClickHandler> regionHandler;
 };

@@ -1,5 +1,6 @@
 #include "ui/elements/TextElement.h"
 
+#include "ui/base/HeldAttribute.h"
 #include "ui/controls/RegionClickControlBase.h"
 #include "ui/style/Attributes.h"
 #include "ui/style/StyleWrapper.h"
@@ -177,10 +178,8 @@ void TextElement::moved()
 // placed within 2^31 pixels loses its width to float rounding, and the alignment breaks no line.
 std::optional<juce::Point<int>> TextElement::getDefaultSize() const
 {
-    const auto* maxWidth =
-        getVariants()[static_cast<size_t>(getVariantIndex())].find(Text::MAX_TEXT_WIDTH.getId());
-    const auto* setWidth = maxWidth != nullptr ? maxWidth->get<AttributeType::INT>() : nullptr;
-    const float width = setWidth != nullptr ? static_cast<float>(*setWidth) - 2.0f : unlimitedWidth;
+    const auto* maxWidth = findHeldAttribute(*this, Text::MAX_TEXT_WIDTH);
+    const float width = maxWidth != nullptr ? static_cast<float>(*maxWidth) - 2.0f : unlimitedWidth;
     runStepsUpTo(attributed, width);
     auto measured = attributedText;
     measured.setJustification(juce::Justification::topLeft);

@@ -89,6 +89,10 @@ TEST_F(RegionClickControlTest, TheLinkUnderThePointerIsActiveAndClicksOnce)
 {
     auto& control = make(manual);
     ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(control.getParentComponent(), &parent);
+    // Sized to what the text measures, wrapped at the parent's width.
+    EXPECT_EQ(juce::Point<int>(control.getWidth(), control.getHeight()), *textOf(control).getDefaultSize());
+    EXPECT_LE(control.getWidth(), parent.getWidth());
     EXPECT_EQ(control.getActiveRegion(), std::nullopt);
 
     enterAndMove(control, centreOf(control, 1));

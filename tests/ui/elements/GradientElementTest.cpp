@@ -1,6 +1,8 @@
 #include "ui/elements/GradientElement.h"
 
 #include "ui/UiDomainInstance.h"
+#include "ui/controls/ClickControl.h"
+#include "ui/controls/MouseGestures.h"
 #include "ui/elements/ElementStyles.h"
 #include "ui/style/StyleWrapper.h"
 
@@ -40,4 +42,25 @@ TEST_F(GradientElementTest, RunsFromTheFirstColourToTheSecond)
     image = paint(toLeft);
     EXPECT_TRUE(near(image.getPixelAt(0, 10), ElementStyles::second));
     EXPECT_TRUE(near(image.getPixelAt(99, 10), ElementStyles::first));
+}
+
+// The fill follows the control state ("A_OVER" while the pointer is over) and the element's size.
+TEST_F(GradientElementTest, TheFillFollowsTheStateAndTheSize)
+{
+    MouseGestures gestures;
+    ClickControl control(ui.services(), {});
+    auto* gradient = new GradientElement(ui.services(), GradientElement::toRight(), &ElementStyles::gradient);
+    control.addElement(ElementNames::FRONT, gradient);
+    control.setSize(100, 20);
+    EXPECT_TRUE(near(paint(*gradient).getPixelAt(0, 10), ElementStyles::first));
+
+    MouseGestures::enter(control);
+    ASSERT_EQ(control.getControlState(), ControlState::OVER);
+    EXPECT_TRUE(near(paint(*gradient).getPixelAt(0, 10), ElementStyles::firstOver));
+
+    control.setSize(200, 20);
+    const auto wider = paint(*gradient);
+    EXPECT_TRUE(near(wider.getPixelAt(0, 10), ElementStyles::firstOver));
+    EXPECT_TRUE(near(wider.getPixelAt(199, 10), ElementStyles::second));
+    EXPECT_FALSE(near(wider.getPixelAt(99, 10), ElementStyles::second));
 }

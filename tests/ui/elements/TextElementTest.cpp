@@ -160,3 +160,15 @@ TEST_F(TextElementTest, DefaultSizeIsMeasuredTwoPixelsInsideTheMaximumWidth)
     text.setText("");
     EXPECT_EQ(text.getDefaultSize(), juce::Point<int>(2, 0));
 }
+
+// Laid out centred within 2^31 pixels, JUCE loses the lines' widths to float rounding.
+TEST_F(TextElementTest, ACentredTextMeasuresItsOwnWidth)
+{
+    text.setText("Two lines\nof different widths");
+    const auto leftAligned = text.getDefaultSize();
+    for (const int flags : {juce::Justification::centred, juce::Justification::right})
+    {
+        text.setAttribute(Text::JUSTIFICATION, juce::Justification(flags));
+        EXPECT_EQ(text.getDefaultSize(), leftAligned);
+    }
+}
