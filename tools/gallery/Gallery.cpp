@@ -13,10 +13,12 @@
 #include "ui/base/TopRight.h"
 #include "ui/base/TopRightWidth.h"
 #include "ui/controls/CompositeControl.h"
+#include "ui/controls/FlipControl.h"
 #include "ui/controls/RegionClickControl.h"
 #include "ui/controls/RegionText.h"
 #include "ui/controls/SetControl.h"
 #include "ui/elements/BackgroundElement.h"
+#include "ui/elements/Box.h"
 #include "ui/elements/GradientElement.h"
 #include "ui/elements/LabelElement.h"
 #include "ui/elements/RingElement.h"
@@ -40,6 +42,21 @@ StyleWrapper swatch(int shade)
 {
     return {&GalleryStyles::swatch, std::tuple{shade}};
 }
+// A back that follows the control's state, and a caption on it.
+template <class Control>
+Control* button(Control* control, LabelText const& text,
+                StyleWrapper const& back = &GalleryStyles::buttonBack)
+{
+    auto& services = control->getServices();
+    control->addElement(ElementNames::BACK, new BackgroundElement(services, back));
+    control->addElement(ElementNames::LABEL, new LabelElement(services, text, &GalleryStyles::buttonLabel));
+    return control;
+}
+
+void addCaption(juce::Component& parent, ServiceProvider& services, juce::String const& text, int x, int y)
+{
+    (new LabelElement(services, text, &GalleryStyles::caption))->addTo(parent, TopLeft(x, y));
+}
 } // namespace
 
 Gallery::Gallery(ServiceProvider& serviceProvider) : HxComponent(serviceProvider)
@@ -49,6 +66,7 @@ Gallery::Gallery(ServiceProvider& serviceProvider) : HxComponent(serviceProvider
     auto& document =
         dynamic_cast<PluginState&>(serviceProvider.getService<PluginStateBase>(ServiceDomain::ui));
     addPlacements();
+    addControls(document);
     addKnobs(document);
     addGradients();
     addRegionText();
@@ -76,6 +94,40 @@ void Gallery::addPlacements()
         (new GallerySwatch(services, swatch(shade)))->addTo(*row, attach.nextBounds(60 + 20 * shade));
         attach.useGap = true;
     }
+}
+
+// Click, flip and set controls on the document's band switch and loop length, labels, and boxes; a
+// disabled panel shows its control disabled.
+void Gallery::addControls(PluginState& document)
+{
+    auto& services = getServices();
+    addCaption(*this, services, "Click, flip (band on, loop length) and a control in a disabled box", 10,
+               124);
+    auto* click = button(new ClickControl(services, {}), "Click", &GalleryStyles::pillButtonBack);
+    click->addTo(*this, Bounds(10, 142, 80, 28));
+    bandSwitch = button(new FlipControl(services, &document.bandOn), "Band");
+    bandSwitch->addTo(*this, Bounds(100, 142, 80, 28));
+    auto* length =
+        button(new FlipControl(services, &document.loopLength), std::function<juce::String(float)>());
+    length->addTo(*this, Bounds(190, 142, 90, 28));
+
+    auto* disabledPanel = new Box(services, &GalleryStyles::panelBox);
+    disabledPanel->addTo(*this, Bounds(290, 138, 180, 36));
+    button(new ClickControl(services, {}), "Disabled")->addTo(*disabledPanel, Bounds(4, 4, 172, 28));
+    disabledPanel->setEnabled(false);
+
+    addCaption(*this, services, "Set controls on the loop length in a dialog box", 10, 186);
+    auto* group = new Box(services, StyleWrapper());
+    group->addTo(*this, Bounds(10, 204, 4 * 84 + 8, 44));
+    auto& frame = addDialogBox(*group, {0, 0, 4 * 84 + 8, 44});
+    juce::StringArray const steps{"1/8", "1/4", "1/2", "1 bar"};
+    for (int step = 0; step < steps.size(); ++step)
+        button(new SetControl(services, &document.loopLength, step), steps[step])
+            ->addTo(frame, Bounds(4 + 84 * step, 8, 80, 28));
+
+    auto* label =
+        new LabelElement(services, "A label that is far too long for its place", &GalleryStyles::caption);
+    label->addTo(*this, Bounds(10, 266, 150, 20));
 }
 
 // Rings over round backs, bound to the document's continuous settings; the last one disabled.
@@ -120,11 +172,11 @@ void Gallery::addGradients()
 void Gallery::addRegionText()
 {
     auto* panel = new HxComponent(getServices());
-    panel->addTo(*this, Bounds(10, 172, 230, 64));
+    panel->addTo(*this, Bounds(372, 180, 228, 66));
     auto& text = RegionText::create(
         getServices(),
         "Read the [manual|link|https://morvane.example/manual] before the [first|e] "
-        "run, or [skip it|link]: every link opens in the browser.",
+        "run, or [skip it|link].",
         *panel, texts, [](juce::String const&) {}, RegionText::Size::large);
     text.setTopLeftPosition(0, 0);
     text.setTip("Links in dialog texts open in the web browser; a text wider than the tip line scrolls "
@@ -145,7 +197,7 @@ void Gallery::addTipView()
     tipView->addElement(ElementNames::RIGHT_GRADIENT_ELEMENT,
                         new GradientElement(services, GradientElement::toLeft(), &BaseStyles::tipFade));
     tipView->getTipLayout().setClock([this] { return tipClock; });
-    tipView->addTo(*this, Bounds(254, 190, 305, 20));
+    tipView->addTo(*this, Bounds(10, 288, 198, 18));
 }
 
 void Gallery::pointAtLongTip()
@@ -190,7 +242,7 @@ void Gallery::addWaves(PluginState& document)
                           new BackgroundElement(services, &GalleryStyles::waveButtonBack));
         auto* wave = new WaveElement(services, &GalleryStyles::waveItem);
         entry->addElement(ElementNames::FRONT, wave);
-        entry->addTo(*this, Bounds(216 + 48 * (i / 2), i % 2 == 0 ? 246 : 275, 45, 26));
+        entry->addTo(*this, Bounds(216 + 48 * (i / 2), i % 2 == 0 ? 250 : 279, 45, 26));
         renderer.sampleCycle(document.waves[id].getData()->points);
         WavePath::show(*wave, cycle);
     }

@@ -32,4 +32,11 @@ public:
     AttributeList largeText() const override;
     AttributeListSet largeTextKinds() const override;
     AttributeListSet largeLinkKinds() const override;
+    // Buttons: a back that follows the control state, and its caption.
+    AttributeList buttonBack() const;
+    AttributeList pillButtonBack() const;
+    AttributeList buttonLabel() const;
+    // A small caption over each group.
+    AttributeList caption() const;
+    AttributeList panelBox() const override;
 };
