@@ -205,13 +205,13 @@ void TextElement::controlStateChanged()
         if (active != hoveredRegion)
         {
             getTextArea();
-            const auto setVariant = [this](std::optional<int> region, int variant)
+            const auto markVariant = [this](std::optional<int> region, int variant)
             {
                 if (region.has_value() && *region >= 0 && *region < static_cast<int>(regionVariants.size()))
                     regionVariants[static_cast<size_t>(*region)] = variant;
             };
-            setVariant(hoveredRegion, 0);
-            setVariant(active, 1);
+            markVariant(hoveredRegion, 0);
+            markVariant(active, 1);
             hoveredRegion = active;
             restartFrom(attributed);
             repaint();
