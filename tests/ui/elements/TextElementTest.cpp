@@ -172,3 +172,19 @@ TEST_F(TextElementTest, ACentredTextMeasuresItsOwnWidth)
         EXPECT_EQ(text.getDefaultSize(), leftAligned);
     }
 }
+
+// A kind registered with no variants has no look of its own: its regions look plain.
+TEST_F(TextElementTest, AKindWithoutVariantsLooksPlain)
+{
+    HoverOwner owner(ui.services());
+    auto* plain = new TextElement(ui.services(), &BaseStyles::largeText);
+    plain->setKindStyle("link", &ElementStyles::emptyKinds);
+    plain->setText("[word|link|a]");
+    owner.addElement(ElementNames::FRONT, plain);
+    owner.setSize(200, 40);
+    const auto everywhere = [](int, int) { return true; };
+    EXPECT_EQ(looksWhere(owner, everywhere), (std::set<Look>{Look::none, Look::text}));
+    owner.active = 0;
+    owner.controlStateChanged();
+    EXPECT_EQ(looksWhere(owner, everywhere), (std::set<Look>{Look::none, Look::text}));
+}
