@@ -31,6 +31,7 @@ protected:
     ElementStyles& sheet = ui.registerSheet(std::make_unique<ElementStyles>());
     std::int64_t now = 1'000'000;
     TipView view{ui.services(), tipStyle(false)};
+    BackgroundElement* back = new BackgroundElement(ui.services(), {});
     TextElement* text = new TextElement(ui.services(), &BaseStyles::largeText);
     GradientElement* left =
         new GradientElement(ui.services(), GradientElement::toRight(), &ElementStyles::gradient);
@@ -41,7 +42,7 @@ protected:
 
     TipViewTest()
     {
-        view.addElement(ElementNames::BACK_ELEMENT, new BackgroundElement(ui.services(), {}));
+        view.addElement(ElementNames::BACK_ELEMENT, back);
         view.addElement(ElementNames::TEXT_ELEMENT, text);
         view.addElement(ElementNames::LEFT_GRADIENT_ELEMENT, left);
         view.addElement(ElementNames::RIGHT_GRADIENT_ELEMENT, right);
@@ -71,7 +72,7 @@ protected:
         view.relayout();
     }
 
-    void tickAt(std::int64_t milliseconds)
+    void tickAfter(std::int64_t milliseconds)
     {
         now += milliseconds;
         view.getTipLayout().timerCallback();
@@ -107,7 +108,7 @@ TEST_F(TipViewTest, AFittingTextSitsByTheJustificationWithTheFadesOutside)
     EXPECT_EQ(left->getX(), -15);
     EXPECT_EQ(right->getX(), 300);
     EXPECT_FALSE(view.getTipLayout().getCycle().isScrolling());
-    tickAt(5000);
+    tickAfter(5000);
     EXPECT_EQ(text->getX(), 100);
 }
 
@@ -122,17 +123,17 @@ TEST_F(TipViewTest, AWiderTextScrollsThroughItsCycle)
     EXPECT_EQ(left->getRight(), 0);
     EXPECT_EQ(right->getX(), 300 - 15);
 
-    tickAt(1600);
+    tickAfter(1600);
     EXPECT_EQ(left->getRight(), 6);
-    tickAt(2400);
+    tickAfter(2400);
     EXPECT_EQ(text->getX(), -118);
-    EXPECT_EQ(view.getChildComponent(0)->getX(), -118);
+    EXPECT_EQ(back->getX(), -118);
 
     // The same text again leaves the scrolling where it is.
     post("A tip far too long for its strip");
     drain();
     EXPECT_EQ(text->getX(), -118);
-    tickAt(7165);
+    tickAfter(7165);
     EXPECT_EQ(text->getX(), -118);
 }
 
@@ -148,7 +149,7 @@ TEST_F(TipViewTest, AnyStyleValuesScrollWithoutHanging)
         drain();
         padTextTo(500);
         for (const std::int64_t jump : {1, 17, 100'000, -50'000, 3})
-            tickAt(jump);
+            tickAfter(jump);
         EXPECT_LE(text->getX(), 0);
         EXPECT_GE(text->getX(), -200);
     }
