@@ -27,8 +27,7 @@ TextStyles stylesOf(RegionText::Size size)
 } // namespace
 
 RegionClickControl& RegionText::create(ServiceProvider& services, juce::String const& text,
-                                       juce::Component& parent,
-                                       std::vector<RegionClickControl*>& textControls,
+                                       HxComponent& parent, std::vector<RegionClickControl*>& textControls,
                                        std::function<void(juce::String const&)> onLink, Size size)
 {
     const auto styles = stylesOf(size);
