@@ -36,17 +36,15 @@ juce::Rectangle<float> WavePath::areaOf(WaveElement const& element)
     return {borders.getLeft() + base, borders.getTop() + base, width, height};
 }
 
-WavePath::WavePath(std::span<const float> waveSamples, juce::Rectangle<float> pictureArea)
-    : samples(waveSamples), area(pictureArea), kept(waveSamples.size(), false)
+WavePath::WavePath(std::span<const float> samples, juce::Rectangle<float> area)
+    : points(samples.size()), kept(samples.size(), false)
 {
+    const auto count = static_cast<float>(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        points[i] = {area.getX() + area.getWidth() * static_cast<float>(i) / count,
+                     area.getCentreY() - samples[i] * area.getHeight() / 2.0f};
     kept.front() = true;
     kept.back() = true;
-}
-
-juce::Point<float> WavePath::pointAt(int index) const
-{
-    return {area.getX() + area.getWidth() * static_cast<float>(index) / static_cast<float>(samples.size()),
-            area.getCentreY() - samples[static_cast<size_t>(index)] * area.getHeight() / 2.0f};
 }
 
 // Douglas-Peucker: keep the sample farthest from the line between the ends while it is farther than the
@@ -58,16 +56,17 @@ void WavePath::keepNeeded(int first, int last)
     {
         const auto [from, to] = spans.back();
         spans.pop_back();
-        const auto start = pointAt(from);
-        const auto chord = pointAt(to) - start;
+        const auto start = points[static_cast<size_t>(from)];
+        const auto chord = points[static_cast<size_t>(to)] - start;
         const float chordLength = chord.getDistanceFromOrigin();
+        const float perLength = chordLength > 0.0f ? 1.0f / chordLength : 0.0f;
         float farthest = 0.0f;
         int farthestIndex = -1;
         for (int i = from + 1; i < to; ++i)
         {
-            const auto offset = pointAt(i) - start;
+            const auto offset = points[static_cast<size_t>(i)] - start;
             const float distance = chordLength > 0.0f
-                                       ? std::abs(offset.x * chord.y - offset.y * chord.x) / chordLength
+                                       ? std::abs(offset.x * chord.y - offset.y * chord.x) * perLength
                                        : offset.getDistanceFromOrigin();
             if (distance > farthest)
             {
@@ -87,9 +86,9 @@ void WavePath::keepNeeded(int first, int last)
 juce::Path WavePath::toPath() const
 {
     juce::Path path;
-    path.startNewSubPath(pointAt(0));
-    for (int i = 1; i < static_cast<int>(samples.size()); ++i)
-        if (kept[static_cast<size_t>(i)])
-            path.lineTo(pointAt(i));
+    path.startNewSubPath(points.front());
+    for (size_t i = 1; i < points.size(); ++i)
+        if (kept[i])
+            path.lineTo(points[i]);
     return path;
 }

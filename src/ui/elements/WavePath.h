@@ -27,12 +27,10 @@ private:
 
     WavePath(std::span<const float> samples, juce::Rectangle<float> area);
 
-    juce::Point<float> pointAt(int index) const;
-    // Marks the samples between `first` and `last` that the picture needs.
+    // Marks the points between `first` and `last` that the picture needs.
     void keepNeeded(int first, int last);
     juce::Path toPath() const;
 
-    std::span<const float> samples;
-    juce::Rectangle<float> area;
+    std::vector<juce::Point<float>> points;
     std::vector<bool> kept;
 };
