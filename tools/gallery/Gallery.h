@@ -1,24 +1,45 @@
 #pragma once
 
 #include "ui/base/HxComponent.h"
-
 #include "ui/controls/FlipControl.h"
 
-class PluginState;
+#include <cstdint>
+#include <vector>
 
-// The toolkit's elements side by side on one panel, styled by the gallery's sheet; each part of the
-// toolkit adds its own section. Controls are bound to the real states of the instance's document.
+class PluginState;
+class RegionClickControl;
+class TipView;
+
+// The toolkit's elements side by side on one panel of the editor's size, styled by the gallery's sheet;
+// each part of the toolkit adds its own section. Controls are bound to the real states of the instance's
+// document.
 class Gallery : public HxComponent
 {
 public:
+    static constexpr int width = 604;
+    static constexpr int height = 308;
+
     explicit Gallery(ServiceProvider& serviceProvider);
 
     // The band switch, for tests that click it through the window.
     FlipControl* getBandSwitch() const { return bandSwitch; }
+    // The pointer entering the control with the long tip: its tip client posts the tip, which the tip
+    // view shows at the next drain of the "ui" queue.
+    void pointAtLongTip();
+    // Lets the tip view's clock run on by `milliseconds`.
+    void advanceTipClock(std::int64_t milliseconds);
 
 private:
-    FlipControl* bandSwitch = nullptr;
-
     void addPlacements();
     void addControls(PluginState& document);
+    void addKnobs(PluginState& document);
+    void addGradients();
+    void addRegionText();
+    void addTipView();
+    void addWaves(PluginState& document);
+
+    FlipControl* bandSwitch = nullptr;
+    std::vector<RegionClickControl*> texts;
+    TipView* tipView = nullptr;
+    std::int64_t tipClock = 0;
 };

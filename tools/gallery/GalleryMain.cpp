@@ -29,6 +29,10 @@ int run(juce::File const& output)
     bool saved = false;
     {
         Gallery gallery(services);
+        // The long tip, drained by the instance timer as every 50 ms, four seconds into its scrolling.
+        gallery.pointAtLongTip();
+        processor.timerCallback();
+        gallery.advanceTipClock(4000);
         saved = savePng(gallery, output);
     }
     factory.closeUiDomain();

@@ -6,8 +6,26 @@
 #include <array>
 
 namespace Back = Attributes::BackgroundElement;
-namespace Label = Attributes::LabelElement;
 namespace BoxAttributes = Attributes::Box;
+namespace Gradient = Attributes::GradientElement;
+namespace Label = Attributes::LabelElement;
+namespace Ring = Attributes::RingElement;
+namespace Text = Attributes::TextElement;
+namespace TextKind = Attributes::TextElementKind;
+namespace Tip = Attributes::TipView;
+namespace Wave = Attributes::WaveElement;
+
+namespace
+{
+juce::Colour const accent{0xFFFFE12E};
+juce::Colour const textGrey{0xFF878387};
+juce::Colour const linkBlue{0xFF6FB7FF};
+
+AttributeList textKind(juce::Font font, juce::Colour colour)
+{
+    return {{TextKind::KIND_FONT, std::move(font)}, {TextKind::KIND_COLOUR, colour}};
+}
+} // namespace
 
 AttributeList GalleryStyles::galleryBack() const
 {
@@ -24,6 +42,95 @@ AttributeList GalleryStyles::swatch(int shade) const
 AttributeList GalleryStyles::pill() const
 {
     return {{Back::NORMAL, juce::Colour(0xFFFFE12E)}, {Back::CORNERS, Corners{Corners::fullyRound}}};
+}
+
+AttributeList GalleryStyles::knobBack() const
+{
+    return {{Back::NORMAL, juce::Colour(0xFF333333)},
+            {Back::OVER, juce::Colour(0xFF3A3A3A)},
+            {Back::CORNERS, Corners{Corners::fullyRound}}};
+}
+
+AttributeList GalleryStyles::knobRing() const
+{
+    return {{Ring::WIDTH, 4.0f}, {Ring::NORMAL, accent}, {Ring::DISABLED, textGrey}};
+}
+
+AttributeList GalleryStyles::knobCaption() const
+{
+    return {{Label::NORMAL, textGrey}, {Label::FONT, createFont(8, 0)}};
+}
+
+AttributeList GalleryStyles::accentFade() const
+{
+    return {{Gradient::A, accent}, {Gradient::B, accent.withAlpha(0.0f)}, {Gradient::CORNERS, Corners{3.0f}}};
+}
+
+AttributeList GalleryStyles::waveButtonBack() const
+{
+    return {{Back::NORMAL, juce::Colour(0xFF282828)},
+            {Back::OVER, juce::Colour(0xFF303030)},
+            {Back::ON, accent},
+            {Back::CORNERS, Corners{2.0f}}};
+}
+
+AttributeList GalleryStyles::waveItem() const
+{
+    return {{Wave::THICKNESS, 1.5f},
+            {Wave::THICKNESS_ON, 2.3f},
+            {Wave::NORMAL, juce::Colour(0xFF7E7E7E)},
+            {Wave::OVER, juce::Colour(0xFFBFBFBF)},
+            {Wave::DOWN, juce::Colour(0xFFFFFFFF)},
+            {Wave::ON, juce::Colour(0xFF000000)},
+            {Wave::BORDERS, juce::BorderSize<float>(3.5f, 3.0f, 3.5f, 3.0f)}};
+}
+
+AttributeList GalleryStyles::tipText() const
+{
+    return {{Text::FONT, createFont(2, 0)},
+            {Text::BORDERS, juce::BorderSize<float>(2.0f, 6.0f, 2.0f, 6.0f)},
+            {Text::JUSTIFICATION, juce::Justification(juce::Justification::topLeft)},
+            {Text::COLOUR, textGrey}};
+}
+
+AttributeListSet GalleryStyles::tipTextKinds() const
+{
+    return {textKind(createFont(2, juce::Font::bold), juce::Colours::white)};
+}
+
+AttributeList GalleryStyles::tipFade() const
+{
+    return {{Gradient::A, juce::Colours::black}, {Gradient::B, juce::Colours::black.withAlpha(0.0f)}};
+}
+
+AttributeList GalleryStyles::tipView() const
+{
+    return {{Tip::MILLISECONDS_PER_PIXEL, 18},
+            {Tip::SCROLL_DELAY, 1500},
+            {Tip::BLEND_WIDTH, 15},
+            {Tip::JUSTIFICATION, juce::Justification(juce::Justification::centred)}};
+}
+
+AttributeList GalleryStyles::tipBack() const
+{
+    return {{Back::NORMAL, juce::Colour(0xCC101010)}};
+}
+
+AttributeList GalleryStyles::largeText() const
+{
+    return {{Text::FONT, createFont(4, 0)},
+            {Text::JUSTIFICATION, juce::Justification(juce::Justification::topLeft)},
+            {Text::COLOUR, juce::Colour(0xB2FFFFFF)}};
+}
+
+AttributeListSet GalleryStyles::largeTextKinds() const
+{
+    return {textKind(createFont(4, juce::Font::bold), juce::Colour(0xCCFFFFFF))};
+}
+
+AttributeListSet GalleryStyles::largeLinkKinds() const
+{
+    return {textKind(createFont(4, 0), linkBlue), textKind(createFont(4, 0), accent)};
 }
 
 // NORMAL, OVER, DOWN and ON are set; the other states fall back along the toolkit's chain.

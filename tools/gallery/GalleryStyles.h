@@ -14,6 +14,24 @@ public:
     AttributeList swatch(int shade) const;
     AttributeList pill() const;
 
+    // Knobs: a round back, the value ring and a caption.
+    AttributeList knobBack() const;
+    AttributeList knobRing() const;
+    AttributeList knobCaption() const;
+    // A fade from the accent colour to nothing.
+    AttributeList accentFade() const;
+    // The wave selector's entries: a back that lights up when on, and the wave drawn over it.
+    AttributeList waveButtonBack() const;
+    AttributeList waveItem() const;
+
+    AttributeList tipText() const override;
+    AttributeListSet tipTextKinds() const override;
+    AttributeList tipFade() const override;
+    AttributeList tipView() const override;
+    AttributeList tipBack() const override;
+    AttributeList largeText() const override;
+    AttributeListSet largeTextKinds() const override;
+    AttributeListSet largeLinkKinds() const override;
     // Buttons: a back that follows the control state, and its caption.
     AttributeList buttonBack() const;
     AttributeList pillButtonBack() const;
