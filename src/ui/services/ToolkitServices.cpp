@@ -1,9 +1,13 @@
 #include "ui/services/ToolkitServices.h"
 
 #include "shell/ServiceProvider.h"
+#include "ui/controls/HxMouse.h"
+#include "ui/elements/UiCache.h"
 #include "ui/style/StylesCache.h"
 
 void registerToolkitServices(ServiceProvider& provider)
 {
+    provider.addService(ServiceDomain::ui, std::make_unique<HxMouse>());
+    provider.addService(ServiceDomain::ui, std::make_unique<UiCache>());
     provider.addService(ServiceDomain::ui, std::make_unique<StylesCache>(provider));
 }

@@ -17,6 +17,8 @@ TEST(ToolkitServices, TheUiDomainOpensAndClosesAlike)
                                      "AbstractEventDispatcher",
                                      "StateModelTreeTargetProvider",
                                      "Notifications",
+                                     "HxMouse",
+                                     "UiCache",
                                      "StylesCache"};
     for (int opening = 0; opening < 2; ++opening)
     {
