@@ -17,8 +17,13 @@ TEST(ToolkitServices, TheUiDomainOpensAndClosesAlike)
                                      "AbstractEventDispatcher",
                                      "StateModelTreeTargetProvider",
                                      "Notifications",
+                                     "BufferedImageHandler",
+                                     "OpenGlHandler",
+                                     "UiModifierState",
+                                     "StateControls",
                                      "HxMouse",
                                      "UiCache",
+                                     "TimerSlaves",
                                      "StylesCache"};
     for (int opening = 0; opening < 2; ++opening)
     {
