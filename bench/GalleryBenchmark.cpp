@@ -15,7 +15,7 @@ void BM_PaintGallery(benchmark::State& state)
     gallery.pointAtLongTip();
     ui.tick();
     gallery.advanceTipClock(4000);
-    juce::Image image(juce::Image::ARGB, Gallery::width, Gallery::height, true, juce::SoftwareImageType());
+    juce::Image image(juce::Image::ARGB, Gallery::width, Gallery::editorHeight, true, juce::SoftwareImageType());
     for (auto _ : state)
     {
         juce::Graphics g(image);

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "GalleryStyles.h"
+#include "GallerySvgSection.h"
 #include "GallerySwatch.h"
 #include "audio/WaveTableBuilder.h"
 #include "document/PluginState.h"
@@ -72,6 +73,7 @@ Gallery::Gallery(ServiceProvider& serviceProvider) : HxComponent(serviceProvider
     addRegionText();
     addTipView();
     addWaves(document);
+    addSvgs(document);
 }
 
 // One of each placement, and a row attached side by side.
@@ -246,4 +248,13 @@ void Gallery::addWaves(PluginState& document)
         renderer.sampleCycle(document.waves[id].getData()->points);
         WavePath::show(*wave, cycle);
     }
+}
+
+// SVG buttons in every state, one flipping the band switch, and a knob on the mix.
+void Gallery::addSvgs(PluginState& document)
+{
+    addCaption(*this, getServices(), "SVG buttons in each state, a flip on band on, and a knob on mix", 10,
+               svgCaptionY);
+    (new GallerySvgSection(getServices(), document))
+        ->addTo(*this, Bounds(6, svgSectionY, GallerySvgSection::width, GallerySvgSection::height));
 }

@@ -10,14 +10,17 @@ class PluginState;
 class RegionClickControl;
 class TipView;
 
-// The toolkit's elements side by side on one panel of the editor's size, styled by the gallery's sheet;
-// each part of the toolkit adds its own section. Controls are bound to the real states of the instance's
+// The toolkit's elements side by side on one panel of the editor's size, styled by the gallery's sheet,
+// with the SVG section below it; each part of the toolkit adds its own section. Controls are bound to the real states of the instance's
 // document.
 class Gallery : public HxComponent
 {
 public:
     static constexpr int width = 604;
-    static constexpr int height = 308;
+    static constexpr int editorHeight = 308;
+    static constexpr int svgCaptionY = editorHeight + 4;
+    static constexpr int svgSectionY = svgCaptionY + 18;
+    static constexpr int height = svgSectionY + 64;
 
     explicit Gallery(ServiceProvider& serviceProvider);
 
@@ -37,6 +40,7 @@ private:
     void addRegionText();
     void addTipView();
     void addWaves(PluginState& document);
+    void addSvgs(PluginState& document);
 
     FlipControl* bandSwitch = nullptr;
     std::vector<RegionClickControl*> texts;

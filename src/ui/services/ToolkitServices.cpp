@@ -1,6 +1,8 @@
 #include "ui/services/ToolkitServices.h"
 
 #include "shell/ServiceProvider.h"
+#include "ui/controls/HxMouse.h"
+#include "ui/elements/UiCache.h"
 #include "ui/services/BufferedImageHandler.h"
 #include "ui/services/EmbeddedFontLookAndFeel.h"
 #include "ui/services/OpenGlHandler.h"
@@ -22,6 +24,8 @@ void registerToolkitServices(ServiceProvider& provider)
     provider.addService(ui, std::make_unique<OpenGlHandler>(provider));
     provider.addService(ui, std::make_unique<UiModifierState>(provider));
     provider.addService(ui, std::make_unique<StateControls>(&provider));
+    provider.addService(ui, std::make_unique<HxMouse>());
+    provider.addService(ui, std::make_unique<UiCache>());
     provider.addService(ui, std::make_unique<TimerSlaves>(&provider));
     provider.addService(ui, std::make_unique<StylesCache>(provider));
 }

@@ -21,6 +21,8 @@ TEST(ToolkitServices, TheUiDomainOpensAndClosesAlike)
                                      "OpenGlHandler",
                                      "UiModifierState",
                                      "StateControls",
+                                     "HxMouse",
+                                     "UiCache",
                                      "TimerSlaves",
                                      "StylesCache"};
     for (int opening = 0; opening < 2; ++opening)
