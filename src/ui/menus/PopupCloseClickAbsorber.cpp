@@ -28,7 +28,7 @@ void PopupCloseClickAbsorber::openFor(juce::Component& newTarget, Callback menuC
     toFront(false);
     setVisible(true);
 
-    juce::WeakReference<PopupCloseClickAbsorber> self(this);
+    const juce::Component::SafePointer<PopupCloseClickAbsorber> self(this);
     auto listener = juce::ReferenceCountedObjectPtr<MenuCloseListener>(new MenuCloseListener(
         [self]
         {
@@ -83,7 +83,7 @@ void PopupCloseClickAbsorber::internClose()
     releaseTarget();
     clickArmed = false;
     juce::MessageManager::callAsync(
-        [self = juce::WeakReference<PopupCloseClickAbsorber>(this)]
+        [self = juce::Component::SafePointer<PopupCloseClickAbsorber>(this)]
         {
             if (self == nullptr)
                 return;

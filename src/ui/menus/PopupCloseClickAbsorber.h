@@ -45,6 +45,4 @@ private:
     bool menuOpen = false;
     bool clickArmed = false;
     Callback afterClose;
-
-    JUCE_DECLARE_WEAK_REFERENCEABLE(PopupCloseClickAbsorber)
 };

@@ -48,7 +48,16 @@ protected:
                                          absorber.get());
         editor.addToDesktop(0);
         editor.setVisible(true);
-        pump();
+        // JUCE dismisses a menu at once while none of the program's windows has the focus.
+        ASSERT_TRUE(pumpUntil(
+            [&]
+            {
+                if (juce::Process::isForegroundProcess() && editor.getPeer()->isFocused())
+                    return true;
+                editor.getPeer()->grabFocus();
+                juce::Thread::sleep(5);
+                return false;
+            }));
     }
 
     void TearDown() override
