@@ -3,8 +3,8 @@
 #include "shell/ServiceProvider.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
 
-CallbackPopupMenu::CallbackPopupMenu(ServiceProvider* serviceProvider, juce::LookAndFeel& menuLookAndFeel)
-    : ServiceProviderCarrier(serviceProvider), builder(serviceProvider, *this)
+CallbackPopupMenu::CallbackPopupMenu(ServiceProvider& serviceProvider, juce::LookAndFeel& menuLookAndFeel)
+    : ServiceProviderCarrier(&serviceProvider), builder(serviceProvider, *this)
 {
     setLookAndFeel(&menuLookAndFeel);
 }

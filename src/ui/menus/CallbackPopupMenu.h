@@ -17,7 +17,7 @@ class CallbackPopupMenu : public ServiceProviderCarrier, public juce::PopupMenu
 public:
     using Callback = std::function<void()>;
 
-    CallbackPopupMenu(ServiceProvider* serviceProvider, juce::LookAndFeel& menuLookAndFeel);
+    CallbackPopupMenu(ServiceProvider& serviceProvider, juce::LookAndFeel& menuLookAndFeel);
     ~CallbackPopupMenu() override;
 
     // Item ids count the callbacks: 1 for the first item, 2 for the second. An empty callback adds no row.

@@ -55,7 +55,7 @@ void MainMenuBuilder::build(CallbackPopupMenu& menu) const
 
 void MainMenuBuilder::show(ServiceProvider& provider, juce::Component& button) const
 {
-    CallbackPopupMenu menu(&provider, provider.getService<HxLookAndFeel>(ServiceDomain::ui));
+    CallbackPopupMenu menu(provider, provider.getService<HxLookAndFeel>(ServiceDomain::ui));
     build(menu);
     menu.showMenuAsync(juce::PopupMenu::Options().withTargetComponent(&button));
 }

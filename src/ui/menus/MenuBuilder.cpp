@@ -2,18 +2,26 @@
 
 #include "shell/ServiceProvider.h"
 #include "ui/menus/HxLookAndFeel.h"
+#include "ui/style/Attributes.h"
 
-MenuBuilder::MenuBuilder(ServiceProvider* serviceProvider)
-    : ServiceProviderCarrier(serviceProvider),
-      lookAndFeel(serviceProvider->getService<HxLookAndFeel>(ServiceDomain::ui)),
+MenuBuilder::MenuBuilder(ServiceProvider& serviceProvider, StyleWrapper const& style)
+    : ServiceProviderCarrier(&serviceProvider),
+      lookAndFeel(serviceProvider.getService<HxLookAndFeel>(ServiceDomain::ui)),
       ownMenu(std::make_unique<juce::PopupMenu>()), menu(*ownMenu)
+{
+    setVariants(style.resolve(serviceProvider));
+}
+
+MenuBuilder::MenuBuilder(ServiceProvider& serviceProvider, juce::PopupMenu& target)
+    : ServiceProviderCarrier(&serviceProvider),
+      lookAndFeel(serviceProvider.getService<HxLookAndFeel>(ServiceDomain::ui)), menu(target)
 {
 }
 
-MenuBuilder::MenuBuilder(ServiceProvider* serviceProvider, juce::PopupMenu& target)
-    : ServiceProviderCarrier(serviceProvider),
-      lookAndFeel(serviceProvider->getService<HxLookAndFeel>(ServiceDomain::ui)), menu(target)
+ConfigurableKind const& MenuBuilder::kind() const
 {
+    static ConfigurableKind const effective = ConfigurableKind::inheritBase(Attributes::MenuBuilder::kind);
+    return effective;
 }
 
 MenuBuilder::~MenuBuilder() = default;

@@ -3,8 +3,8 @@
 #include "shell/ServiceProvider.h"
 #include "ui/menus/HxLookAndFeel.h"
 
-PopupCloseClickAbsorber::PopupCloseClickAbsorber(ServiceProvider* serviceProvider)
-    : ServiceProviderCarrier(serviceProvider)
+PopupCloseClickAbsorber::PopupCloseClickAbsorber(ServiceProvider& serviceProvider)
+    : ServiceProviderCarrier(&serviceProvider)
 {
     setAlwaysOnTop(true);
     setVisible(false);

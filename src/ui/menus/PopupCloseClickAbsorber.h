@@ -22,7 +22,7 @@ public:
 
     using Callback = std::function<void()>;
 
-    explicit PopupCloseClickAbsorber(ServiceProvider* serviceProvider);
+    explicit PopupCloseClickAbsorber(ServiceProvider& serviceProvider);
     ~PopupCloseClickAbsorber() override;
 
     // Called just before a menu targeted at `target` is shown. A target still held is given back first.

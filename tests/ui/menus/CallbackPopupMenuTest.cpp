@@ -11,7 +11,7 @@ protected:
     // Shows a menu of three items counting their calls; the menu object is gone when this returns.
     void showCountingMenu()
     {
-        CallbackPopupMenu menu(&provider, lookAndFeel());
+        CallbackPopupMenu menu(provider, lookAndFeel());
         for (auto& count : calls)
             menu.addItem([&count] { ++count; }, "Item");
         menu.showMenuAsync(atTarget());
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(CallbackPopupMenuTest, ItemsAreNumberedByTheirCallbacksAndFramedByMarks)
 {
-    CallbackPopupMenu menu(&provider, lookAndFeel());
+    CallbackPopupMenu menu(provider, lookAndFeel());
     menu.addSectionHeader("PRESET");
     menu.addItem([] {}, "Load FXP");
     menu.addItem({}, "Refused");
@@ -69,7 +69,7 @@ TEST_F(CallbackPopupMenuTest, ADismissOrADeletedTargetRunsNothing)
 
 TEST_F(CallbackPopupMenuTest, AMenuWithoutRowsLeavesTheEditorClickable)
 {
-    CallbackPopupMenu(&provider, lookAndFeel()).showMenuAsync(atTarget());
+    CallbackPopupMenu(provider, lookAndFeel()).showMenuAsync(atTarget());
     EXPECT_EQ(menuWindow(), nullptr);
     EXPECT_FALSE(absorber->isVisible());
     click(outsideMenu);

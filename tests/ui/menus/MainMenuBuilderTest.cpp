@@ -1,7 +1,7 @@
 #include "ui/menus/MainMenuBuilder.h"
 
 #include "MenuRows.h"
-#include "shell/ServiceProvider.h"
+#include "ui/UiDomainInstance.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
 
@@ -11,10 +11,9 @@ namespace
 {
 TEST(MainMenuBuilderTest, SectionsWithBuildersShowInOrderUnderTheirTitles)
 {
-    ServiceProvider provider;
-    provider.registerService(ServiceDomain::ui, HxLookAndFeel::interfaceName(),
-                             std::make_unique<HxLookAndFeel>());
-    MainMenuBuilder main;
+    UiDomainInstance ui;
+    auto& provider = ui.services();
+    auto& main = provider.getService<MainMenuBuilder>(ServiceDomain::ui);
     const auto item = [](const char* text)
     { return [text](CallbackPopupMenu& m) { m.addItem([] {}, text); }; };
     EXPECT_TRUE(main.add(8, item("Manual")));
@@ -25,7 +24,7 @@ TEST(MainMenuBuilderTest, SectionsWithBuildersShowInOrderUnderTheirTitles)
     EXPECT_FALSE(main.add(-1, item("Before")));
     EXPECT_FALSE(main.add(0, {}));
 
-    CallbackPopupMenu menu(&provider, provider.getService<HxLookAndFeel>(ServiceDomain::ui));
+    CallbackPopupMenu menu(provider, provider.getService<HxLookAndFeel>(ServiceDomain::ui));
     main.build(menu);
     EXPECT_EQ(rowsOf(menu), (juce::StringArray{"H:PRESET", "H:##t*", "I1:Load FXP", "I2:Save FXP", "H:##3",
                                                "H:HELP", "I3:Manual", "H:##3", "I4:Untitled", "H:##3"}));

@@ -1,7 +1,7 @@
 #include "ui/menus/MenuBuilder.h"
 
 #include "MenuRows.h"
-#include "shell/ServiceProvider.h"
+#include "ui/UiDomainInstance.h"
 #include "ui/menus/HxLookAndFeel.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +11,8 @@ namespace
 class MenuBuilderTest : public ::testing::Test
 {
 protected:
-    MenuBuilderTest()
-    {
-        provider.registerService(ServiceDomain::ui, HxLookAndFeel::interfaceName(),
-                                 std::make_unique<HxLookAndFeel>());
-    }
-
-    ServiceProvider provider;
+    UiDomainInstance ui;
+    ServiceProvider& provider = ui.services();
 };
 
 TEST_F(MenuBuilderTest, MarksFrameTheRows)
@@ -46,7 +41,7 @@ TEST_F(MenuBuilderTest, MarksFrameTheRows)
     };
     for (const auto& c : cases)
     {
-        MenuBuilder builder(&provider);
+        MenuBuilder builder(provider);
         for (const auto& step : c.steps)
             step(builder);
         EXPECT_EQ(rowsOf(builder.takeMenu()), c.rows) << c.name;
@@ -55,7 +50,7 @@ TEST_F(MenuBuilderTest, MarksFrameTheRows)
 
 TEST_F(MenuBuilderTest, TakingTheMenuStartsAfresh)
 {
-    MenuBuilder builder(&provider);
+    MenuBuilder builder(provider);
     builder.addItem("A", builder.nextItemId++, true, true);
     EXPECT_EQ(rowsOf(builder.takeMenu()), (juce::StringArray{"H:##t*", "I1:A (ticked)", "H:##b*"}));
     builder.addItem("B", builder.nextItemId++, false, false);
@@ -69,7 +64,7 @@ TEST_F(MenuBuilderTest, MarksUseThePrefixOfTheCurrentResources)
     auto resources = lookAndFeel.getResources();
     resources.layoutMarkPrefix = "%%";
     lookAndFeel.setResources(resources);
-    MenuBuilder builder(&provider);
+    MenuBuilder builder(provider);
     builder.addItem("A", 1, true, false);
     EXPECT_EQ(rowsOf(builder.takeMenu()), (juce::StringArray{"H:%%t*", "I1:A", "H:%%b*"}));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ServiceProvider.h"
+#include "ui/UiDomainInstance.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
 
@@ -24,8 +24,8 @@ struct PressRecorder : juce::Component
     int releases = 0;
 };
 
-// An editor-like window on the desktop holding the toolkit's menu services: the look-and-feel in the UI
-// domain and the close-click absorber as the window's child. Events go in through the window's peer, so
+// An editor-like window on the desktop over the UI domain of a real plugin instance, with the close-click
+// absorber as the window's child. Events go in through the window's peer, so
 // JUCE's modal menu handling sees them as it sees the user's. Needs a display (the tests run under
 // xvfb-run with a window manager).
 class MenuTestWindow : public ::testing::Test
@@ -33,8 +33,6 @@ class MenuTestWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        provider.registerService(ServiceDomain::ui, HxLookAndFeel::interfaceName(),
-                                 std::make_unique<HxLookAndFeel>());
         lookAndFeel().setColour(HxLookAndFeel::menuBackgroundColourId, juce::Colour(0xF2121214));
 
         editor.setBounds(100, 100, 400, 300);
@@ -42,7 +40,7 @@ protected:
         beneath.setBounds(editor.getLocalBounds());
         editor.addAndMakeVisible(*target);
         target->setBounds(10, 10, 80, 20);
-        absorber = std::make_unique<PopupCloseClickAbsorber>(&provider);
+        absorber = std::make_unique<PopupCloseClickAbsorber>(provider);
         editor.addChildComponent(*absorber);
         provider.registerExternalService(ServiceDomain::ui, PopupCloseClickAbsorber::interfaceName(),
                                          absorber.get());
@@ -67,7 +65,7 @@ protected:
         editor.removeFromDesktop();
         editor.removeAllChildren();
         absorber.reset();
-        provider.clearDomain(ServiceDomain::ui);
+        ui.close();
     }
 
     HxLookAndFeel& lookAndFeel() const { return provider.getService<HxLookAndFeel>(ServiceDomain::ui); }
@@ -131,7 +129,8 @@ protected:
 
     static constexpr juce::Point<int> outsideMenu{300, 250};
 
-    ServiceProvider provider;
+    UiDomainInstance ui;
+    ServiceProvider& provider = ui.services();
     juce::Component editor;
     PressRecorder beneath;
     std::unique_ptr<juce::Component> target = std::make_unique<juce::Component>();

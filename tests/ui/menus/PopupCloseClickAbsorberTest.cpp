@@ -10,7 +10,7 @@ class PopupCloseClickAbsorberTest : public MenuTestWindow
 protected:
     void showMenu()
     {
-        CallbackPopupMenu menu(&provider, lookAndFeel());
+        CallbackPopupMenu menu(provider, lookAndFeel());
         menu.addItem([this] { events.add("chosen"); }, "One");
         menu.showMenuAsync(
             atTarget(), [this] { events.add("menuClosed"); }, [this] { events.add("afterClose"); });

@@ -17,6 +17,8 @@ TEST(ToolkitServices, TheUiDomainOpensAndClosesAlike)
                                      "AbstractEventDispatcher",
                                      "StateModelTreeTargetProvider",
                                      "Notifications",
+                                     "MainMenuBuilder",
+                                     "HxLookAndFeel",
                                      "StylesCache"};
     for (int opening = 0; opening < 2; ++opening)
     {
