@@ -1,7 +1,7 @@
 #include "ui/menus/CallbackPopupMenu.h"
 
-#include "MenuRows.h"
-#include "MenuTestWindow.h"
+#include "ui/support/MenuRows.h"
+#include "ui/support/MenuTestWindow.h"
 
 namespace
 {

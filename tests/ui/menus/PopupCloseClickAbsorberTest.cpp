@@ -1,10 +1,10 @@
 #include "ui/menus/PopupCloseClickAbsorber.h"
 
-#include "MenuTestWindow.h"
 #include "shell/RecordingResponder.h"
 #include "ui/elements/Control.h"
 #include "ui/elements/TipClient.h"
 #include "ui/menus/CallbackPopupMenu.h"
+#include "ui/support/MenuTestWindow.h"
 
 namespace
 {
