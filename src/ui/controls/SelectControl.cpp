@@ -1,10 +1,12 @@
 #include "ui/controls/SelectControl.h"
 
+#include "resources/EmbeddedResources.h"
 #include "shell/ServiceProvider.h"
 #include "state/ValueAdapter.h"
 #include "ui/base/Bounds.h"
 #include "ui/elements/BackgroundElement.h"
 #include "ui/elements/LabelElement.h"
+#include "ui/elements/SvgElement.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
 #include "ui/style/BaseStyles.h"
@@ -28,6 +30,14 @@ void forEachItem(const juce::PopupMenu& menu, Visit&& visit)
 {
     for (juce::PopupMenu::MenuItemIterator it(menu, true); it.next();)
         visit(it.getItem());
+}
+
+// The arrow points down while the menu is closed and up while it is open (the ON states).
+SvgElement::Sources arrowSources()
+{
+    const auto down = SvgSource::of(EmbeddedResources::menu_down_1a_svg);
+    const auto up = SvgSource::of(EmbeddedResources::menu_up_1a_svg);
+    return {down, down, down, up, up, up, down};
 }
 
 bool hasChoosableRow(const juce::PopupMenu& menu)
@@ -253,6 +263,8 @@ SelectControl& createSelectControl(ValueAdapter& adapter, HxComponent& parent, c
     control->addElement(
         ElementNames::VALUE,
         new LabelElement(services, control->createStringConverterFromItemValues(), &BaseStyles::selectValue));
+    control->addElement(ElementNames::FRONT,
+                        new SvgElement(services, arrowSources(), &BaseStyles::selectArrow));
     control->setTip(tip);
     control->setLookAndFeel(&lookAndFeelOf(services));
     control->addTo(parent, Bounds(0, 0, parent.getWidth(), parent.getHeight()));

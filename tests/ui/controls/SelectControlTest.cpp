@@ -3,6 +3,7 @@
 #include "document/PluginState.h"
 #include "ui/controls/ControlState.h"
 #include "ui/elements/LabelElement.h"
+#include "ui/elements/SvgElement.h"
 #include "ui/elements/TipClient.h"
 #include "ui/style/BaseStyles.h"
 #include "ui/style/StylesBase.h"
@@ -68,11 +69,28 @@ TEST_F(SelectControlTest, ElementsFillTheParent)
 {
     auto& control = createFor(loopLength());
     EXPECT_EQ(control.getBounds(), parent->getLocalBounds());
-    for (const auto* name : {&ElementNames::BACK, &ElementNames::LABEL, &ElementNames::VALUE})
-        EXPECT_NE(control.getElement(*name), nullptr) << name->toString();
+    const juce::Identifier* names[] = {&ElementNames::BACK, &ElementNames::LABEL, &ElementNames::VALUE,
+                                       &ElementNames::FRONT};
+    ASSERT_EQ(control.getElements().size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(control.getElements()[i], control.getElement(*names[i])) << names[i]->toString();
     EXPECT_EQ(dynamic_cast<LabelElement&>(*control.getElement(ElementNames::VALUE)).getText(), "1/4");
     EXPECT_EQ(dynamic_cast<LabelElement&>(*control.getElement(ElementNames::LABEL)).getText(), "Length");
     EXPECT_EQ(control.getTipClient()->getTip(), "The loop's length");
+}
+
+TEST_F(SelectControlTest, TheArrowPointsUpWhileTheMenuIsOpen)
+{
+    auto& control = createFor(loopLength());
+    auto& arrow = dynamic_cast<SvgElement&>(*control.getElement(ElementNames::FRONT));
+    const auto* closed = arrow.getShownSvg();
+    ASSERT_NE(closed, nullptr);
+    control.showPopup();
+    pump();
+    EXPECT_NE(arrow.getShownSvg(), closed);
+    EXPECT_EQ(arrow.getShownSvg(), &arrow.getSvg(ControlState::ON));
+    juce::PopupMenu::dismissAllActiveMenus();
+    ASSERT_TRUE(pumpUntil([&] { return arrow.getShownSvg() == &arrow.getSvg(ControlState::NORMAL); }));
 }
 
 TEST_F(SelectControlTest, ValueTextsComeFromItemsThenExtraTexts)
