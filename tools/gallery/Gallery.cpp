@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "GalleryMenuSection.h"
 #include "GalleryStyles.h"
 #include "GallerySvgSection.h"
 #include "GallerySwatch.h"
@@ -18,7 +19,8 @@
 namespace
 {
 constexpr int width = 480;
-constexpr int height = 160 + GallerySvgSection::height;
+constexpr int menusTop = 160 + GallerySvgSection::height;
+constexpr int height = menusTop + GalleryMenuSection::height;
 
 StyleWrapper swatch(int shade)
 {
@@ -32,6 +34,12 @@ Gallery::Gallery(ServiceProvider& serviceProvider) : HxComponent(serviceProvider
     (new GallerySwatch(serviceProvider, &GalleryStyles::galleryBack))->addTo(*this, Bounds(getLocalBounds()));
     addPlacements();
     addSvgs();
+    addMenus();
+
+    absorber = new PopupCloseClickAbsorber(serviceProvider);
+    addChildComponent(absorber);
+    serviceProvider.registerExternalService(ServiceDomain::ui, PopupCloseClickAbsorber::interfaceName(),
+                                            absorber);
 }
 
 // One of each placement, and a row attached side by side.
@@ -62,4 +70,12 @@ void Gallery::addSvgs()
     auto& document = dynamic_cast<PluginState&>(getServices().getService<PluginStateBase>(ServiceDomain::ui));
     (new GallerySvgSection(getServices(), document))
         ->addTo(*this, Bounds(6, 160 - 6, GallerySvgSection::width, GallerySvgSection::height));
+}
+
+// Select controls and the main-menu button.
+void Gallery::addMenus()
+{
+    auto& document = dynamic_cast<PluginState&>(getServices().getService<PluginStateBase>(ServiceDomain::ui));
+    menuSection = new GalleryMenuSection(getServices(), document);
+    menuSection->addTo(*this, Bounds(6, menusTop - 6, GalleryMenuSection::width, GalleryMenuSection::height));
 }

@@ -131,7 +131,10 @@ void SelectControl::showPopup()
 
     auto menu = createPopupMenu();
     const int current = currentItemId();
-    getServices().getService<PopupCloseClickAbsorber>(ServiceDomain::ui).openFor(*this, [] {}, {});
+    auto* absorber = getServices().findService<PopupCloseClickAbsorber>(ServiceDomain::ui);
+    jassert(absorber != nullptr);
+    if (absorber != nullptr)
+        absorber->openFor(*this, [] {}, {});
     menu.showMenuAsync(juce::PopupMenu::Options()
                            .withTargetComponent(this)
                            .withMinimumWidth(getWidth())
