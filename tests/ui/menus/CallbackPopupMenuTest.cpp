@@ -67,6 +67,20 @@ TEST_F(CallbackPopupMenuTest, ADismissOrADeletedTargetRunsNothing)
     EXPECT_EQ(callsTotal(), 0);
 }
 
+TEST_F(CallbackPopupMenuTest, RowsWithIdsOfTheirOwnRunNoCallback)
+{
+    {
+        CallbackPopupMenu menu(provider, lookAndFeel());
+        menu.addItem([this] { ++calls[0]; }, "Counted");
+        menu.juce::PopupMenu::addItem(7, "Added to the menu itself");
+        menu.showMenuAsync(atTarget());
+    }
+    chooseRow(2);
+    ASSERT_TRUE(pumpUntil([&] { return menuWindow() == nullptr; }));
+    pump();
+    EXPECT_EQ(callsTotal(), 0);
+}
+
 TEST_F(CallbackPopupMenuTest, AMenuWithoutRowsLeavesTheEditorClickable)
 {
     CallbackPopupMenu(provider, lookAndFeel()).showMenuAsync(atTarget());
