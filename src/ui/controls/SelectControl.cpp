@@ -40,6 +40,7 @@ SvgElement::Sources arrowSources()
     return {down, down, down, up, up, up, down};
 }
 
+// Whether the menu has a top-level row other than separators.
 bool hasChoosableRow(const juce::PopupMenu& menu)
 {
     for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
@@ -108,6 +109,8 @@ void SelectControl::stepSelection(int delta, bool wrap)
         return;
     const int steps = adapter->getNumSteps();
     const int current = adapter->getIndex();
+    if (steps <= 0)
+        return;
     for (int index = current;;)
     {
         index += delta;
