@@ -23,4 +23,12 @@ public:
     AttributeList selectBack() const override;
     // The update item's icon in the main menu.
     AttributeList menuIcon() const;
+
+    // Buttons: a back that follows the control state, and its caption.
+    AttributeList buttonBack() const;
+    AttributeList pillButtonBack() const;
+    AttributeList buttonLabel() const;
+    // A small caption over each group.
+    AttributeList caption() const;
+    AttributeList panelBox() const override;
 };
