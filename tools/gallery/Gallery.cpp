@@ -25,9 +25,11 @@
 namespace
 {
 constexpr int width = 480;
-constexpr int svgsTop = 300;
-constexpr int menusTop = svgsTop + GallerySvgSection::height;
-constexpr int height = menusTop + GalleryMenuSection::height;
+constexpr int svgCaptionY = 294;
+constexpr int svgSectionY = 310;
+constexpr int menusCaptionY = svgSectionY + GallerySvgSection::height + 4;
+constexpr int menusY = menusCaptionY + 10;
+constexpr int height = menusY + GalleryMenuSection::height;
 
 StyleWrapper swatch(int shade)
 {
@@ -124,16 +126,20 @@ void Gallery::addControls(PluginState& document)
     label->addTo(*this, Bounds(10, 266, 150, 20));
 }
 
-// SVG buttons in every state and a knob, bound to states of the instance's document.
+// SVG buttons in every state, one flipping the band switch, and a knob on the mix.
 void Gallery::addSvgs(PluginState& document)
 {
+    addCaption(*this, getServices(), "SVG buttons in each state, a flip on band on, and a knob on mix", 10,
+               svgCaptionY);
     (new GallerySvgSection(getServices(), document))
-        ->addTo(*this, Bounds(6, svgsTop - 6, GallerySvgSection::width, GallerySvgSection::height));
+        ->addTo(*this, Bounds(6, svgSectionY, GallerySvgSection::width, GallerySvgSection::height));
 }
 
-// Select controls and the main-menu button.
+// Select controls on the loop length and the MIDI channel, and the main-menu button.
 void Gallery::addMenus(PluginState& document)
 {
+    addCaption(*this, getServices(), "Select controls on loop length and MIDI channel, and the main menu", 10,
+               menusCaptionY);
     menuSection = new GalleryMenuSection(getServices(), document);
-    menuSection->addTo(*this, Bounds(6, menusTop - 6, GalleryMenuSection::width, GalleryMenuSection::height));
+    menuSection->addTo(*this, Bounds(6, menusY, GalleryMenuSection::width, GalleryMenuSection::height));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/base/HxComponent.h"
+
 #include "ui/controls/FlipControl.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
 
@@ -19,13 +20,13 @@ public:
     GalleryMenuSection& getMenuSection() const { return *menuSection; }
 
 private:
-    void addPlacements();
-    void addControls(PluginState& document);
-    void addSvgs(PluginState& document);
-    void addMenus(PluginState& document);
-
     FlipControl* bandSwitch = nullptr;
     GalleryMenuSection* menuSection = nullptr;
     // Over everything while a menu is open, as on the product's main screen.
     PopupCloseClickAbsorber* absorber = nullptr;
+
+    void addPlacements();
+    void addControls(PluginState& document);
+    void addSvgs(PluginState& document);
+    void addMenus(PluginState& document);
 };

@@ -32,7 +32,7 @@ juce::Point<int> clampedInto(juce::Point<int> point, juce::Rectangle<int> area)
 } // namespace
 
 MouseMovable::MouseMovable(ServiceProvider& provider, juce::Component& movedElement, float initialDefault)
-    : defaultValue(initialDefault), element(movedElement), mouseListener(provider, movedElement, *this)
+    : defaultValue(initialDefault), mouseListener(provider, movedElement, *this)
 {
 }
 
