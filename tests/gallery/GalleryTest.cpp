@@ -1,7 +1,14 @@
 #include "Gallery.h"
 
+#include "GalleryMenuSection.h"
 #include "GalleryStyles.h"
+#include "shell/RecordingResponder.h"
 #include "ui/UiDomainInstance.h"
+#include "ui/controls/ClickControl.h"
+#include "ui/elements/TipClient.h"
+#include "ui/menus/CallbackPopupMenu.h"
+#include "ui/menus/HxLookAndFeel.h"
+#include "ui/menus/MainMenuBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +108,69 @@ TEST(Gallery, ClicksThroughItsWindowChangeTheDocument)
         EXPECT_TRUE(savePng(gallery.createComponentSnapshot(designed),
                             juce::File(TOVREL_SCREENSHOT_DIR).getChildFile("gallery-controls.png")));
         pointer.release(gallery);
+        gallery.removeFromDesktop();
+    }
+    ui.close();
+}
+
+// The press that closes a menu reaches no control: here the band switch lies under it.
+TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
+{
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        GTEST_SKIP() << "no display";
+    UiDomainInstance ui;
+    ui.registerSheet(std::make_unique<GalleryStyles>());
+    auto& services = ui.services();
+    auto& lookAndFeel = services.getService<HxLookAndFeel>(ServiceDomain::ui);
+    auto& bandOn = ui.instance.uiDocument().bandOn;
+    ui.instance.tick(); // the instance's own status text
+    juce::StringArray events;
+    RecordingResponder tips(services.getService<AbstractEventDispatcher>(ServiceDomain::ui), events, "tip",
+                            {TipClient::tipEventId});
+    {
+        Gallery gallery(services);
+        gallery.addToDesktop(0);
+        gallery.setVisible(true);
+        pumpMessages(300);
+        auto* peer = gallery.getPeer();
+        ASSERT_NE(peer, nullptr);
+        // JUCE closes a menu at once while no window of the program has the focus.
+        for (int attempt = 0; attempt < 100 && !peer->isFocused(); ++attempt)
+        {
+            peer->grabFocus();
+            pumpMessages(10);
+        }
+        Pointer pointer(*peer);
+        auto& band = *gallery.getBandSwitch();
+        auto& menuButton = gallery.getMenuSection().getMenuButton();
+
+        {
+            CallbackPopupMenu menu(services, lookAndFeel);
+            services.getService<MainMenuBuilder>(ServiceDomain::ui).build(menu);
+            menu.showMenuAsync(
+                juce::PopupMenu::Options().withTargetComponent(&menuButton),
+                [&] { events.add("menuClosed"); }, [&] { events.add("afterClose"); });
+        }
+        ASSERT_EQ(lookAndFeel.getMenuWindows().getNumWindows(), 1);
+        ui.instance.tick();
+
+        pointer.moveTo(band);
+        pointer.press(band);
+        pumpMessages(50);
+        EXPECT_EQ(lookAndFeel.getMenuWindows().getNumWindows(), 0);
+        events.add("release");
+        pointer.release(band);
+        pumpMessages(50);
+        ui.instance.tick();
+        EXPECT_FALSE(bandOn.getValue());
+        EXPECT_EQ(events, (juce::StringArray{"tip:1:Presets, scaling and help", "menuClosed", "release",
+                                             "afterClose", "tip:1"}));
+
+        // Once the absorber stepped aside the switch takes clicks again.
+        pointer.moveTo(band);
+        pointer.press(band);
+        pointer.release(band);
+        EXPECT_TRUE(bandOn.getValue());
         gallery.removeFromDesktop();
     }
     ui.close();

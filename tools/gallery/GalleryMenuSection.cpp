@@ -81,6 +81,7 @@ void GalleryMenuSection::addMenuButton()
     menuButton->setOnClick(
         [&services, button = menuButton]
         { services.getService<MainMenuBuilder>(ServiceDomain::ui).show(services, *button); });
+    menuButton->setTip("Presets, scaling and help");
     menuButton->addTo(*this, Bounds(width - 70, 8, 70, rowHeight));
 }
 
