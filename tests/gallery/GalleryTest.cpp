@@ -125,8 +125,9 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
     auto& bandOn = ui.instance.uiDocument().bandOn;
     ui.instance.tick(); // the instance's own status text
     juce::StringArray events;
-    RecordingResponder tips(services.getService<AbstractEventDispatcher>(ServiceDomain::ui), events, "tip",
-                            {TipClient::tipEventId});
+    juce::StringArray tips;
+    RecordingResponder tipLine(services.getService<AbstractEventDispatcher>(ServiceDomain::ui), tips, "tip",
+                               {TipClient::tipEventId});
     {
         Gallery gallery(services);
         gallery.addToDesktop(0);
@@ -163,8 +164,10 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
         pumpMessages(50);
         ui.instance.tick();
         EXPECT_FALSE(bandOn.getValue());
-        EXPECT_EQ(events, (juce::StringArray{"tip:1:Presets, scaling and help", "menuClosed", "release",
-                                             "afterClose", "tip:1"}));
+        EXPECT_EQ(events, (juce::StringArray{"menuClosed", "release", "afterClose"}))
+            << events.joinIntoString("|");
+        EXPECT_EQ(tips, (juce::StringArray{"tip:1:Presets, scaling and help", "tip:1"}))
+            << tips.joinIntoString("|");
 
         // Once the absorber stepped aside the switch takes clicks again.
         pointer.moveTo(band);
