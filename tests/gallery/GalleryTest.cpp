@@ -45,8 +45,11 @@ private:
     {
         auto& window = peer.getComponent();
         auto const inPeer = relativeTo != nullptr ? window.getLocalPoint(relativeTo, position) : position;
-        juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(
-            window.localPointToGlobal(inPeer).toFloat());
+        auto const onScreen = window.localPointToGlobal(inPeer);
+        juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(onScreen.toFloat());
+        // JUCE's modal and hover tests read the display's pointer: it must be there before the event.
+        for (int turn = 0; turn < 200 && juce::Desktop::getMousePosition() != onScreen; ++turn)
+            pumpMessages(1);
         peer.handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, inPeer.toFloat(), mods,
                               juce::MouseInputSource::defaultPressure, 0.0f, juce::Time::currentTimeMillis());
     }
@@ -136,7 +139,8 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
         auto* peer = gallery.getPeer();
         ASSERT_NE(peer, nullptr);
         // JUCE closes a menu at once while no window of the program has the focus.
-        for (int attempt = 0; attempt < 100 && !peer->isFocused(); ++attempt)
+        for (int attempt = 0; attempt < 100 && !(juce::Process::isForegroundProcess() && peer->isFocused());
+             ++attempt)
         {
             peer->grabFocus();
             pumpMessages(10);
