@@ -104,13 +104,4 @@ TEST_F(CallbackPopupMenuTest, TheWindowIsOpaqueExactlyWhenItsBackgroundIsOrTrans
     }
 }
 
-TEST_F(CallbackPopupMenuTest, TheWindowWantsKeyboardFocusAfterAMoment)
-{
-    showCountingMenu();
-    const juce::Component::SafePointer<juce::Component> window(menuWindow());
-    ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(window->getWantsKeyboardFocus());
-    EXPECT_TRUE(pumpUntil([&] { return window == nullptr || window->getWantsKeyboardFocus(); }));
-    EXPECT_NE(window, nullptr);
-}
 } // namespace

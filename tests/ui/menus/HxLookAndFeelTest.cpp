@@ -4,6 +4,11 @@
 
 #include <climits>
 
+namespace juce
+{
+bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
+}
+
 namespace
 {
 constexpr juce::uint32 textColour = 0xFF102030;
@@ -349,6 +354,22 @@ TEST_F(HxLookAndFeelTest, SubMenuArrowEndsPastTheRowByItsBorder)
     EXPECT_EQ(image.getPixelAt(198, 12), juce::Colour(0xFF0000FF));
     EXPECT_EQ(image.getPixelAt(194, 5).getAlpha(), 0);
     EXPECT_EQ(image.getPixelAt(195, 4).getAlpha(), 0);
+}
+
+TEST_F(HxLookAndFeelTest, APreparedWindowIsRecordedAndWantsKeyboardFocusAfterAMoment)
+{
+    juce::Component window;
+    window.setVisible(true);
+    lf.preparePopupMenuWindow(window);
+    EXPECT_EQ(lf.getMenuWindows().getNumWindows(), 1);
+    EXPECT_EQ(lf.getMenuWindows().getVisibleWindows(), juce::Array<juce::Component*>{&window});
+    EXPECT_FALSE(window.getWantsKeyboardFocus());
+    const auto end = juce::Time::getMillisecondCounter() + 2000;
+    while (!window.getWantsKeyboardFocus() && juce::Time::getMillisecondCounter() < end)
+        if (!juce::dispatchNextMessageOnSystemQueue(true))
+            juce::Thread::sleep(1);
+    EXPECT_TRUE(window.getWantsKeyboardFocus());
+    EXPECT_FALSE(window.hasKeyboardFocus(true)); // the flag only
 }
 
 TEST_F(HxLookAndFeelTest, WindowBackgroundAndFixedMetrics)
