@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "GalleryMenuSection.h"
 #include "GalleryStyles.h"
 #include "GallerySvgSection.h"
 #include "GallerySwatch.h"
@@ -74,6 +75,12 @@ Gallery::Gallery(ServiceProvider& serviceProvider) : HxComponent(serviceProvider
     addTipView();
     addWaves(document);
     addSvgs(document);
+    addMenus(document);
+
+    absorber = new PopupCloseClickAbsorber(serviceProvider);
+    addChildComponent(absorber);
+    serviceProvider.registerExternalService(ServiceDomain::ui, PopupCloseClickAbsorber::interfaceName(),
+                                            absorber);
 }
 
 // One of each placement, and a row attached side by side.
@@ -257,4 +264,13 @@ void Gallery::addSvgs(PluginState& document)
                svgCaptionY);
     (new GallerySvgSection(getServices(), document))
         ->addTo(*this, Bounds(6, svgSectionY, GallerySvgSection::width, GallerySvgSection::height));
+}
+
+// Select controls on the loop length and the MIDI channel, and the main-menu button.
+void Gallery::addMenus(PluginState& document)
+{
+    addCaption(*this, getServices(), "Select controls on loop length and MIDI channel, and the main menu", 10,
+               menusCaptionY);
+    menuSection = new GalleryMenuSection(getServices(), document);
+    menuSection->addTo(*this, Bounds(6, menusY, GalleryMenuSection::width, GalleryMenuSection::height));
 }

@@ -2,17 +2,20 @@
 
 #include "ui/base/HxComponent.h"
 #include "ui/controls/FlipControl.h"
+#include "ui/menus/PopupCloseClickAbsorber.h"
 
 #include <cstdint>
 #include <vector>
+
+class GalleryMenuSection;
 
 class PluginState;
 class RegionClickControl;
 class TipView;
 
 // The toolkit's elements side by side on one panel of the editor's size, styled by the gallery's sheet,
-// with the SVG section below it; each part of the toolkit adds its own section. Controls are bound to the real states of the instance's
-// document.
+// with the SVG and menu sections below it; each part of the toolkit adds its own section. Controls are
+// bound to the real states of the instance's document.
 class Gallery : public HxComponent
 {
 public:
@@ -20,7 +23,9 @@ public:
     static constexpr int editorHeight = 308;
     static constexpr int svgCaptionY = editorHeight + 4;
     static constexpr int svgSectionY = svgCaptionY + 18;
-    static constexpr int height = svgSectionY + 64;
+    static constexpr int menusCaptionY = svgSectionY + 64;
+    static constexpr int menusY = menusCaptionY + 18;
+    static constexpr int height = menusY + 44;
 
     explicit Gallery(ServiceProvider& serviceProvider);
 
@@ -32,6 +37,8 @@ public:
     // Lets the tip view's clock run on by `milliseconds`.
     void advanceTipClock(std::int64_t milliseconds);
 
+    GalleryMenuSection& getMenuSection() const { return *menuSection; }
+
 private:
     void addPlacements();
     void addControls(PluginState& document);
@@ -41,8 +48,12 @@ private:
     void addTipView();
     void addWaves(PluginState& document);
     void addSvgs(PluginState& document);
+    void addMenus(PluginState& document);
 
     FlipControl* bandSwitch = nullptr;
+    GalleryMenuSection* menuSection = nullptr;
+    // Over everything while a menu is open, as on the product's main screen.
+    PopupCloseClickAbsorber* absorber = nullptr;
     std::vector<RegionClickControl*> texts;
     TipView* tipView = nullptr;
     std::int64_t tipClock = 0;

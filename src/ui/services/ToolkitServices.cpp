@@ -3,6 +3,8 @@
 #include "shell/ServiceProvider.h"
 #include "ui/controls/HxMouse.h"
 #include "ui/elements/UiCache.h"
+#include "ui/menus/HxLookAndFeel.h"
+#include "ui/menus/MainMenuBuilder.h"
 #include "ui/services/BufferedImageHandler.h"
 #include "ui/services/EmbeddedFontLookAndFeel.h"
 #include "ui/services/OpenGlHandler.h"
@@ -24,6 +26,8 @@ void registerToolkitServices(ServiceProvider& provider)
     provider.addService(ui, std::make_unique<OpenGlHandler>(provider));
     provider.addService(ui, std::make_unique<UiModifierState>(provider));
     provider.addService(ui, std::make_unique<StateControls>(&provider));
+    provider.addService(ui, std::make_unique<MainMenuBuilder>());
+    provider.addService(ui, std::make_unique<HxLookAndFeel>());
     provider.addService(ui, std::make_unique<HxMouse>());
     provider.addService(ui, std::make_unique<UiCache>());
     provider.addService(ui, std::make_unique<TimerSlaves>(&provider));

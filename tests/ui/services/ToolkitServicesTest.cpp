@@ -21,6 +21,8 @@ TEST(ToolkitServices, TheUiDomainOpensAndClosesAlike)
                                      "OpenGlHandler",
                                      "UiModifierState",
                                      "StateControls",
+                                     "MainMenuBuilder",
+                                     "HxLookAndFeel",
                                      "HxMouse",
                                      "UiCache",
                                      "TimerSlaves",
