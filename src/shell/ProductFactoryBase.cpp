@@ -1,6 +1,9 @@
 #include "shell/ProductFactoryBase.h"
 
 #include "shell/MessageDomainBuilder.h"
+#include "ui/services/ToolkitServices.h"
+
+#include <array>
 
 ProductFactoryBase::ProductFactoryBase(ProductIdentity productIdentity) : identity(std::move(productIdentity))
 {
@@ -26,4 +29,22 @@ ProductFactoryBase::BusesProperties const& ProductFactoryBase::getBuses()
 void ProductFactoryBase::initMessageDomain()
 {
     MessageDomainBuilder(*this).build();
+}
+
+void ProductFactoryBase::initUiDomain()
+{
+    static std::array<char const*, 6> const sharedNames{
+        "PluginStateBase",         "DirectEventFactory",           "EventFactory",
+        "AbstractEventDispatcher", "StateModelTreeTargetProvider", "Notifications"};
+    for (auto const* name : sharedNames)
+        if (auto const* entry = findOrCreateEntry(ServiceDomain::message, name, false);
+            entry != nullptr && entry->service != nullptr)
+            registerExternalService(ServiceDomain::ui, name, entry->service);
+    registerToolkitServices(*this);
+    createUiServices();
+}
+
+void ProductFactoryBase::closeUiDomain()
+{
+    clearDomain(ServiceDomain::ui);
 }

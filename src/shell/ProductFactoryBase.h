@@ -41,11 +41,18 @@ public:
     virtual void createSharedServices() = 0;
     virtual void createAudioServices() = 0;
     virtual void createMessageServices() = 0;
+    // The product's services of the UI domain, registered after the toolkit's.
+    virtual void createUiServices() {}
     // Called first when the processor goes away.
     virtual void processorDestroying() {}
 
     // Builds the message domain and wires it to the audio domain.
     void initMessageDomain();
+    // Fills the UI domain when the editor opens: the message-side services it shares, the toolkit's
+    // services, then the product's.
+    void initUiDomain();
+    // Tears the UI domain down when the editor closes, from its last service to its first.
+    void closeUiDomain();
 
 private:
     ProductIdentity const identity;

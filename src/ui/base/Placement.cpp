@@ -1,0 +1,3 @@
+#include "ui/base/Placement.h"
+
+void Placement::place(juce::Component&) const {}

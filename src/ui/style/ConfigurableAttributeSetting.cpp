@@ -1,0 +1,19 @@
+#include "ui/style/ConfigurableAttributeSetting.h"
+
+ConfigurableAttributeSetting::ConfigurableAttributeSetting(
+    TypedAttributeId<AttributeType::PALETTE> const& attribute, juce::Colour colour)
+    : ConfigurableAttributeSetting(attribute, {PaletteEntry{0, colour}})
+{
+}
+
+ConfigurableAttributeSetting::ConfigurableAttributeSetting(
+    TypedAttributeId<AttributeType::PALETTE> const& attribute, std::initializer_list<PaletteEntry> entries)
+    : id(attribute.getId()), value(AttributeValue::of<AttributeType::PALETTE>(Palette(entries)))
+{
+}
+
+ConfigurableAttributeSetting::ConfigurableAttributeSetting(
+    TypedAttributeId<AttributeType::LAYER_COLOUR> const& attribute, juce::Colour colour)
+    : id(attribute.getId()), value(AttributeValue::of<AttributeType::LAYER_COLOUR>(LayerColour{colour, {}}))
+{
+}
