@@ -1,6 +1,7 @@
 #include "ui/controls/MouseMovable.h"
 
 #include "shell/ServiceProvider.h"
+#include "ui/base/ThreeKeyGesture.h"
 #include "ui/controls/HxMouse.h"
 #include "ui/controls/MousePointer.h"
 
@@ -15,14 +16,6 @@ constexpr float maxDirectionStep = 0.05f; // how fast the free mode's smoothed d
 constexpr float fineDivisor = 20.0f;
 constexpr float wheelStep = 5.0f;
 constexpr float wheelStepWithControl = 25.0f;
-
-// On Linux JUCE's command key is control, so this means control and alt.
-bool isInertGesture(const juce::ModifierKeys& modifiers)
-{
-    constexpr int keys = juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier |
-                         juce::ModifierKeys::commandModifier;
-    return (modifiers.getRawFlags() & keys) == keys;
-}
 
 float stepTowards(float from, float to)
 {
@@ -107,7 +100,7 @@ MouseMovable::MouseListener::~MouseListener()
 
 void MouseMovable::MouseListener::mouseDown(const juce::MouseEvent& event)
 {
-    if (isInertGesture(event.mods))
+    if (ThreeKeyGesture::isHeld(event.mods))
     {
         gestureIgnored = true;
         return;
@@ -296,7 +289,7 @@ void MouseMovable::MouseListener::mouseUp(const juce::MouseEvent&)
 
 void MouseMovable::MouseListener::mouseDoubleClick(const juce::MouseEvent& event)
 {
-    if (!isInertGesture(event.mods))
+    if (!ThreeKeyGesture::isHeld(event.mods))
         owner.applyValue(owner.defaultValue);
 }
 

@@ -15,18 +15,13 @@ int centredTop(juce::Rectangle<int> row, const juce::BorderSize<int>& borders, i
            (borders.getTop() + borders.getBottom() + imageHeight) / 2;
 }
 
-void drawAt(juce::Graphics& g, const juce::Drawable& drawable, int x, int y)
+// Draws the image with the top left of its content area at (x, y).
+void drawAt(juce::Graphics& g, const Svg& image, int x, int y)
 {
-    const auto content = drawable.getDrawableBounds();
-    drawable.draw(g, 1.0f,
-                  juce::AffineTransform::translation(static_cast<float>(x) - content.getX(),
-                                                     static_cast<float>(y) - content.getY()));
-}
-
-juce::Rectangle<int> imageSize(const juce::Drawable& image)
-{
-    const auto content = image.getDrawableBounds();
-    return {juce::roundToInt(content.getWidth()), juce::roundToInt(content.getHeight())};
+    const auto content = image.getContentArea();
+    image.draw(g, 1.0f,
+               juce::AffineTransform::translation(static_cast<float>(x - content.getX()),
+                                                  static_cast<float>(y - content.getY())));
 }
 
 juce::Rectangle<int> withoutLastColumn(juce::Rectangle<int> area)
@@ -99,7 +94,7 @@ void HxLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectangle<i
             (isHighlighted ? resources.subMenuArrowImageHighlighted : resources.subMenuArrowImage).get();
         if (arrow != nullptr)
         {
-            const auto size = imageSize(*arrow);
+            const auto size = arrow->getContentArea();
             const auto& borders = resources.subMenuArrowBorders;
             drawAt(g, *arrow, row.getRight() - borders.getRight() - size.getWidth(),
                    centredTop(row, borders, size.getHeight()));
@@ -123,7 +118,7 @@ void HxLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectangle<i
         {
             const auto& borders = resources.tickBorders;
             drawAt(g, *tick, row.getX() + borders.getLeft(),
-                   centredTop(row, borders, imageSize(*tick).getHeight()));
+                   centredTop(row, borders, tick->getContentArea().getHeight()));
         }
     }
 }
@@ -274,7 +269,7 @@ void HxLookAndFeel::preparePopupMenuWindow(juce::Component& window)
     if (auto listener = std::exchange(pendingCloseListener, nullptr))
         listener->watch(window);
 
-    menuWindows.add(window);
+    menuWindows.add(&window);
 
     // X11 shows a translucent window only under a compositing window manager; elsewhere the area behind
     // it would be left unpainted.

@@ -68,8 +68,6 @@ public:
 
 private:
     void measureLayoutMark(const juce::String& text, int& idealWidth, int& idealHeight) const;
-    void drawImage(juce::Graphics& g, const juce::Drawable* image, const juce::BorderSize<int>& borders,
-                   int left, int right, juce::Rectangle<int> row) const;
 
     MenuWindowHandler menuWindows;
     MenuCloseListener::Ptr pendingCloseListener;

@@ -1,21 +1,19 @@
 #include "ui/menus/MenuWindowHandler.h"
 
+// The listeners go first, then the set lets go of the windows.
 MenuWindowHandler::~MenuWindowHandler()
 {
     removeAllListeners();
-    for (auto* window : windows)
-        window->removeComponentListener(this);
 }
 
-void MenuWindowHandler::add(juce::Component& window)
+void MenuWindowHandler::add(juce::Component* window)
 {
-    if (windows.contains(&window))
+    if (window == nullptr || AutoCleanComponentSet::contains(window))
         return;
-    windows.add(&window);
-    window.addComponentListener(this);
-    if (window.isVisible())
-        visibleWindows.addIfNotAlreadyThere(&window);
-    tell(window, true, false);
+    AutoCleanComponentSet::add(window);
+    if (window->isVisible())
+        visibleWindows.add(window);
+    tell(*window, true, false);
 }
 
 void MenuWindowHandler::componentVisibilityChanged(juce::Component& window)
@@ -30,8 +28,7 @@ void MenuWindowHandler::componentVisibilityChanged(juce::Component& window)
 void MenuWindowHandler::componentBeingDeleted(juce::Component& window)
 {
     tell(window, false, true);
-    window.removeComponentListener(this);
-    windows.removeAllInstancesOf(&window);
+    AutoCleanComponentSet::componentBeingDeleted(window);
     visibleWindows.removeAllInstancesOf(&window);
 }
 

@@ -2,29 +2,29 @@
 
 #include "shell/AbstractBroadcaster.h"
 #include "ui/menus/MenuWindowListener.h"
+#include "ui/services/AutoCleanComponentSet.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The popup-menu windows that exist, and those of them that are visible; tells its listeners of every
 // change. Forgets a window when it is deleted.
-class MenuWindowHandler : public AbstractBroadcaster<MenuWindowListener>, private juce::ComponentListener
+class MenuWindowHandler : public AutoCleanComponentSet, public AbstractBroadcaster<MenuWindowListener>
 {
 public:
     MenuWindowHandler() = default;
     ~MenuWindowHandler() override;
 
-    void add(juce::Component& window);
+    void add(juce::Component* window) override;
 
-    bool contains(juce::Component* window) const { return windows.contains(window); }
-    const juce::Array<juce::Component*>& getWindows() const { return windows; }
+    int getNumWindows() const { return AutoCleanComponentSet::size(); }
     const juce::Array<juce::Component*>& getVisibleWindows() const { return visibleWindows; }
 
-private:
     void componentVisibilityChanged(juce::Component& window) override;
     void componentBeingDeleted(juce::Component& window) override;
+
+private:
     void tell(juce::Component& window, bool added, bool removed);
 
-    juce::Array<juce::Component*> windows;
     juce::Array<juce::Component*> visibleWindows;
 
     JUCE_DECLARE_NON_COPYABLE(MenuWindowHandler)

@@ -1,7 +1,24 @@
 #include "ui/menus/PopupCloseClickAbsorber.h"
 
+#include "shell/EventFactory.h"
 #include "shell/ServiceProvider.h"
+#include "ui/elements/TipClient.h"
+#include "ui/elements/TipClientHolder.h"
 #include "ui/menus/HxLookAndFeel.h"
+
+namespace
+{
+TipClient* tipClientOf(juce::Component& component)
+{
+    auto* holder = dynamic_cast<TipClientHolder*>(&component);
+    return holder != nullptr ? holder->getTipClient() : nullptr;
+}
+
+void postTip(TipClient& client, const juce::String& text)
+{
+    client.getEventFactory().post(StringEvent(TipClient::tipEventId, text));
+}
+} // namespace
 
 PopupCloseClickAbsorber::PopupCloseClickAbsorber(ServiceProvider& serviceProvider)
     : ServiceProviderCarrier(&serviceProvider)
@@ -27,6 +44,13 @@ void PopupCloseClickAbsorber::openFor(juce::Component& newTarget, Callback menuC
         setBounds(parent->getLocalBounds());
     toFront(false);
     setVisible(true);
+
+    // The status line keeps the target's tip while the menu covers it.
+    if (auto* client = tipClientOf(newTarget))
+    {
+        newTarget.removeMouseListener(client);
+        postTip(*client, client->getTip());
+    }
 
     const juce::Component::SafePointer<PopupCloseClickAbsorber> self(this);
     auto listener = juce::ReferenceCountedObjectPtr<MenuCloseListener>(new MenuCloseListener(
@@ -99,6 +123,11 @@ void PopupCloseClickAbsorber::releaseTarget()
     if (target == nullptr)
         return;
     auto* released = std::exchange(target, nullptr);
+    if (auto* client = tipClientOf(*released))
+    {
+        postTip(*client, {});
+        released->addMouseListener(client, true);
+    }
     released->removeComponentListener(this);
     // The property owns the menu-close listener: its callbacks can no longer run.
     released->getProperties().set(listenerProperty, juce::var());

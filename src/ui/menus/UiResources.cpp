@@ -1,15 +1,12 @@
 #include "ui/menus/UiResources.h"
 
 #include "ui/menus/MenuMarkup.h"
+#include "ui/services/CreateFont.h"
 
 UiResources::UiResources()
-    : boxedHeaderStyle{juce::Font("Verdana", 14.0f, juce::Font::bold),
-                       {12, 20, 12, 20},
-                       juce::Justification::centredLeft},
-      plainHeaderStyle{
-          juce::Font("Verdana", 13.2f, juce::Font::bold), {13, 20, 2, 20}, juce::Justification::centredLeft},
-      itemStyle{
-          juce::Font("Verdana", 14.0f, juce::Font::plain), {1, 20, 3, 20}, juce::Justification::centredLeft}
+    : boxedHeaderStyle{createFont(2, juce::Font::bold), {12, 20, 12, 20}, juce::Justification::centredLeft},
+      plainHeaderStyle{createFont(7, juce::Font::bold), {13, 20, 2, 20}, juce::Justification::centredLeft},
+      itemStyle{createFont(2, juce::Font::plain), {1, 20, 3, 20}, juce::Justification::centredLeft}
 {
 }
 

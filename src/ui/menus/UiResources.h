@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/elements/Svg.h"
 #include "ui/menus/MenuTextStyle.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -7,8 +8,8 @@
 #include <memory>
 
 // Everything the popup-menu look-and-feel draws with besides its colours: the markup prefixes, the heights
-// of separators and marks, the tick and sub-menu arrow images and the text styles. The product replaces
-// the record as a whole once its own images exist.
+// of separators and marks, the tick and sub-menu arrow images (none by default) and the text styles. The
+// product replaces the record as a whole once its own images exist.
 struct UiResources
 {
     UiResources();
@@ -25,11 +26,11 @@ struct UiResources
     int separatorHeight = 3;
     int topMarkHeight = 7;
     int bottomMarkHeight = 7;
-    std::shared_ptr<juce::Drawable> tickImage;
-    std::shared_ptr<juce::Drawable> tickImageHighlighted;
+    std::shared_ptr<Svg> tickImage;
+    std::shared_ptr<Svg> tickImageHighlighted;
     juce::BorderSize<int> tickBorders{0, 0, 0, 0};
-    std::shared_ptr<juce::Drawable> subMenuArrowImage;
-    std::shared_ptr<juce::Drawable> subMenuArrowImageHighlighted;
+    std::shared_ptr<Svg> subMenuArrowImage;
+    std::shared_ptr<Svg> subMenuArrowImageHighlighted;
     juce::BorderSize<int> subMenuArrowBorders{0, 0, 0, -4};
     MenuTextStyle boxedHeaderStyle;
     MenuTextStyle plainHeaderStyle;

@@ -243,6 +243,18 @@ std::unique_ptr<juce::DrawableComposite> layeredIcon(const juce::String& codes, 
     return icon;
 }
 
+// A drawing of a filled square whose content area is offset, as a view box may be.
+std::shared_ptr<Svg> squareImage(int size, juce::Colour colour)
+{
+    const auto area = juce::Rectangle<float>(5.0f, 7.0f, (float)size, (float)size);
+    juce::DrawableComposite drawing;
+    auto square = std::make_unique<juce::DrawableRectangle>();
+    square->setRectangle(juce::Parallelogram<float>(area));
+    square->setFill(colour);
+    drawing.addAndMakeVisible(square.release());
+    return std::make_shared<Svg>(drawing, area.toNearestInt());
+}
+
 juce::Colour layerColour(int layer)
 {
     return juce::Colour(0xFF000000u | static_cast<juce::uint32>(0x10 * (layer + 1)) << 16);
@@ -282,9 +294,7 @@ TEST_F(HxLookAndFeelTest, IconLayersFollowTheRowStateAndThePlacementCodes)
 
 TEST_F(HxLookAndFeelTest, IconReplacesTheTickOnlyWithItsCode)
 {
-    auto tick = std::make_shared<juce::DrawableRectangle>();
-    tick->setRectangle(juce::Parallelogram<float>(juce::Rectangle<float>(0.0f, 0.0f, 6.0f, 6.0f)));
-    tick->setFill(juce::Colour(0xFF00FF00));
+    const auto tick = squareImage(6, juce::Colour(0xFF00FF00));
     auto resources = lf.getResources();
     resources.tickImage = tick;
     resources.tickBorders = juce::BorderSize<int>(0, 4, 0, 0);
@@ -325,9 +335,7 @@ TEST_F(HxLookAndFeelTest, MissingImagesAndLayerlessIconsPaintNothingAndDoNotFaul
 
 TEST_F(HxLookAndFeelTest, SubMenuArrowEndsPastTheRowByItsBorder)
 {
-    auto arrow = std::make_shared<juce::DrawableRectangle>();
-    arrow->setRectangle(juce::Parallelogram<float>(juce::Rectangle<float>(0.0f, 0.0f, 8.0f, 8.0f)));
-    arrow->setFill(juce::Colour(0xFF0000FF));
+    const auto arrow = squareImage(8, juce::Colour(0xFF0000FF));
     auto resources = lf.getResources();
     resources.subMenuArrowImage = arrow;
     lf.setResources(resources);

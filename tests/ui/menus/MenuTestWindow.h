@@ -61,7 +61,7 @@ protected:
     void TearDown() override
     {
         juce::PopupMenu::dismissAllActiveMenus();
-        pumpUntil([&] { return lookAndFeel().getMenuWindows().getWindows().isEmpty(); });
+        pumpUntil([&] { return lookAndFeel().getMenuWindows().getNumWindows() == 0; });
         editor.removeFromDesktop();
         editor.removeAllChildren();
         absorber.reset();
@@ -70,7 +70,13 @@ protected:
 
     HxLookAndFeel& lookAndFeel() const { return provider.getService<HxLookAndFeel>(ServiceDomain::ui); }
 
-    juce::Component* menuWindow() const { return lookAndFeel().getMenuWindows().getWindows().getFirst(); }
+    juce::Component* menuWindow() const
+    {
+        juce::Component* first = nullptr;
+        lookAndFeel().getMenuWindows().forEach([&](juce::Component& window)
+                                               { first = first != nullptr ? first : &window; });
+        return first;
+    }
 
     // Runs the message loop until `done` holds or two seconds passed.
     static bool pumpUntil(const std::function<bool()>& done)

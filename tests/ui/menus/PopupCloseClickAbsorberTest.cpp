@@ -1,6 +1,9 @@
 #include "ui/menus/PopupCloseClickAbsorber.h"
 
 #include "MenuTestWindow.h"
+#include "shell/RecordingResponder.h"
+#include "ui/elements/Control.h"
+#include "ui/elements/TipClient.h"
 #include "ui/menus/CallbackPopupMenu.h"
 
 namespace
@@ -78,6 +81,31 @@ TEST_F(PopupCloseClickAbsorberTest, ADeletedTargetLeavesItSwallowingTheClosingCl
     pump();
     EXPECT_EQ(events, (juce::StringArray{"afterClose"}));
     EXPECT_EQ(beneath.presses + beneath.releases, 0);
+}
+
+struct TippedComponent : juce::Component, Control
+{
+    explicit TippedComponent(ServiceProvider const& serviceProvider) : Control(serviceProvider) {}
+};
+
+TEST_F(PopupCloseClickAbsorberTest, TheStatusLineKeepsTheTargetsTipWhileTheMenuIsOpen)
+{
+    ui.instance.tick(); // the instance's own status text
+    juce::StringArray tips;
+    RecordingResponder responder(provider.getService<AbstractEventDispatcher>(ServiceDomain::ui), tips, "tip",
+                                 {TipClient::tipEventId});
+    auto tipped = std::make_unique<TippedComponent>(provider);
+    tipped->setTip("Opens the menu");
+    editor.addAndMakeVisible(*tipped);
+    target = std::move(tipped);
+
+    showMenu();
+    ui.instance.tick();
+    EXPECT_EQ(tips, juce::StringArray{"tip:1:Opens the menu"}) << tips.joinIntoString("|");
+    chooseRow(1);
+    ASSERT_TRUE(pumpUntil([&] { return events.contains("afterClose"); }));
+    ui.instance.tick();
+    EXPECT_EQ(tips, (juce::StringArray{"tip:1:Opens the menu", "tip:1"})) << tips.joinIntoString("|");
 }
 
 TEST_F(PopupCloseClickAbsorberTest, OpeningAgainGivesTheEarlierTargetBack)

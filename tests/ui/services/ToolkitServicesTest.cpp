@@ -19,6 +19,8 @@ TEST(ToolkitServices, TheUiDomainOpensAndClosesAlike)
                                      "Notifications",
                                      "MainMenuBuilder",
                                      "HxLookAndFeel",
+                                     "HxMouse",
+                                     "UiCache",
                                      "StylesCache"};
     for (int opening = 0; opening < 2; ++opening)
     {
