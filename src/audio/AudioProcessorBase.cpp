@@ -101,6 +101,8 @@ AudioProcessorBase::~AudioProcessorBase()
         return;
     // The audio domain's dispatcher goes with the domain.
     leaveDispatcher();
+    // A UI domain still filled goes first: its services hook into the message domain.
+    factory->closeUiDomain();
     factory->clearDomain(ServiceDomain::message);
     factory->clearDomain(ServiceDomain::audio);
     outputDelay.reset();
