@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/IdentifierHash.h"
 #include "shell/Service.h"
 #include "shell/ServiceDomain.h"
 
@@ -28,18 +29,9 @@ public:
         std::vector<Request> pending;   // in the order they were made
     };
 
-    // Names are pooled, so the address of the pooled text identifies a name; no characters are hashed.
-    struct NameHash
-    {
-        size_t operator()(const juce::Identifier& name) const noexcept
-        {
-            return std::hash<const void*>{}(name.getCharPointer().getAddress());
-        }
-    };
-
     struct DomainData
     {
-        std::unordered_map<juce::Identifier, Entry, NameHash>
+        std::unordered_map<juce::Identifier, Entry, IdentifierHash>
             entries;               // node-based: entries keep their address
         std::vector<Entry*> order; // one element per registration
     };

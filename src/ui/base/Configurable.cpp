@@ -24,8 +24,9 @@ void Configurable::setVariants(AttributeListSet const& set)
 
 void Configurable::setVariant(int index)
 {
+    // An index past the variants would make every later read go astray.
     jassert(index >= 0 && index < static_cast<int>(variants.size()));
-    if (index == variantIndex)
+    if (index == variantIndex || index < 0 || index >= static_cast<int>(variants.size()))
         return;
     variantIndex = index;
     variantChanged();

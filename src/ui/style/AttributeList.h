@@ -2,7 +2,7 @@
 
 #include "ui/style/AttributeValue.h"
 #include "ui/style/ConfigurableAttributeSetting.h"
-#include "ui/style/IdentifierHash.h"
+#include "shell/IdentifierHash.h"
 #include "ui/style/TypedAttributeId.h"
 
 #include <initializer_list>

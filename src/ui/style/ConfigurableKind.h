@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/style/IdentifierHash.h"
+#include "shell/IdentifierHash.h"
 
 #include <juce_core/juce_core.h>
 

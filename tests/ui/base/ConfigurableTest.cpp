@@ -70,6 +70,17 @@ TEST(Configurable, SetVariantNotifiesOnlyAChange)
     EXPECT_EQ(configurable.log, (Log{"variantChanged 1", "applyStyle"}));
 }
 
+TEST(Configurable, IgnoresAVariantIndexOutOfRange)
+{
+    RecordingConfigurable configurable;
+    configurable.setVariants(variants(2));
+    configurable.log.clear();
+    configurable.setVariant(2);
+    configurable.setVariant(-1);
+    EXPECT_EQ(configurable.getVariantIndex(), 0);
+    EXPECT_TRUE(configurable.log.empty());
+}
+
 TEST(Configurable, ReadsAndWritesTheCurrentVariantOnly)
 {
     RecordingConfigurable configurable;
