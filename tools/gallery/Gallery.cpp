@@ -1,7 +1,10 @@
 #include "Gallery.h"
 
 #include "GalleryStyles.h"
+#include "GallerySvgSection.h"
 #include "GallerySwatch.h"
+#include "document/PluginState.h"
+#include "shell/ServiceProvider.h"
 #include "ui/base/AttachLayout.h"
 #include "ui/base/Bounds.h"
 #include "ui/base/TopCenter.h"
@@ -15,7 +18,7 @@
 namespace
 {
 constexpr int width = 480;
-constexpr int height = 160;
+constexpr int height = 160 + GallerySvgSection::height;
 
 StyleWrapper swatch(int shade)
 {
@@ -28,6 +31,7 @@ Gallery::Gallery(ServiceProvider& serviceProvider) : HxComponent(serviceProvider
     setSize(width, height);
     (new GallerySwatch(serviceProvider, &GalleryStyles::galleryBack))->addTo(*this, Bounds(getLocalBounds()));
     addPlacements();
+    addSvgs();
 }
 
 // One of each placement, and a row attached side by side.
@@ -50,4 +54,12 @@ void Gallery::addPlacements()
         (new GallerySwatch(services, swatch(shade)))->addTo(*row, attach.nextBounds(60 + 20 * shade));
         attach.useGap = true;
     }
+}
+
+// SVG buttons in every state and a knob, bound to states of the instance's document.
+void Gallery::addSvgs()
+{
+    auto& document = dynamic_cast<PluginState&>(getServices().getService<PluginStateBase>(ServiceDomain::ui));
+    (new GallerySvgSection(getServices(), document))
+        ->addTo(*this, Bounds(6, 160 - 6, GallerySvgSection::width, GallerySvgSection::height));
 }

@@ -11,4 +11,5 @@ public:
 
 private:
     void addPlacements();
+    void addSvgs();
 };

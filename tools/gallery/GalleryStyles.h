@@ -13,4 +13,8 @@ public:
     // One of four shades.
     AttributeList swatch(int shade) const;
     AttributeList pill() const;
+    AttributeList svgButtonBack() const;
+    AttributeList svgButtonArrow() const;
+    AttributeList knobFace() const;
+    AttributeList svgCaption() const;
 };
