@@ -45,7 +45,8 @@ void BM_ResolveCachedProductStyle(benchmark::State& state)
 {
     ServiceProvider services;
     services.addService(ServiceDomain::ui, std::make_unique<StylesCache>(services));
-    services.registerService(ServiceDomain::ui, StylesBase::interfaceName(), std::make_unique<ProductStyles>());
+    services.registerService(ServiceDomain::ui, StylesBase::interfaceName(),
+                             std::make_unique<ProductStyles>());
     StyleWrapper const wrapper(&ProductStyles::selectValue);
     wrapper.resolve(services);
     for (auto _ : state)

@@ -57,7 +57,8 @@ TEST_F(BuiltEditorTest, PointerEventsLandAtEditorPositionsTimesTheZoom)
     ASSERT_TRUE(editor.isOpen() && editor.settle());
     auto const bounds = editor.getScreenBounds();
     EXPECT_EQ(bounds.getWidth(), 1208);
-    for (auto const position : {juce::Point<int>{0, 0}, juce::Point<int>{302, 154}, juce::Point<int>{603, 307}})
+    for (auto const position :
+         {juce::Point<int>{0, 0}, juce::Point<int>{302, 154}, juce::Point<int>{603, 307}})
     {
         auto const onScreen = PointerEvents::toScreen(bounds, position, 200);
         pointer.moveTo(onScreen);

@@ -40,8 +40,8 @@ int main(int argc, char** argv)
         juce::ScopedJuceInitialiser_GUI juce;
         PluginHost host;
         juce::String error;
-        auto plugin = host.loadVst3(juce::File::getCurrentWorkingDirectory().getChildFile(bundle), 48000.0, 512,
-                                    error);
+        auto plugin =
+            host.loadVst3(juce::File::getCurrentWorkingDirectory().getChildFile(bundle), 48000.0, 512, error);
         if (plugin == nullptr)
         {
             std::cerr << error << "\n";
