@@ -53,6 +53,8 @@ bool OpenGlSupport::isDisabledByEnvironment()
 
 bool OpenGlSupport::isAvailable()
 {
+    if (isDisabledByEnvironment())
+        return false;
     static bool const available = displayHasFrameBufferConfig();
-    return !isDisabledByEnvironment() && available;
+    return available;
 }
