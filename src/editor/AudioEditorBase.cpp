@@ -3,7 +3,6 @@
 #include "audio/AudioProcessorBase.h"
 #include "audio/DawParameterHandler.h"
 #include "document/PluginStateBase.h"
-#include "editor/Dialogs.h"
 #include "editor/EditorZoom.h"
 #include "editor/OpenGlSupport.h"
 #include "services/PreferenceKeys.h"
@@ -40,10 +39,9 @@ AudioEditorBase::AudioEditorBase(ServiceProvider& services, AudioProcessorBase& 
       EventResponder(services, ui), updateCheck(services.getService<UpdateCheck>(shared)),
       productFactory(services.getService<ProductFactoryBase>(shared)),
       preferences(services.getService<Preferences>(shared)),
-      processor(services.getService<AudioProcessorBase>(audio)),
       parameterHandler(services.getService<DawParameterHandler>(audio)),
       eventFactory(services.getService<EventFactory>(ui)), uiFactory(services.getService<UiFactory>(ui)),
-      dialogs(services.getService<Dialogs>(ui)), timerSlaves(services.getService<TimerSlaves>(ui)),
+      timerSlaves(services.getService<TimerSlaves>(ui)),
       mainMenuBuilder(services.getService<MainMenuBuilder>(ui)),
       openGlHandler(services.getService<OpenGlHandler>(ui)),
       document(services.getService<PluginStateBase>(ui))

@@ -34,6 +34,8 @@ int main(int argc, char** argv)
     auto const home = juce::File::createTempFile("tovrel-screenshot-home");
     home.createDirectory();
     setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+    // The software renderer: the pictures are the same on every display.
+    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
 
     int failures = 0;
     {
