@@ -15,7 +15,7 @@ class UiBenchInstance
 public:
     explicit UiBenchInstance(std::unique_ptr<StylesBase> sheet)
     {
-        factory().initUiDomain();
+        factory().initToolkitUiDomain();
         services().registerService(ServiceDomain::ui, StylesBase::interfaceName(), std::move(sheet));
     }
 

@@ -88,7 +88,7 @@ int run(juce::File const& output, bool withOpenMenu)
     AudioProcessor processor(std::make_unique<ProductFactory>());
     auto& services = *processor.getServiceProvider();
     auto& factory = services.getService<ProductFactoryBase>(ServiceDomain::shared);
-    factory.initUiDomain();
+    factory.initToolkitUiDomain();
     services.registerService(ServiceDomain::ui, StylesBase::interfaceName(),
                              std::make_unique<GalleryStyles>());
     services.addService(ServiceDomain::ui, std::make_unique<GalleryUiFactory>(services));

@@ -13,10 +13,8 @@
 #include "ui/services/UiModifierState.h"
 #include "ui/style/StylesCache.h"
 
-// In this order: "BufferedImageHandler", "OpenGlHandler", "UiModifierState", "StateControls", "Dialogs",
-// "MainMenuBuilder", "HxLookAndFeel", "HxMouse", "UiCache", "TimerSlaves", "StylesCache"; each part of the
-// toolkit adds its own at its place.
-void registerToolkitServices(ServiceProvider& provider)
+void registerToolkitServices(ServiceProvider& provider,
+                             std::function<void(ServiceProvider&)> const& registerDialogs)
 {
     // Before the editor resolves its first font.
     EmbeddedFontLookAndFeel::install();
@@ -26,6 +24,8 @@ void registerToolkitServices(ServiceProvider& provider)
     provider.addService(ui, std::make_unique<OpenGlHandler>(provider));
     provider.addService(ui, std::make_unique<UiModifierState>(provider));
     provider.addService(ui, std::make_unique<StateControls>(&provider));
+    if (registerDialogs)
+        registerDialogs(provider);
     provider.addService(ui, std::make_unique<MainMenuBuilder>());
     provider.addService(ui, std::make_unique<HxLookAndFeel>());
     provider.addService(ui, std::make_unique<HxMouse>());
