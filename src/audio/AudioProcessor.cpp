@@ -75,7 +75,12 @@ AudioProcessor::AudioProcessor(std::unique_ptr<ProductFactory> productFactory)
 
 AudioProcessor::~AudioProcessor()
 {
-    getFactory()->processorDestroying();
+    tearDown([this] { releaseParts(); });
+}
+
+// Runs once the message domain is gone, before the audio domain whose states the listeners watch.
+void AudioProcessor::releaseParts()
+{
     while (!listeners.empty())
         listeners.pop_back();
     triggerFeed.reset();

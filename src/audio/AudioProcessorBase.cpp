@@ -86,13 +86,41 @@ AudioProcessorBase::AudioProcessorBase(ServiceProvider& serviceProvider, const B
 
 AudioProcessorBase::~AudioProcessorBase()
 {
+    tearDown();
+}
+
+// Hosts destroy instances from threads of their own while the plugin's message thread runs the timer and
+// asynchronous callbacks; holding that thread, none of them runs during the teardown or starts after it.
+void AudioProcessorBase::tearDown(std::function<void()> const& releaseProductParts)
+{
+    if (tornDown)
+        return;
+    tornDown = true;
+    if (juce::MessageManager::getInstanceWithoutCreating() == nullptr)
+    {
+        tearDownHeld(releaseProductParts);
+        return;
+    }
+    const juce::MessageManagerLock messageThread;
+    tearDownHeld(releaseProductParts);
+}
+
+void AudioProcessorBase::tearDownHeld(std::function<void()> const& releaseProductParts)
+{
     stopTimer();
+    masterReference.clear();
     postInitListeners.clear();
+    if (factory != nullptr)
+    {
+        factory->processorDestroying();
+        // The audio domain's dispatcher goes with the domain.
+        leaveDispatcher();
+        factory->clearDomain(ServiceDomain::message);
+    }
+    if (releaseProductParts)
+        releaseProductParts();
     if (factory == nullptr)
         return;
-    // The audio domain's dispatcher goes with the domain.
-    leaveDispatcher();
-    factory->clearDomain(ServiceDomain::message);
     factory->clearDomain(ServiceDomain::audio);
     outputDelay.reset();
     factory.reset();
@@ -211,8 +239,12 @@ const juce::String AudioProcessorBase::getName() const
 void AudioProcessorBase::prepareToPlay(double sampleRate, int maximumBlockSize)
 {
     audioMath->prepare(maximumBlockSize, sampleRate);
-    post(4);
-    audioQueue->process();
+    {
+        // The timer's idle drain consumes the same queue under this lock: one consumer at a time.
+        const juce::ScopedLock lock(getCallbackLock());
+        post(4);
+        audioQueue->process();
+    }
     // Reported before the first block so that hosts compensate from the start.
     applyRequestedLatency();
     cachedLayout = getBusesLayout();
@@ -220,7 +252,10 @@ void AudioProcessorBase::prepareToPlay(double sampleRate, int maximumBlockSize)
 
 void AudioProcessorBase::releaseResources()
 {
-    post(3);
+    {
+        const juce::ScopedLock lock(getCallbackLock());
+        post(3);
+    }
     blockWatch.resourcesReleased();
 }
 

@@ -1,4 +1,5 @@
 #include "ProductInstance.h"
+#include "audio/WaveSet.h"
 #include "shell/CollectingEventFactory.h"
 #include "state/WaveStateModel.h"
 
@@ -91,6 +92,40 @@ TEST(StateChunk, RestoresEverythingInAFreshInstance)
     restored.block();
     expectEdited(restored.audioDocument());
     EXPECT_TRUE(restored.audioDocument().waveDatas[WaveId::Wave6].hasTables);
+}
+
+// The audio thread rewrites its tables in place, so the message side must never hold the same storage.
+void expectOwnWaveTables(ProductInstance& instance)
+{
+    for (int i = 0; i < WaveSet::numWaves; ++i)
+    {
+        auto const wave = static_cast<WaveId>(i);
+        auto const& message = instance.uiDocument().waveDatas[wave];
+        auto const& audio = instance.audioDocument().waveDatas[wave];
+        if (message.sampleTable != nullptr)
+            EXPECT_NE(message.sampleTable, audio.sampleTable) << i;
+        if (message.segmentTable != nullptr)
+            EXPECT_NE(message.segmentTable, audio.segmentTable) << i;
+    }
+}
+
+TEST(StateChunk, EachTreeKeepsItsOwnWaveTablesAfterALoadAndAWaveChange)
+{
+    ProductInstance saved;
+    edit(saved.uiDocument());
+    auto const chunk = saveOf(saved);
+    ProductInstance instance;
+    instance.prepare(44100.0);
+    instance.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    instance.block();
+    ASSERT_TRUE(instance.uiDocument().waveDatas[WaveId::Wave6].hasTables);
+    expectOwnWaveTables(instance);
+
+    WaveStateModel::Data::createFrom(instance.uiDocument().waves[WaveId::Wave6],
+                                     {{0, 1.0f, 1}, {8192, -1.0f, 1}}, StateUpdateContext{});
+    instance.block();
+    instance.tick();
+    expectOwnWaveTables(instance);
 }
 
 TEST(StateChunk, HoldsAHostValueSetJustBeforeTheSave)
