@@ -293,6 +293,7 @@ void AudioProcessorBase::processBlock(juce::AudioBuffer<float>& buffer, juce::Mi
     if (masterVolume != nullptr)
         masterVolume->process(buffer);
     delayByExtraLatency(buffer);
+    blockWatch.blockFinished();
 }
 
 void AudioProcessorBase::updateTransport(int numSamples)
@@ -438,10 +439,20 @@ void AudioProcessorBase::drainAudioSideIfFree()
 }
 
 // A host may set parameters and save at once: their values, and every change the audio side applied,
-// reach the message-side document before it is written.
+// reach the message-side document before it is written. While blocks arrive the audio thread drains its
+// own queue, so the save waits for a block that started after this call rather than take the lock the
+// audio thread needs; only once the host stopped streaming does the message thread drain for it.
 void AudioProcessorBase::catchUpWithTheAudioSide()
 {
-    drainAudioSideIfFree();
+    const auto finishedBefore = blockWatch.countFinishedBlocks();
+    while (!blockWatch.isIdle(juce::Time::getMillisecondCounter()))
+    {
+        if (blockWatch.countFinishedBlocks() - finishedBefore >= 2)
+            break;
+        juce::Thread::sleep(1);
+    }
+    if (blockWatch.countFinishedBlocks() - finishedBefore < 2)
+        drainAudioSideIfFree();
     if (uiQueue != nullptr)
         uiQueue->process();
 }

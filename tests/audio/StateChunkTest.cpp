@@ -138,6 +138,43 @@ TEST(StateChunk, HoldsAHostValueSetJustBeforeTheSave)
     EXPECT_FLOAT_EQ(restored.uiDocument().mix.getValue(), 0.25f);
 }
 
+// The host's audio thread holds the callback lock through every block, as the plugin wrappers do; the
+// save takes the audio side's values from the blocks rather than from under that lock.
+TEST(StateChunk, HoldsAHostValueSetJustBeforeASaveWhileAudioStreams)
+{
+    ProductInstance saved;
+    saved.prepare(48000.0, 256);
+    std::atomic<bool> streaming{true};
+    std::thread audio(
+        [&]
+        {
+            while (streaming)
+            {
+                {
+                    const juce::ScopedLock lock(saved.processor->getCallbackLock());
+                    saved.block();
+                }
+                std::this_thread::yield();
+            }
+        });
+    std::vector<float> const values{0.25f, 0.5f, 0.75f};
+    std::vector<juce::MemoryBlock> chunks;
+    for (auto value : values)
+    {
+        saved.parameter(11).setValue(value);
+        chunks.push_back(saveOf(saved));
+    }
+    streaming = false;
+    audio.join();
+
+    for (size_t i = 0; i < values.size(); ++i)
+    {
+        ProductInstance restored;
+        restored.processor->setStateInformation(chunks[i].getData(), static_cast<int>(chunks[i].getSize()));
+        EXPECT_FLOAT_EQ(restored.uiDocument().mix.getValue(), values[i]) << i;
+    }
+}
+
 TEST(StateChunk, ABadChunkLeavesTheStateAsItIsAndSaysSo)
 {
     ProductInstance instance;
