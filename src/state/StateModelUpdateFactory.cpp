@@ -9,11 +9,14 @@ namespace
 {
 constexpr int poolSize = 32;
 constexpr int growStep = 8;
+// The audio side's returns between two timer ticks (the replaced values of a load, host automation on
+// every block) come on top of the parameters' own updates; an empty pool allocates on the audio thread.
+constexpr int simpleHeadroom = 256;
 } // namespace
 
 StateModelUpdateFactory::StateModelUpdateFactory(Context& context, int count)
     : TargetedTaskFactory(&context), informs(poolSize, growStep), modifications(poolSize, growStep),
-      simples(2 * count, growStep), rootUpdates(poolSize, growStep)
+      simples(2 * count + simpleHeadroom, growStep), rootUpdates(poolSize, growStep)
 {
     addPipe(std::make_unique<Pipe<StateModelRootUpdate, StateModelUpdateFactory>>(
         *this, &StateModelUpdateFactory::pipeRootUpdate));

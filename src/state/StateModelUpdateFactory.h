@@ -25,7 +25,7 @@ public:
     class StateModelSimpleModificationUpdate;
     class StateModelRootUpdate;
 
-    // count: the host-parameter count; the simple-update pool holds twice as many tasks.
+    // count: the host-parameter count; the simple-update pool holds twice as many tasks and a headroom.
     StateModelUpdateFactory(Context& context, int count);
     ~StateModelUpdateFactory() override;
 
