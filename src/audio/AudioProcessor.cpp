@@ -200,6 +200,7 @@ void AudioProcessor::updateLatency()
 
 void AudioProcessor::prepareToPlay(double sampleRate, int maximumBlockSize)
 {
+    const juce::ScopedLock lock(getCallbackLock());
     // The nodes learn the rate first, so that the latency the host is told fits it.
     audioMath->prepare(maximumBlockSize, sampleRate);
     updateLatency();

@@ -236,15 +236,15 @@ const juce::String AudioProcessorBase::getName() const
     return makeName(JucePlugin_Name, JucePlugin_VersionString);
 }
 
+// The timer's idle drain works on the audio side under the callback lock: preparing and releasing take it
+// too, so that each queue has one consumer at a time. No block runs meanwhile, so the audio thread never
+// waits for it.
 void AudioProcessorBase::prepareToPlay(double sampleRate, int maximumBlockSize)
 {
+    const juce::ScopedLock lock(getCallbackLock());
     audioMath->prepare(maximumBlockSize, sampleRate);
-    {
-        // The timer's idle drain consumes the same queue under this lock: one consumer at a time.
-        const juce::ScopedLock lock(getCallbackLock());
-        post(4);
-        audioQueue->process();
-    }
+    post(4);
+    audioQueue->process();
     // Reported before the first block so that hosts compensate from the start.
     applyRequestedLatency();
     cachedLayout = getBusesLayout();
@@ -252,10 +252,8 @@ void AudioProcessorBase::prepareToPlay(double sampleRate, int maximumBlockSize)
 
 void AudioProcessorBase::releaseResources()
 {
-    {
-        const juce::ScopedLock lock(getCallbackLock());
-        post(3);
-    }
+    const juce::ScopedLock lock(getCallbackLock());
+    post(3);
     blockWatch.resourcesReleased();
 }
 
