@@ -9,9 +9,6 @@ namespace
 {
 constexpr int poolSize = 32;
 constexpr int growStep = 8;
-// The audio side's returns between two timer ticks (the replaced values of a load, host automation on
-// every block) come on top of the parameters' own updates; an empty pool allocates on the audio thread.
-constexpr int simpleHeadroom = 256;
 } // namespace
 
 StateModelUpdateFactory::StateModelUpdateFactory(Context& context, int count)
