@@ -31,7 +31,6 @@ void setParameter(juce::AudioPluginInstance& plugin, const juce::String& name, f
 
 void hostedMinuteOfStereo(benchmark::State& state)
 {
-    static juce::ScopedJuceInitialiser_GUI const juce;
     PluginHost host;
     auto plugin = load(host, state.range(0) == 0);
     if (plugin == nullptr)
@@ -89,7 +88,11 @@ int main(int argc, char** argv)
     if (mkdtemp(home) != nullptr)
         setenv("HOME", home, 1);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        // Shut down before the exit handlers run, while the plugin modules' objects are still there.
+        const juce::ScopedJuceInitialiser_GUI juce;
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     juce::File(home).deleteRecursively();
     return 0;

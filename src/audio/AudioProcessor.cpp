@@ -75,7 +75,12 @@ AudioProcessor::AudioProcessor(std::unique_ptr<ProductFactory> productFactory)
 
 AudioProcessor::~AudioProcessor()
 {
-    getFactory()->processorDestroying();
+    tearDown([this] { releaseParts(); });
+}
+
+// Runs once the message domain is gone, before the audio domain whose states the listeners watch.
+void AudioProcessor::releaseParts()
+{
     while (!listeners.empty())
         listeners.pop_back();
     triggerFeed.reset();
@@ -195,6 +200,7 @@ void AudioProcessor::updateLatency()
 
 void AudioProcessor::prepareToPlay(double sampleRate, int maximumBlockSize)
 {
+    const juce::ScopedLock lock(getCallbackLock());
     // The nodes learn the rate first, so that the latency the host is told fits it.
     audioMath->prepare(maximumBlockSize, sampleRate);
     updateLatency();

@@ -46,6 +46,7 @@ protected:
     void noteOn(const NoteEvent::Data& event) override;
 
 private:
+    void releaseParts();
     bool isAudioTriggering() const;
     void createOscilloscope();
     void createHostParameters();

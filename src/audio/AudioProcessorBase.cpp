@@ -95,15 +95,43 @@ AudioProcessorBase::AudioProcessorBase(ServiceProvider& serviceProvider, const B
 
 AudioProcessorBase::~AudioProcessorBase()
 {
+    tearDown();
+}
+
+// Hosts destroy instances from threads of their own while the plugin's message thread runs the timer and
+// asynchronous callbacks; holding that thread, none of them runs during the teardown or starts after it.
+void AudioProcessorBase::tearDown(std::function<void()> const& releaseProductParts)
+{
+    if (tornDown)
+        return;
+    tornDown = true;
+    if (juce::MessageManager::getInstanceWithoutCreating() == nullptr)
+    {
+        tearDownHeld(releaseProductParts);
+        return;
+    }
+    const juce::MessageManagerLock messageThread;
+    tearDownHeld(releaseProductParts);
+}
+
+void AudioProcessorBase::tearDownHeld(std::function<void()> const& releaseProductParts)
+{
     stopTimer();
+    masterReference.clear();
     postInitListeners.clear();
+    if (factory != nullptr)
+    {
+        factory->processorDestroying();
+        // The audio domain's dispatcher goes with the domain.
+        leaveDispatcher();
+        // An editor's domain still open goes first: its services lean on the message domain.
+        factory->clearDomain(ServiceDomain::ui);
+        factory->clearDomain(ServiceDomain::message);
+    }
+    if (releaseProductParts)
+        releaseProductParts();
     if (factory == nullptr)
         return;
-    // The audio domain's dispatcher goes with the domain.
-    leaveDispatcher();
-    // An editor's domain still open goes first: its services lean on the message domain.
-    factory->clearDomain(ServiceDomain::ui);
-    factory->clearDomain(ServiceDomain::message);
     factory->clearDomain(ServiceDomain::audio);
     outputDelay.reset();
     factory.reset();
@@ -226,8 +254,12 @@ const juce::String AudioProcessorBase::getName() const
     return makeName(JucePlugin_Name, JucePlugin_VersionString);
 }
 
+// The timer's idle drain works on the audio side under the callback lock: preparing and releasing take it
+// too, so that each queue has one consumer at a time. No block runs meanwhile, so the audio thread never
+// waits for it.
 void AudioProcessorBase::prepareToPlay(double sampleRate, int maximumBlockSize)
 {
+    const juce::ScopedLock lock(getCallbackLock());
     audioMath->prepare(maximumBlockSize, sampleRate);
     positionCarrier.clear();
     post(4);
@@ -241,6 +273,7 @@ void AudioProcessorBase::prepareToPlay(double sampleRate, int maximumBlockSize)
 
 void AudioProcessorBase::releaseResources()
 {
+    const juce::ScopedLock lock(getCallbackLock());
     post(3);
     blockWatch.resourcesReleased();
 }
@@ -279,6 +312,7 @@ void AudioProcessorBase::processBlock(juce::AudioBuffer<float>& buffer, juce::Mi
     if (masterVolume != nullptr)
         masterVolume->process(buffer);
     delayByExtraLatency(buffer);
+    blockWatch.blockFinished();
 }
 
 void AudioProcessorBase::updateTransport(int numSamples)
@@ -443,10 +477,20 @@ void AudioProcessorBase::drainAudioSideIfFree()
 }
 
 // A host may set parameters and save at once: their values, and every change the audio side applied,
-// reach the message-side document before it is written.
+// reach the message-side document before it is written. While blocks arrive the audio thread drains its
+// own queue, so the save waits for a block that started after this call rather than take the lock the
+// audio thread needs; only once the host stopped streaming does the message thread drain for it.
 void AudioProcessorBase::catchUpWithTheAudioSide()
 {
-    drainAudioSideIfFree();
+    const auto finishedBefore = blockWatch.countFinishedBlocks();
+    while (!blockWatch.isIdle(juce::Time::getMillisecondCounter()))
+    {
+        if (blockWatch.countFinishedBlocks() - finishedBefore >= 2)
+            break;
+        juce::Thread::sleep(1);
+    }
+    if (blockWatch.countFinishedBlocks() - finishedBefore < 2)
+        drainAudioSideIfFree();
     if (uiQueue != nullptr)
         uiQueue->process();
 }

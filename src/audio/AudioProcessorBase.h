@@ -9,6 +9,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -91,6 +92,11 @@ public:
 protected:
     // Ends the construction: tells the host of program-name changes and starts the instance timer.
     void postInit();
+    // Ends the instance while the message thread is held, whichever thread destroys it: stops the timer and
+    // every asynchronous callback, tears the message domain down (which runs what is still queued), then
+    // releases the product's parts and clears the audio domain. A product calls it first in its destructor,
+    // so that nothing queued reaches parts already gone; later calls do nothing.
+    void tearDown(std::function<void()> const& releaseProductParts = {});
     ProductFactoryBase* getFactory() const { return factory.get(); }
 
     virtual void bypassEngaged() {}
@@ -120,6 +126,7 @@ private:
     AudioProcessorBase(ServiceProvider& serviceProvider, const BusesProperties& buses,
                        ProductFactoryBase* productFactoryToBuild);
     static ServiceProvider& buildInstance(ProductFactoryBase& productFactory);
+    void tearDownHeld(std::function<void()> const& releaseProductParts);
     juce::AudioBuffer<float> mainBusOf(juce::AudioBuffer<float>& buffer) const;
     void updateTransport(int numSamples);
     void processSlices(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
@@ -173,4 +180,5 @@ private:
     bool skipLatencyHook = true;
     BusesLayout cachedLayout;
     int extraLatency = 0;
+    bool tornDown = false;
 };

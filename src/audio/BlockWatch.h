@@ -12,7 +12,10 @@ public:
     static constexpr uint32_t idleMs = 1200;
 
     void blockStarted(uint32_t nowMs) { lastBlockMs.store(nowMs, std::memory_order_relaxed); }
+    // Every change the audio thread applied in a block is posted to the message side once it ended.
+    void blockFinished() { finishedBlocks.fetch_add(1, std::memory_order_release); }
     void resourcesReleased() { released.store(true, std::memory_order_relaxed); }
+    uint32_t countFinishedBlocks() const { return finishedBlocks.load(std::memory_order_acquire); }
 
     // True once more than idleMs passed since the last block (the millisecond counter may wrap),
     // or once after the host released resources.
@@ -21,4 +24,5 @@ public:
 private:
     std::atomic<uint32_t> lastBlockMs{0};
     std::atomic<bool> released{false};
+    std::atomic<uint32_t> finishedBlocks{0};
 };

@@ -11,4 +11,6 @@ struct ConnectWaits
     int holdMs = 10000;
     int maxHoldRounds = 60;
     int connectionTimeoutMs = 30000;
+    // A reply that takes longer than this in all is cut off as incomplete.
+    int transferTimeoutMs = 60000;
 };

@@ -124,10 +124,15 @@ juce::MemoryBlock WebThread::readTransfer()
 {
     juce::MemoryOutputStream body;
     char chunk[8192];
+    const auto started = juce::Time::getMillisecondCounter();
 
     // One byte beyond the limit is enough to tell the codec that the reply is too large.
     while (!shouldStop() && body.getDataSize() <= ConnectCodec::maxReplyBytes)
     {
+        if (juce::Time::getMillisecondCounter() - started >
+            static_cast<juce::uint32>(waits.transferTimeoutMs))
+            return {};
+
         const auto count = transfer->read(chunk, sizeof(chunk));
 
         if (count <= 0)

@@ -12,17 +12,9 @@ WorkerHandler::~WorkerHandler()
     if (anyRunning())
         stopAll();
 
+    // A worker's destruction waits for its job, which a stop request ends.
     while (!workers.empty())
         workers.pop_back();
-
-    // Deleting a worker whose job still runs would block for ever; such a worker is left behind.
-    while (!unstoppable.empty())
-    {
-        auto worker = std::move(unstoppable.back());
-        unstoppable.pop_back();
-        if (worker->isRunning())
-            worker.release();
-    }
 }
 
 Worker& WorkerHandler::addWorker(std::unique_ptr<Worker> worker)
@@ -30,21 +22,17 @@ Worker& WorkerHandler::addWorker(std::unique_ptr<Worker> worker)
     return *workers.emplace_back(std::move(worker));
 }
 
-void WorkerHandler::stopAll()
+bool WorkerHandler::stopAll()
 {
     stopping = true;
     for (auto& worker : workers)
         worker->stop(0);
 
     waitForAll();
-    if (!anyRunning())
-        return;
-
     for (auto& worker : workers)
         if (worker->isRunning())
             worker->stop(waits.threadWaitMs);
-
-    setAsideUnstoppable();
+    return !anyRunning();
 }
 
 bool WorkerHandler::anyRunning() const
@@ -59,17 +47,5 @@ void WorkerHandler::waitForAll()
         const auto step = std::min(remaining, waits.pollMs);
         waits.sleep(step);
         remaining -= step;
-    }
-}
-
-// Deletes the workers that ended, last first; keeps those whose job still runs.
-void WorkerHandler::setAsideUnstoppable()
-{
-    while (!workers.empty())
-    {
-        auto worker = std::move(workers.back());
-        workers.pop_back();
-        if (worker->isRunning())
-            unstoppable.push_back(std::move(worker));
     }
 }

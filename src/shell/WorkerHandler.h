@@ -23,21 +23,18 @@ public:
     bool isStopping() const noexcept { return stopping.load(); }
     const WorkerStopWaits& getWaits() const noexcept { return waits; }
 
-    // Asks every worker to stop and waits a bounded time. Threads are never killed (a killed thread could
-    // hold a pool or factory lock for ever): a worker whose job outlives every wait is kept alive, not
-    // deleted.
-    void stopAll();
+    // Asks every worker to stop and waits a bounded time; answers whether all of them ended. Threads are
+    // never killed (a killed thread could hold a pool or factory lock for ever) nor left behind: every job
+    // ends at a stop request, and the handler's destruction waits for the last of them.
+    bool stopAll();
 
     int countWorkers() const noexcept { return static_cast<int>(workers.size()); }
-    int countUnstoppable() const noexcept { return static_cast<int>(unstoppable.size()); }
 
 private:
     std::atomic<bool> stopping{false};
     std::vector<std::unique_ptr<Worker>> workers;
-    std::vector<std::unique_ptr<Worker>> unstoppable;
     WorkerStopWaits waits;
 
     bool anyRunning() const;
     void waitForAll();
-    void setAsideUnstoppable();
 };

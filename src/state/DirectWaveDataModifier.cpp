@@ -1,5 +1,8 @@
 #include "state/DirectWaveDataModifier.h"
 
+#include "audio/CubicSegment.h"
+#include "audio/WaveOctavesStorage.h"
+
 #include "state/Disposer.h"
 #include "state/WaveData.h"
 #include "state/ZoneContext.h"
@@ -11,6 +14,15 @@ template <class T>
 void replaceTable(std::shared_ptr<T>& table, std::shared_ptr<T> incoming, Disposer& disposer)
 {
     disposer.dispose(std::exchange(table, std::move(incoming)));
+}
+
+// The audio side rewrites its tables in place: the message-side tree keeps copies of its own.
+template <class T>
+std::shared_ptr<T> tableFor(ZoneContext const& zone, std::shared_ptr<T> const& source)
+{
+    if (zone.getZone() != ZoneContext::userTree || source == nullptr)
+        return source;
+    return std::make_shared<T>(*source);
 }
 } // namespace
 
@@ -24,9 +36,9 @@ void DirectWaveDataModifier::assignFrom(StateModel const& source, StateUpdateCon
         return;
     if (sourceData->hasTables)
     {
-        auto& disposer = getZoneContext().getDisposer();
-        replaceTable(model.sampleTable, sourceData->sampleTable, disposer);
-        replaceTable(model.segmentTable, sourceData->segmentTable, disposer);
+        auto const& zone = getZoneContext();
+        replaceTable(model.sampleTable, tableFor(zone, sourceData->sampleTable), zone.getDisposer());
+        replaceTable(model.segmentTable, tableFor(zone, sourceData->segmentTable), zone.getDisposer());
     }
     model.firstValue = sourceData->firstValue;
     model.lastValue = sourceData->lastValue;

@@ -28,7 +28,10 @@ public:
     explicit EnumArrayModel(ElementFactory const& createElement)
     {
         for (int i = 0; i < numElements; ++i)
+        {
             elements.add(createElement(static_cast<E>(i)).release());
+            elementNames.add(juce::String(i));
+        }
     }
 
     // Null for an index outside the array.
@@ -71,7 +74,7 @@ public:
         for (int i = 0; i < elements.size(); ++i)
         {
             auto* element = elements.getUnchecked(i);
-            auto const elementName = juce::String(i);
+            auto const& elementName = elementNames.getReference(i);
             if (visitor.enter(*element, elementName, nullptr))
                 element->visitMembers(visitor);
             visitor.leave(*element, elementName, nullptr);
@@ -83,4 +86,6 @@ private:
 
     DirectArrayModelModifier<EnumArrayModel> directModifier{*this};
     juce::OwnedArray<T> elements;
+    // Made with the elements: a visit on the audio thread (a load) makes no text.
+    juce::StringArray elementNames;
 };

@@ -83,8 +83,11 @@ void StateModelUpdateFactory::StateModelRootUpdate::keepTextsOf(StateModel& root
         juce::StringArray texts;
         TextCollector collector(texts);
         root.visitMembers(collector);
-        if (!texts.isEmpty())
-            replacedTexts = std::make_shared<juce::StringArray>(std::move(texts));
+        if (texts.isEmpty())
+            return;
+        // The other tree has the same members: room for its texts too, so that it never allocates.
+        texts.ensureStorageAllocated(2 * texts.size());
+        replacedTexts = std::make_shared<juce::StringArray>(std::move(texts));
         return;
     }
     TextCollector collector(*replacedTexts);

@@ -13,7 +13,7 @@ constexpr int growStep = 8;
 
 StateModelUpdateFactory::StateModelUpdateFactory(Context& context, int count)
     : TargetedTaskFactory(&context), informs(poolSize, growStep), modifications(poolSize, growStep),
-      simples(2 * count, growStep), rootUpdates(poolSize, growStep)
+      simples(2 * count + simpleHeadroom, growStep), rootUpdates(poolSize, growStep)
 {
     addPipe(std::make_unique<Pipe<StateModelRootUpdate, StateModelUpdateFactory>>(
         *this, &StateModelUpdateFactory::pipeRootUpdate));

@@ -25,7 +25,11 @@ public:
     class StateModelSimpleModificationUpdate;
     class StateModelRootUpdate;
 
-    // count: the host-parameter count; the simple-update pool holds twice as many tasks.
+    // The audio side's returns between two timer ticks (the replaced values of a load, host automation on
+    // every block) come on top of the parameters' own updates; an empty pool allocates on the audio thread.
+    static constexpr int simpleHeadroom = 256;
+
+    // count: the host-parameter count; the simple-update pool holds twice as many tasks and a headroom.
     StateModelUpdateFactory(Context& context, int count);
     ~StateModelUpdateFactory() override;
 

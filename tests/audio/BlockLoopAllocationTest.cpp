@@ -1,7 +1,14 @@
 #include "ProcessorFixture.h"
+#include "ProductInstance.h"
+#include "shell/SharedObjects.h"
+#include "state/WaveStateModel.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
 
 namespace
 {
@@ -58,4 +65,141 @@ TEST(BlockLoopAllocation, NothingIsAllocatedAfterTheFirstBlock)
         run(block);
     EXPECT_EQ(counter.count(), 0);
     processor.setPlayHead(nullptr);
+}
+
+namespace
+{
+using SpeedType = OscControllerBeatRetriggeredSpeedType;
+
+// A second of stereo with a click every 12,000 samples, for the audio trigger to find.
+juce::AudioBuffer<float> clicks(int length)
+{
+    juce::AudioBuffer<float> buffer(2, length);
+    buffer.clear();
+    for (int start = 1000; start + 200 < length; start += 12000)
+        for (int i = 0; i < 200; ++i)
+            for (int channel = 0; channel < 2; ++channel)
+                buffer.setSample(channel, start + i,
+                                 0.9f * std::exp(-i / 40.0f) * ((i % 8) < 4 ? 1.0f : -1.0f));
+    return buffer;
+}
+
+juce::MemoryBlock chunkWithSpeedType(SpeedType type)
+{
+    ProductInstance source;
+    source.uiDocument().speedType.getModifier().setValue(type, StateUpdateContext{});
+    juce::MemoryBlock chunk;
+    source.processor->getStateInformation(chunk);
+    return chunk;
+}
+
+// The host's audio thread: blocks of 256 samples under the callback lock, a MIDI note now and then,
+// counting what it allocates and frees once the first blocks are done.
+class AudioThread
+{
+public:
+    explicit AudioThread(ProductInstance& productInstance)
+        : instance(productInstance), source(clicks(48000)), thread([this] { run(); })
+    {
+    }
+
+    ~AudioThread()
+    {
+        streaming = false;
+        thread.join();
+    }
+
+    bool waitForCounting() const
+    {
+        for (int i = 0; i < 5000 && !counting; ++i)
+            juce::Thread::sleep(1);
+        return counting;
+    }
+
+    std::atomic<int> allocations{0};
+    std::atomic<int> frees{0};
+    std::atomic<int> blocks{0};
+
+private:
+    void run()
+    {
+        juce::AudioBuffer<float> buffer(2, 256);
+        juce::MidiBuffer midi;
+        midi.ensureSize(64);
+        for (int block = 0; block < 8; ++block)
+            process(buffer, midi, block);
+        const AllocationCounter counter;
+        counting = true;
+        for (int block = 8; streaming; ++block)
+        {
+            process(buffer, midi, block);
+            allocations = counter.count();
+            frees = counter.releases();
+            ++blocks;
+            std::this_thread::yield();
+        }
+    }
+
+    void process(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int block)
+    {
+        const int offset = (block * 256) % (source.getNumSamples() - 256);
+        for (int channel = 0; channel < 2; ++channel)
+            buffer.copyFrom(channel, 0, source, channel, offset, 256);
+        midi.clear();
+        if (block % 16 == 0)
+            midi.addEvent(juce::MidiMessage::noteOn(1, 60, 1.0f), 17);
+        if (block % 16 == 8)
+            midi.addEvent(juce::MidiMessage::noteOff(1, 60), 17);
+        const juce::ScopedLock lock(instance.processor->getCallbackLock());
+        instance.processor->processBlock(buffer, midi);
+        instance.playHead->advance(256);
+    }
+
+    ProductInstance& instance;
+    juce::AudioBuffer<float> source;
+    std::atomic<bool> streaming{true};
+    std::atomic<bool> counting{false};
+    std::thread thread;
+};
+} // namespace
+
+// What the host does while audio streams, from the message thread: wave edits, host parameters, saves and
+// loads; the audio thread allocates and frees nothing meanwhile.
+TEST(BlockLoopAllocation, TheProductAllocatesNothingOnTheAudioThreadWhileTheHostEditsSavesAndLoads)
+{
+    auto const loads = std::vector<juce::MemoryBlock>{chunkWithSpeedType(SpeedType::AudioLoop),
+                                                      chunkWithSpeedType(SpeedType::MidiLoop)};
+    ProductInstance instance;
+    instance.prepare(48000.0, 256);
+    instance.services()
+        .getService<SharedObjects>(ServiceDomain::shared)
+        .triggerSettings.useSidechain.getModifier()
+        .setValue(false, StateUpdateContext{});
+    instance.processor->setStateInformation(loads[0].getData(), static_cast<int>(loads[0].getSize()));
+    AudioThread audio(instance);
+    ASSERT_TRUE(audio.waitForCounting());
+
+    auto& document = instance.uiDocument();
+    for (int round = 0; round < 40; ++round)
+    {
+        auto const wave = static_cast<Defs::WaveId>(round % 16);
+        float const level = round % 2 == 0 ? 0.5f : -0.5f;
+        WaveStateModel::Data::createFrom(
+            document.waves[wave], {{0, level, 1}, {4096, -level, 2}, {8192, level, 1}}, StateUpdateContext{});
+        instance.parameter(3).setValue(static_cast<float>(round % 16) / 15.0f);
+        instance.parameter(11).setValue(static_cast<float>(round % 5) / 4.0f);
+        juce::MemoryBlock chunk;
+        instance.processor->getStateInformation(chunk);
+        if (round % 10 == 5)
+        {
+            auto const& load = loads[static_cast<size_t>(round / 10 % 2)];
+            instance.processor->setStateInformation(load.getData(), static_cast<int>(load.getSize()));
+        }
+        instance.tick();
+        juce::Thread::sleep(2);
+    }
+
+    EXPECT_GT(audio.blocks, 100);
+    EXPECT_EQ(audio.allocations, 0);
+    EXPECT_EQ(audio.frees, 0);
 }

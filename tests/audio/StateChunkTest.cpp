@@ -1,4 +1,5 @@
 #include "ProductInstance.h"
+#include "audio/WaveSet.h"
 #include "shell/CollectingEventFactory.h"
 #include "state/WaveStateModel.h"
 
@@ -93,6 +94,40 @@ TEST(StateChunk, RestoresEverythingInAFreshInstance)
     EXPECT_TRUE(restored.audioDocument().waveDatas[WaveId::Wave6].hasTables);
 }
 
+// The audio thread rewrites its tables in place, so the message side must never hold the same storage.
+void expectOwnWaveTables(ProductInstance& instance)
+{
+    for (int i = 0; i < WaveSet::numWaves; ++i)
+    {
+        auto const wave = static_cast<WaveId>(i);
+        auto const& message = instance.uiDocument().waveDatas[wave];
+        auto const& audio = instance.audioDocument().waveDatas[wave];
+        if (message.sampleTable != nullptr)
+            EXPECT_NE(message.sampleTable, audio.sampleTable) << i;
+        if (message.segmentTable != nullptr)
+            EXPECT_NE(message.segmentTable, audio.segmentTable) << i;
+    }
+}
+
+TEST(StateChunk, EachTreeKeepsItsOwnWaveTablesAfterALoadAndAWaveChange)
+{
+    ProductInstance saved;
+    edit(saved.uiDocument());
+    auto const chunk = saveOf(saved);
+    ProductInstance instance;
+    instance.prepare(44100.0);
+    instance.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    instance.block();
+    ASSERT_TRUE(instance.uiDocument().waveDatas[WaveId::Wave6].hasTables);
+    expectOwnWaveTables(instance);
+
+    WaveStateModel::Data::createFrom(instance.uiDocument().waves[WaveId::Wave6],
+                                     {{0, 1.0f, 1}, {8192, -1.0f, 1}}, StateUpdateContext{});
+    instance.block();
+    instance.tick();
+    expectOwnWaveTables(instance);
+}
+
 TEST(StateChunk, HoldsAHostValueSetJustBeforeTheSave)
 {
     ProductInstance saved;
@@ -101,6 +136,43 @@ TEST(StateChunk, HoldsAHostValueSetJustBeforeTheSave)
     ProductInstance restored;
     restored.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
     EXPECT_FLOAT_EQ(restored.uiDocument().mix.getValue(), 0.25f);
+}
+
+// The host's audio thread holds the callback lock through every block, as the plugin wrappers do; the
+// save takes the audio side's values from the blocks rather than from under that lock.
+TEST(StateChunk, HoldsAHostValueSetJustBeforeASaveWhileAudioStreams)
+{
+    ProductInstance saved;
+    saved.prepare(48000.0, 256);
+    std::atomic<bool> streaming{true};
+    std::thread audio(
+        [&]
+        {
+            while (streaming)
+            {
+                {
+                    const juce::ScopedLock lock(saved.processor->getCallbackLock());
+                    saved.block();
+                }
+                std::this_thread::yield();
+            }
+        });
+    std::vector<float> const values{0.25f, 0.5f, 0.75f};
+    std::vector<juce::MemoryBlock> chunks;
+    for (auto value : values)
+    {
+        saved.parameter(11).setValue(value);
+        chunks.push_back(saveOf(saved));
+    }
+    streaming = false;
+    audio.join();
+
+    for (size_t i = 0; i < values.size(); ++i)
+    {
+        ProductInstance restored;
+        restored.processor->setStateInformation(chunks[i].getData(), static_cast<int>(chunks[i].getSize()));
+        EXPECT_FLOAT_EQ(restored.uiDocument().mix.getValue(), values[i]) << i;
+    }
 }
 
 TEST(StateChunk, ABadChunkLeavesTheStateAsItIsAndSaysSo)

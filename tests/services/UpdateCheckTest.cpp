@@ -193,3 +193,37 @@ TEST_F(UpdateCheckTest, ItIsTheInstanceWideUpdateCheckService)
     EXPECT_EQ(UpdateCheck::interfaceName().toString(), "UpdateCheck");
     EXPECT_EQ(check->getName(), "UpdateCheck");
 }
+
+namespace
+{
+int countThreadsNamed(const juce::String& name)
+{
+    int count = 0;
+    for (const auto& entry : juce::RangedDirectoryIterator(juce::File("/proc/self/task"), false, "*",
+                                                           juce::File::findDirectories))
+        if (entry.getFile().getChildFile("comm").loadFileAsString().trim() == name)
+            ++count;
+    return count;
+}
+} // namespace
+
+// A service that takes the connection and never answers must not hold the instance's end.
+TEST_F(UpdateCheckTest, StoppingTheWorkersDuringAnUnansweredRequestEndsItWithinTheWaitsAndLeavesNoThread)
+{
+    FakeConnectServer server({Response{"", "200 OK", "", true}});
+    auto workers = std::make_unique<WorkerHandler>(provider);
+    auto& check = dynamic_cast<UpdateCheck&>(workers->addWorker(std::make_unique<UpdateCheck>(
+        provider, events, *workers, preferences, server.getUrl(), ConnectWaits{}, [] { return now; })));
+    ASSERT_TRUE(check.startOnce());
+    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    ASSERT_EQ(countThreadsNamed("UpdateCheck"), 1);
+    const auto stopStart = juce::Time::getMillisecondCounter();
+
+    EXPECT_TRUE(workers->stopAll());
+    EXPECT_LT(juce::Time::getMillisecondCounter() - stopStart,
+              static_cast<juce::uint32>(WorkerStopWaits{}.commonWaitMs));
+    workers.reset();
+
+    EXPECT_EQ(countThreadsNamed("UpdateCheck"), 0);
+    EXPECT_TRUE(log.isEmpty());
+}

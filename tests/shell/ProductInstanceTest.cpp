@@ -17,6 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
+namespace juce
+{
+bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
+}
+
 namespace
 {
 juce::StringArray names(std::initializer_list<char const*> list)
@@ -239,4 +247,49 @@ TEST(ProductInstance, TeardownRunsWhatIsStillQueued)
         instance.services().getService<TaskQueue>(ServiceDomain::message).post(new CountingTask(ran));
     }
     EXPECT_EQ(ran, 2);
+}
+
+TEST(ProductInstance, GoesWithChangesForItsPartsStillQueued)
+{
+    ProductInstance instance;
+    auto& document = instance.uiDocument();
+    StateUpdateContext const user;
+    document.midi.inOctave.setIndex(3, user);
+    document.midi.inNote.setIndex(4, user);
+    document.usedWave.setIndex(3, user);
+    document.speedType.getModifier().setValue(OscControllerBeatRetriggeredSpeedType::AudioLoop, user);
+}
+
+// Plugin wrappers run a message thread of their own while the host creates and destroys instances from
+// its thread: no timer callback may run into a teardown, whatever the audio thread does meanwhile.
+TEST(ProductInstance, IsCreatedAndDestroyedOffTheMessageThreadWhileItsTimerRunsAndAudioStreams)
+{
+    std::atomic<bool> done{false};
+    std::thread host(
+        [&]
+        {
+            for (int round = 0; round < 6; ++round)
+            {
+                ProductInstance instance;
+                instance.prepare(48000.0, 256);
+                std::atomic<bool> streaming{true};
+                std::thread audio(
+                    [&]
+                    {
+                        while (streaming)
+                        {
+                            const juce::ScopedLock lock(instance.processor->getCallbackLock());
+                            instance.block();
+                        }
+                    });
+                juce::Thread::sleep(60);
+                streaming = false;
+                audio.join();
+            }
+            done = true;
+        });
+    while (!done)
+        if (!juce::dispatchNextMessageOnSystemQueue(true))
+            juce::Thread::sleep(1);
+    host.join();
 }

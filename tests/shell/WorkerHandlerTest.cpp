@@ -130,7 +130,7 @@ TEST_F(WorkerHandlerTest, StopWithoutTimeoutOnlySignals)
     EXPECT_TRUE(worker.waitUntilEnded());
 }
 
-TEST_F(WorkerHandlerTest, StuckJobGetsBoundedWaitsAndIsNeverKilled)
+TEST_F(WorkerHandlerTest, StuckJobGetsBoundedWaitsThenTheHandlersEndWaitsForItNeverKillingIt)
 {
     std::atomic<bool> finished{false};
     auto& worker = addWorker(
@@ -143,14 +143,19 @@ TEST_F(WorkerHandlerTest, StuckJobGetsBoundedWaitsAndIsNeverKilled)
     worker.start();
     ASSERT_TRUE(worker.entered.wait(10000));
 
-    handler->stopAll();
+    EXPECT_FALSE(handler->stopAll());
 
     EXPECT_EQ(sleptMs, 5000 + 30000);
-    EXPECT_EQ(handler->countWorkers(), 0);
-    EXPECT_EQ(handler->countUnstoppable(), 1);
-    release.signal();
-    ASSERT_TRUE(worker.waitUntilEnded());
-    EXPECT_TRUE(finished);
+    EXPECT_EQ(handler->countWorkers(), 1);
+    std::thread releaser(
+        [this]
+        {
+            juce::Thread::sleep(20);
+            release.signal();
+        });
+    handler.reset();
+    EXPECT_TRUE(finished) << "the job ended before its worker went";
+    releaser.join();
     EXPECT_TRUE(log.isEmpty());
 }
 
@@ -167,7 +172,7 @@ TEST_F(WorkerHandlerTest, WorkersThatStopInTimeStayWithTheHandler)
     worker.start();
     ASSERT_TRUE(worker.entered.wait(10000));
 
-    handler->stopAll();
+    EXPECT_TRUE(handler->stopAll());
 
     EXPECT_LT(sleptMs, 5000);
     EXPECT_FALSE(worker.isRunning());

@@ -259,7 +259,7 @@ TEST_F(UpdateFactory, PoolsServeTheirSizeWithoutAllocatingThenGrow)
         {"inform", 32, [&] { audio.factory->postInform(StateUpdateContext{0x3}, 1, *ui.factory); }},
         {"modification", 32,
          [&] { audio.factory->postModificationUpdate(StateUpdateContext{0x3}, modification, *ui.factory); }},
-        {"simple", 2 * parameterCount,
+        {"simple", 2 * parameterCount + StateModelUpdateFactory::simpleHeadroom,
          [&]
          {
              audio.factory->postSimpleModificationUpdate(StateUpdateContext{0x3}, StateValueVariant{1}, 1,

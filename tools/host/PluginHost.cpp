@@ -12,7 +12,16 @@ std::unique_ptr<juce::AudioPluginInstance> PluginHost::loadLv2(const juce::File&
                                                                const juce::String& uri, double sampleRate,
                                                                int blockSize, juce::String& error)
 {
-    lv2.searchPathsForPlugins(juce::FileSearchPath(bundleDirectory.getFullPathName()), true, false);
+    // The format loaded the default locations already, and every further load of the plugin list leaks in
+    // the bundled lilv: a directory is searched only for a plugin not known yet, and only once.
+    juce::OwnedArray<juce::PluginDescription> known;
+    lv2.findAllTypesForFile(known, uri);
+    const auto directory = bundleDirectory.getFullPathName();
+    if (known.isEmpty() && !searchedLv2Directories.contains(directory))
+    {
+        searchedLv2Directories.add(directory);
+        lv2.searchPathsForPlugins(juce::FileSearchPath(directory), true, false);
+    }
     return instantiate(lv2, uri, sampleRate, blockSize, error);
 }
 

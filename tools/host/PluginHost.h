@@ -21,4 +21,5 @@ private:
 
     juce::VST3PluginFormat vst3;
     juce::LV2PluginFormat lv2;
+    juce::StringArray searchedLv2Directories;
 };
