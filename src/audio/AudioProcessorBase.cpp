@@ -12,6 +12,7 @@
 #include "audio/SampleDelay.h"
 #include "document/PluginStateBase.h"
 #include "document/PluginStateTransmitter.h"
+#include "editor/AudioEditorBase.h"
 #include "services/ProductName.h"
 #include "shell/ActionEvent.h"
 #include "shell/AudioDomainBuilder.h"
@@ -403,6 +404,21 @@ void AudioProcessorBase::timerCallback()
     drainAudioSideWhenIdle();
     if (uiQueue != nullptr)
         uiQueue->process();
+    tickEditor();
+}
+
+// JUCE's active-editor access takes only its own lock: the callback lock here would make the audio thread
+// wait for the message thread.
+void AudioProcessorBase::tickEditor()
+{
+    if (auto* editor = dynamic_cast<AudioEditorBase*>(getActiveEditor()); editor != nullptr && editor->isReady())
+        editor->timerStep();
+}
+
+juce::AudioProcessorEditor* AudioProcessorBase::createEditor()
+{
+    auto* productFactory = getServiceProvider()->findService<ProductFactoryBase>(ServiceDomain::shared);
+    return productFactory != nullptr ? productFactory->createEditor(*this).release() : nullptr;
 }
 
 // While the host streams no audio, the message thread takes over the audio side.

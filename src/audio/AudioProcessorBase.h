@@ -70,8 +70,9 @@ public:
     void setCurrentProgram(int) override {}
     const juce::String getProgramName(int index) override;
     void changeProgramName(int index, const juce::String& newName) override;
-    bool hasEditor() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return true; }
+    // Built by the product factory, which fills the UI domain first. Message thread.
+    juce::AudioProcessorEditor* createEditor() override;
 
     // The state chunk is a document of the document service; the message-side document is written and
     // a restored chunk loaded on the message thread, whichever thread the host calls on.
@@ -131,6 +132,7 @@ private:
     void readSidechainPort(const juce::AudioBuffer<float>& buffer, int offset, int numSamples);
     void post(int eventId);
     void drainAudioSideWhenIdle();
+    void tickEditor();
     void drainAudioSideIfFree();
     void catchUpWithTheAudioSide();
     void updateWaves();

@@ -36,6 +36,11 @@ public:
     template <class Points>
     void sample(const Points& points, WaveLevels& levels);
 
+    // Fills the scratch table with one cycle as the oscillator plays it (a constant wave at its level),
+    // for pictures of the wave.
+    template <class Points>
+    void sampleCycle(const Points& points);
+
     // Copies the sampled values into `values` and derives the periodic Catmull-Rom segments that the
     // oscillator plays.
     void evaluate(WaveOctavesStorage<float>& values, WaveOctavesStorage<Math::CubicSegment>& segments) const;
@@ -77,6 +82,15 @@ void WaveTableBuilder::sample(const Points& points, WaveLevels& levels)
         levels.lastValue = scratch[tableSize - 1];
     }
     levels.endValue = endValueOf(points, levels.isVarying ? levels.lastValue : levels.constantValue);
+}
+
+template <class Points>
+void WaveTableBuilder::sampleCycle(const Points& points)
+{
+    WaveLevels levels;
+    sample(points, levels);
+    if (!levels.isVarying)
+        std::fill_n(scratch, tableSize, levels.constantValue);
 }
 
 // A hard point at the very end of the cycle (or, failing that, at its very start) is where a

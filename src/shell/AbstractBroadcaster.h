@@ -134,6 +134,13 @@ public:
         listeners.forEach(std::forward<Callback>(callback));
     }
 
+    // The same, from the last registered listener to the first; one added during the walk is not called.
+    template <typename Callback>
+    void notifyLastFirst(Callback&& callback)
+    {
+        listeners.forEachLastFirst(std::forward<Callback>(callback));
+    }
+
     int size() const { return listeners.size(); }
     bool isEmpty() const { return listeners.isEmpty(); }
     bool contains(const AbstractListener* listener) const { return listeners.contains(listener); }

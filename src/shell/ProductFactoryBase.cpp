@@ -1,5 +1,6 @@
 #include "shell/ProductFactoryBase.h"
 
+#include "editor/Dialogs.h"
 #include "shell/MessageDomainBuilder.h"
 #include "ui/services/ToolkitServices.h"
 
@@ -33,6 +34,20 @@ void ProductFactoryBase::initMessageDomain()
 
 void ProductFactoryBase::initUiDomain()
 {
+    shareMessageServicesWithUi();
+    registerToolkitServices(*this, [](ServiceProvider& provider)
+                            { provider.addService(ServiceDomain::ui, std::make_unique<Dialogs>(provider)); });
+    createUiServices();
+}
+
+void ProductFactoryBase::initToolkitUiDomain()
+{
+    shareMessageServicesWithUi();
+    registerToolkitServices(*this);
+}
+
+void ProductFactoryBase::shareMessageServicesWithUi()
+{
     static std::array<char const*, 6> const sharedNames{
         "PluginStateBase",         "DirectEventFactory",           "EventFactory",
         "AbstractEventDispatcher", "StateModelTreeTargetProvider", "Notifications"};
@@ -40,11 +55,18 @@ void ProductFactoryBase::initUiDomain()
         if (auto const* entry = findOrCreateEntry(ServiceDomain::message, name, false);
             entry != nullptr && entry->service != nullptr)
             registerExternalService(ServiceDomain::ui, name, entry->service);
-    registerToolkitServices(*this);
-    createUiServices();
 }
 
 void ProductFactoryBase::closeUiDomain()
 {
     clearDomain(ServiceDomain::ui);
+}
+
+std::unique_ptr<juce::AudioProcessorEditor> ProductFactoryBase::createEditor(AudioProcessorBase& processor)
+{
+    initUiDomain();
+    auto editor = buildEditor(processor);
+    if (editor == nullptr)
+        closeUiDomain();
+    return editor;
 }

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class AudioProcessorBase;
+
 // JUCE keeps its bus layout type to processors.
 struct BusesPropertiesAccess : juce::AudioProcessor
 {
@@ -49,12 +51,24 @@ public:
     // Builds the message domain and wires it to the audio domain.
     void initMessageDomain();
     // Fills the UI domain when the editor opens: the message-side services it shares, the toolkit's
-    // services, then the product's.
+    // services with the dialog service, then the product's.
     void initUiDomain();
+    // The UI domain without the dialog service and the product's services, for the toolkit's own tests
+    // and gallery, which register a style sheet of their own.
+    void initToolkitUiDomain();
     // Tears the UI domain down when the editor closes, from its last service to its first.
     void closeUiDomain();
+    // The editor the host asked for, owned by the caller: the UI domain filled, then the product's editor
+    // built. A product without editor leaves the UI domain empty and gives null. Message thread.
+    std::unique_ptr<juce::AudioProcessorEditor> createEditor(AudioProcessorBase& processor);
+
+protected:
+    // The product's editor, built once the UI domain is filled.
+    virtual std::unique_ptr<juce::AudioProcessorEditor> buildEditor(AudioProcessorBase&) { return nullptr; }
 
 private:
+    void shareMessageServicesWithUi();
+
     ProductIdentity const identity;
     std::unique_ptr<BusesProperties> buses;
 };

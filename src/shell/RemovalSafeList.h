@@ -18,7 +18,7 @@ public:
     ~RemovalSafeList()
     {
         for (auto* position : runningPositions)
-            *position = destroyedMarker;
+            position->value = destroyedMarker;
     }
 
     // Appends the element unless it is listed already; answers whether it was appended.
@@ -40,8 +40,8 @@ public:
         const auto index = static_cast<int>(found - elements.begin());
         elements.erase(found);
         for (auto* position : runningPositions)
-            if (*position >= index)
-                --*position;
+            if (position->value > index || (position->value == index && !position->lastFirst))
+                --position->value;
         return true;
     }
 
@@ -50,13 +50,28 @@ public:
     template <typename Callback>
     void forEach(Callback&& callback)
     {
-        RunningPosition position(*this);
+        RunningPosition position(*this, 0, false);
         while (position.value < size())
         {
             callback(*elements[static_cast<size_t>(position.value)]);
             if (position.value == destroyedMarker)
                 return;
             ++position.value;
+        }
+    }
+
+    // The same walk from the last element to the first; an element appended during it is not called.
+    template <typename Callback>
+    void forEachLastFirst(Callback&& callback)
+    {
+        RunningPosition position(*this, size() - 1, true);
+        for (; position.value >= 0; --position.value)
+        {
+            if (position.value >= size())
+                continue;
+            callback(*elements[static_cast<size_t>(position.value)]);
+            if (position.value == destroyedMarker)
+                return;
         }
     }
 
@@ -75,9 +90,10 @@ private:
     // dangling stack address stays behind. Once the list is gone it touches nothing.
     struct RunningPosition
     {
-        explicit RunningPosition(RemovalSafeList& walked) : list(walked)
+        RunningPosition(RemovalSafeList& walked, int start, bool walksLastFirst)
+            : list(walked), value(start), lastFirst(walksLastFirst)
         {
-            list.runningPositions.push_back(&value);
+            list.runningPositions.push_back(this);
         }
 
         ~RunningPosition()
@@ -85,17 +101,19 @@ private:
             if (value == destroyedMarker)
                 return;
             auto& positions = list.runningPositions;
-            positions.erase(std::find(positions.rbegin(), positions.rend(), &value).base() - 1);
+            positions.erase(std::find(positions.rbegin(), positions.rend(), this).base() - 1);
         }
 
         RemovalSafeList& list;
-        int value = 0;
+        int value;
+        // A removal at the element being called moves a forward walk back, and a backward one not.
+        const bool lastFirst;
 
         JUCE_DECLARE_NON_COPYABLE(RunningPosition)
     };
 
     std::vector<Element*> elements;
-    std::vector<int*> runningPositions; // innermost walk last
+    std::vector<RunningPosition*> runningPositions; // innermost walk last
 
     JUCE_DECLARE_NON_COPYABLE(RemovalSafeList)
 };

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -98,4 +100,20 @@ TEST(WaveTableBuilder, SegmentsInterpolateTheValuesPeriodically)
     const float before = values[N - 2], y0 = values[N - 1], y1 = values[0], y2 = values[1];
     EXPECT_FLOAT_EQ(segments[N - 1].c, 0.5f * (y1 - before));
     EXPECT_FLOAT_EQ(segments[N - 1].a, 1.5f * (y0 - y1) + 0.5f * (y2 - before));
+}
+
+TEST(WaveTableBuilder, CycleForPicturesIsWhatTheOscillatorPlays)
+{
+    const TestPoints varying{{1000, -1.0f, hard}, {3000, 1.0f, soft}, {6000, -0.2f, medium}};
+    const Rendering played(varying);
+    std::vector<float> cycle(N, 9.0f);
+    WaveTableBuilder builder(cycle.data());
+    builder.sampleCycle(varying);
+    EXPECT_TRUE(std::equal(cycle.begin(), cycle.end(), played.values->entries.begin()));
+
+    for (const auto& [points, level] : {std::pair{TestPoints{}, 0.0f}, {TestPoints{{10, -0.4f, soft}}, -0.4f}})
+    {
+        builder.sampleCycle(points);
+        EXPECT_TRUE(std::all_of(cycle.begin(), cycle.end(), [level](float s) { return s == level; }));
+    }
 }

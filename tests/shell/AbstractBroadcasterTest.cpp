@@ -119,6 +119,71 @@ TEST(AbstractBroadcasterWalk, NeitherSkipsNorRepeatsWhenTheListChangesUnderIt)
     }
 }
 
+TEST(AbstractBroadcasterWalk, LastFirstWalkNeitherSkipsNorRepeatsWhenTheListChangesUnderIt)
+{
+    using R = Recorder;
+    struct Case
+    {
+        const char* description;
+        std::function<void(Broadcaster&, R& a, R& b, R& c, R& d)> arrange;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"nothing changes", [](Broadcaster&, R&, R&, R&, R&) {}, {"C", "B", "A"}},
+        {"B removes itself",
+         [](Broadcaster& br, R&, R& b, R&, R&) { b.onNextPing = [&] { br.removeListener(&b); }; },
+         {"C", "B", "A"}},
+        {"C removes B before it is reached",
+         [](Broadcaster& br, R&, R& b, R& c, R&) { c.onNextPing = [&] { br.removeListener(&b); }; },
+         {"C", "A"}},
+        {"A removes C, already called",
+         [](Broadcaster& br, R& a, R&, R& c, R&) { a.onNextPing = [&] { br.removeListener(&c); }; },
+         {"C", "B", "A"}},
+        {"B removes C and itself",
+         [](Broadcaster& br, R&, R& b, R& c, R&)
+         {
+             b.onNextPing = [&]
+             {
+                 br.removeListener(&c);
+                 br.removeListener(&b);
+             };
+         },
+         {"C", "B", "A"}},
+        {"B adds D, not called",
+         [](Broadcaster& br, R&, R& b, R&, R& d) { b.onNextPing = [&] { br.addListener(&d); }; },
+         {"C", "B", "A"}},
+    };
+
+    for (const auto& change : cases)
+    {
+        SCOPED_TRACE(change.description);
+        std::vector<std::string> log;
+        Broadcaster broadcaster;
+        R a{"A", log}, b{"B", log}, c{"C", log}, d{"D", log};
+        for (auto* recorder : {&a, &b, &c})
+            broadcaster.addListener(recorder);
+
+        change.arrange(broadcaster, a, b, c, d);
+        broadcaster.notifyLastFirst([](PingListener& listener) { listener.ping(); });
+
+        EXPECT_EQ(log, change.expected);
+    }
+}
+
+TEST(AbstractBroadcasterWalk, LastFirstWalkReturnsRightAfterTheCallThatDestroyedTheBroadcaster)
+{
+    std::vector<std::string> log;
+    auto owned = std::make_unique<Broadcaster>();
+    Recorder first{"A", log}, second{"B", log}, third{"C", log};
+    for (auto* recorder : {&first, &second, &third})
+        owned->addListener(recorder);
+    second.onNextPing = [&owned] { owned.reset(); };
+
+    owned->notifyLastFirst([](PingListener& listener) { listener.ping(); });
+
+    EXPECT_EQ(log, (std::vector<std::string>{"C", "B"}));
+}
+
 TEST_F(AbstractBroadcasterTest, NestedWalksKeepTheirPlacesWhenTheInnerOneRemoves)
 {
     a.onNextPing = [this] { notifyAll(broadcaster); };

@@ -18,7 +18,7 @@ public:
     {
         return services().getService<ProductFactoryBase>(ServiceDomain::shared);
     }
-    void open() const { factory().initUiDomain(); }
+    void open() const { factory().initToolkitUiDomain(); }
     void close() const { factory().closeUiDomain(); }
 
     // Registers the sheet as the UI domain's "StylesBase"; the domain owns it.

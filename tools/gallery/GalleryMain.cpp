@@ -22,7 +22,7 @@ int run(juce::File const& output)
     AudioProcessor processor(std::make_unique<ProductFactory>());
     auto& services = *processor.getServiceProvider();
     auto& factory = services.getService<ProductFactoryBase>(ServiceDomain::shared);
-    factory.initUiDomain();
+    factory.initToolkitUiDomain();
     services.registerService(ServiceDomain::ui, StylesBase::interfaceName(),
                              std::make_unique<GalleryStyles>());
 

@@ -1,12 +1,33 @@
 #include "ui/services/ToolkitServices.h"
 
 #include "shell/ServiceProvider.h"
+#include "ui/controls/HxMouse.h"
+#include "ui/elements/UiCache.h"
+#include "ui/menus/HxLookAndFeel.h"
+#include "ui/menus/MainMenuBuilder.h"
+#include "ui/services/BufferedImageHandler.h"
+#include "ui/services/OpenGlHandler.h"
+#include "ui/services/StateControls.h"
+#include "ui/services/TimerSlaves.h"
+#include "ui/services/UiModifierState.h"
 #include "ui/style/StylesCache.h"
 
 // In this order: "BufferedImageHandler", "OpenGlHandler", "UiModifierState", "StateControls", "Dialogs",
-// "MainMenuBuilder", "HxLookAndFeel", "HxMouse", "UiCache", "TimerSlaves", "StylesCache"; each part of the
-// toolkit adds its own at its place.
-void registerToolkitServices(ServiceProvider& provider)
+// "MainMenuBuilder", "HxLookAndFeel", "HxMouse", "UiCache", "TimerSlaves", "StylesCache".
+void registerToolkitServices(ServiceProvider& provider,
+                             std::function<void(ServiceProvider&)> const& registerDialogs)
 {
-    provider.addService(ServiceDomain::ui, std::make_unique<StylesCache>(provider));
+    constexpr auto ui = ServiceDomain::ui;
+    provider.addService(ui, std::make_unique<BufferedImageHandler>());
+    provider.addService(ui, std::make_unique<OpenGlHandler>(provider));
+    provider.addService(ui, std::make_unique<UiModifierState>(provider));
+    provider.addService(ui, std::make_unique<StateControls>(&provider));
+    if (registerDialogs)
+        registerDialogs(provider);
+    provider.addService(ui, std::make_unique<MainMenuBuilder>());
+    provider.addService(ui, std::make_unique<HxLookAndFeel>());
+    provider.addService(ui, std::make_unique<HxMouse>());
+    provider.addService(ui, std::make_unique<UiCache>());
+    provider.addService(ui, std::make_unique<TimerSlaves>(&provider));
+    provider.addService(ui, std::make_unique<StylesCache>(provider));
 }

@@ -17,6 +17,10 @@ TEST(ToolkitServices, TheUiDomainOpensAndClosesAlike)
                                      "AbstractEventDispatcher",
                                      "StateModelTreeTargetProvider",
                                      "Notifications",
+                                     "MainMenuBuilder",
+                                     "HxLookAndFeel",
+                                     "HxMouse",
+                                     "UiCache",
                                      "StylesCache"};
     for (int opening = 0; opening < 2; ++opening)
     {

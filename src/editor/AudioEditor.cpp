@@ -1,0 +1,14 @@
+#include "editor/AudioEditor.h"
+
+#include "audio/AudioProcessorBase.h"
+
+AudioEditor::AudioEditor(AudioProcessorBase& processorToEdit)
+    : AudioEditorBase(*processorToEdit.getServiceProvider(), processorToEdit)
+{
+    setZoom(readStoredZoom());
+    // The main screen, the product's controls and their state listeners join the deferred body as they
+    // are built.
+    init({});
+}
+
+AudioEditor::~AudioEditor() = default;

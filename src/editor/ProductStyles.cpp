@@ -1,0 +1,398 @@
+#include "editor/ProductStyles.h"
+
+#include "ui/services/CreateFont.h"
+#include "ui/style/Attributes.h"
+
+namespace
+{
+namespace A = Attributes;
+
+constexpr int bold = 1;
+constexpr int underlined = 4;
+
+juce::Justification const topLeft{juce::Justification::topLeft};
+juce::Justification const centredLeft{juce::Justification::centredLeft};
+juce::Justification const centred{juce::Justification::centred};
+juce::Justification const bottomLeft{juce::Justification::bottomLeft};
+juce::Justification const bottomRight{juce::Justification::bottomRight};
+
+juce::Colour colour(juce::uint32 argb)
+{
+    return juce::Colour(argb);
+}
+
+juce::BorderSize<float> borders(float top, float left, float bottom, float right)
+{
+    return {top, left, bottom, right};
+}
+
+// The radius on all four corners.
+Corners allCorners(float radius)
+{
+    return Corners{radius, true, true, true, true};
+}
+
+std::optional<juce::Font> font(int sizeIndex, int styleFlags = 0)
+{
+    return createFont(sizeIndex, styleFlags);
+}
+} // namespace
+
+juce::Colour ProductStyles::accentColour() const
+{
+    return accent;
+}
+
+juce::Colour ProductStyles::textColour() const
+{
+    return text;
+}
+
+juce::Colour ProductStyles::linkColour() const
+{
+    return colour(0xFFFFE12E);
+}
+
+juce::Colour ProductStyles::linkOverColour() const
+{
+    return colour(0xFFFFE650);
+}
+
+juce::Colour ProductStyles::shadeColour() const
+{
+    return colour(0xFF000000);
+}
+
+AttributeList ProductStyles::iconButtonIcon() const
+{
+    return {{A::SvgElement::NORMAL, colour(0xFFBAB5BA)}, {A::SvgElement::OVER, colour(0xFFFFFFFF)}};
+}
+
+AttributeList ProductStyles::iconButtonBack() const
+{
+    return {{A::BackgroundElement::NORMAL, colour(0x00000000)}};
+}
+
+AttributeList ProductStyles::menuMarkerIcon() const
+{
+    return {{A::SvgElement::JUSTIFICATION, topLeft}};
+}
+
+AttributeList ProductStyles::accentButtonIcon() const
+{
+    return {{A::SvgElement::NORMAL, {{1, colour(0xFF383838)}, {2, colour(0xFFFFE12E)}}},
+            {A::SvgElement::OVER, {{1, colour(0xFF414141)}, {2, colour(0xFFFFE650)}}},
+            {A::SvgElement::DOWN, {{1, colour(0xFF595959)}, {2, colour(0xFFFFE75E)}}}};
+}
+
+AttributeList ProductStyles::greyButtonIcon() const
+{
+    return {{A::SvgElement::NORMAL, colour(0xFF545454)},
+            {A::SvgElement::OVER, colour(0xFF636363)},
+            {A::SvgElement::DOWN, colour(0xFF757575)}};
+}
+
+AttributeList ProductStyles::iconMenu() const
+{
+    return {{A::MenuBuilder::JUSTIFICATION, topLeft}, {A::MenuBuilder::BORDERS, borders(2, 3, 0, 0)}};
+}
+
+AttributeList ProductStyles::tipText() const
+{
+    return mergeAttributeLists(textStyle(2, textColour()), {{A::TextElement::BORDERS, borders(2, 6, 2, 6)}});
+}
+
+AttributeListSet ProductStyles::tipTextKinds() const
+{
+    return textKinds(2, textColour());
+}
+
+AttributeListSet ProductStyles::tipLinkKinds() const
+{
+    return linkKinds(2, bold);
+}
+
+AttributeList ProductStyles::tipFade() const
+{
+    return {{A::GradientElement::A, shadeColour()}, {A::GradientElement::B, shadeColour().withAlpha(juce::uint8{0})}};
+}
+
+AttributeList ProductStyles::tipView() const
+{
+    AttributeList const base{{A::TipView::MILLISECONDS_PER_PIXEL, 18},
+                             {A::TipView::SCROLL_DELAY, 1500},
+                             {A::TipView::BLEND_WIDTH, 15},
+                             {A::TipView::JUSTIFICATION, centredLeft}};
+    return mergeAttributeLists(base, {{A::TipView::JUSTIFICATION, centred}});
+}
+
+AttributeList ProductStyles::tipBack() const
+{
+    return {{A::BackgroundElement::NORMAL, colour(0xCC101010)}};
+}
+
+AttributeList ProductStyles::largeText() const
+{
+    return textStyle(4, colour(0xB2FFFFFF));
+}
+
+AttributeListSet ProductStyles::largeTextKinds() const
+{
+    return textKinds(4, colour(0xCCFFFFFF));
+}
+
+AttributeListSet ProductStyles::largeLinkKinds() const
+{
+    return linkKinds(4, 0);
+}
+
+AttributeList ProductStyles::smallText() const
+{
+    return textStyle(2, colour(0xFF878889));
+}
+
+AttributeListSet ProductStyles::smallTextKinds() const
+{
+    return textKinds(2, colour(0xFF878889));
+}
+
+AttributeListSet ProductStyles::smallLinkKinds() const
+{
+    return linkKinds(2, 0);
+}
+
+AttributeList ProductStyles::errorText() const
+{
+    return textStyle(2, colour(0xFFC1343F));
+}
+
+AttributeListSet ProductStyles::errorTextKinds() const
+{
+    return textKinds(2, colour(0xFFC1343F));
+}
+
+AttributeListSet ProductStyles::errorLinkKinds() const
+{
+    return linkKinds(2, 0);
+}
+
+AttributeList ProductStyles::dialogButtonLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(2)},
+            {L::JUSTIFICATION, centred},
+            {L::NORMAL, colour(0xB2FFFFFF)},
+            {L::OVER, colour(0xFFFFFFFF)},
+            {L::DOWN, colour(0xFFFFFFFF)},
+            {L::ON, colour(0xFFFFFFFF)},
+            {L::ON_OVER, colour(0xFFFFFFFF)},
+            {L::ON_DOWN, colour(0xFFFFFFFF)},
+            {L::DISABLED, colour(0x47FFFFFF)}};
+}
+
+AttributeList ProductStyles::dialogButtonIcon() const
+{
+    namespace S = A::SvgElement;
+    return {{S::JUSTIFICATION, centred},
+            {S::NORMAL, colour(0xB2FFFFFF)},
+            {S::OVER, colour(0xFFFFFFFF)},
+            {S::DOWN, colour(0xFFFFFFFF)},
+            {S::ON, colour(0xFFFFFFFF)},
+            {S::ON_OVER, colour(0xFFFFFFFF)},
+            {S::ON_DOWN, colour(0xFFFFFFFF)},
+            {S::DISABLED, colour(0x47FFFFFF)}};
+}
+
+AttributeList ProductStyles::dialogButtonBack() const
+{
+    namespace B = A::BackgroundElement;
+    return {{B::CORNERS, allCorners(3)},
+            {B::NORMAL, colour(0x0AFFFFFF)},
+            {B::OVER, colour(0x12FFFFFF)},
+            {B::DOWN, colour(0x1AFFFFFF)},
+            {B::ON, colour(0x21FFFFFF)},
+            {B::ON_OVER, colour(0x29FFFFFF)},
+            {B::ON_DOWN, colour(0x30FFFFFF)},
+            {B::DISABLED, colour(0x05FFFFFF)}};
+}
+
+AttributeList ProductStyles::dialogTitle() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(4, bold)}, {L::JUSTIFICATION, topLeft}, {L::NORMAL, accentColour()}};
+}
+
+AttributeList ProductStyles::dialogOverlay() const
+{
+    return {{A::Box::BACK, colour(0xD9000000)}};
+}
+
+AttributeList ProductStyles::dialogBox() const
+{
+    return {{A::Box::BACK, colour(0xFF19191C)}};
+}
+
+AttributeList ProductStyles::darkTextEditor() const
+{
+    return textEditor(colour(0xFF000000));
+}
+
+AttributeList ProductStyles::whiteFieldBack() const
+{
+    namespace B = A::BackgroundElement;
+    return {{B::CORNERS, allCorners(3)}, {B::NORMAL, colour(0xFFFFFFFF)}};
+}
+
+AttributeList ProductStyles::dimLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(2)},
+            {L::NORMAL, colour(0x66000000)},
+            {L::JUSTIFICATION, topLeft},
+            {L::BORDERS, borders(4, 4, 0, 0)}};
+}
+
+AttributeList ProductStyles::lightTextEditor() const
+{
+    return textEditor(colour(0xFFFFFFFF));
+}
+
+AttributeList ProductStyles::greyLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(2)},
+            {L::NORMAL, colour(0xFF89898D)},
+            {L::JUSTIFICATION, topLeft},
+            {L::BORDERS, borders(4, 4, 0, 0)}};
+}
+
+AttributeList ProductStyles::centredGreyLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(2)}, {L::NORMAL, colour(0xFF888888)}, {L::JUSTIFICATION, centred}};
+}
+
+AttributeList ProductStyles::clearFieldBack() const
+{
+    namespace B = A::BackgroundElement;
+    return {{B::CORNERS, allCorners(3)}, {B::NORMAL, colour(0x00000000)}};
+}
+
+AttributeList ProductStyles::listItemLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(2)},
+            {L::BORDERS, borders(1, 5, 1, 5)},
+            {L::JUSTIFICATION, centredLeft},
+            {L::NORMAL, colour(0xB2FFFFFF)},
+            {L::OVER, colour(0xFFFFFFFF)},
+            {L::DOWN, colour(0xFFFFFFFF)}};
+}
+
+AttributeList ProductStyles::listItemIcon() const
+{
+    namespace S = A::SvgElement;
+    return {{S::NORMAL, colour(0xB2FFFFFF)}, {S::OVER, colour(0xFFFFFFFF)}, {S::DOWN, colour(0xFFFFFFFF)}};
+}
+
+AttributeList ProductStyles::panelBox() const
+{
+    return {{A::Box::BACK, colour(0xFF29292C)}, {A::Box::CORNERS, allCorners(3)}};
+}
+
+AttributeList ProductStyles::selectCaption() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(1)},
+            {L::BORDERS, borders(1, 7, 26, 7)},
+            {L::JUSTIFICATION, bottomLeft},
+            {L::NORMAL, colour(0xFF969696)}};
+}
+
+AttributeList ProductStyles::selectArrow() const
+{
+    namespace S = A::SvgElement;
+    return {{S::NORMAL, colour(0x00FFFFFF)},     {S::OVER, colour(0xFFFFFFFF)},
+            {S::DOWN, colour(0xFFFFFFFF)},       {S::ON, colour(0xFFFFFFFF)},
+            {S::ON_OVER, colour(0xFFFFFFFF)},    {S::ON_DOWN, colour(0xFFFFFFFF)},
+            {S::BORDERS, borders(0, 0, 2, 0)},   {S::JUSTIFICATION, bottomRight}};
+}
+
+AttributeList ProductStyles::selectValue() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(4)},
+            {L::BORDERS, borders(20, 7, 5, 2)},
+            {L::JUSTIFICATION, centredLeft},
+            {L::NORMAL, colour(0xFFFFFFFF)},
+            {L::ON, accentColour()},
+            {L::DISABLED, colour(0xFF969696)}};
+}
+
+AttributeList ProductStyles::selectBack() const
+{
+    namespace B = A::BackgroundElement;
+    return {{B::NORMAL, colour(0x00000000)},  {B::OVER, colour(0x12FFFFFF)},    {B::DOWN, colour(0x21FFFFFF)},
+            {B::ON, colour(0x00000000)},      {B::ON_OVER, colour(0x12FFFFFF)}, {B::ON_DOWN, colour(0x21FFFFFF)},
+            {B::DISABLED, colour(0xFF29292C)}, {B::CORNERS, allCorners(3)}};
+}
+
+AttributeList ProductStyles::linkLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(2, underlined)}, {L::NORMAL, linkColour()}, {L::OVER, linkOverColour()}};
+}
+
+AttributeList ProductStyles::darkButtonBack() const
+{
+    namespace B = A::BackgroundElement;
+    return {{B::NORMAL, colour(0xFF3C3C3C)}, {B::OVER, colour(0xFF2A2A2A)}, {B::DOWN, colour(0xFF2A2A2A)},
+            {B::ON, B::NORMAL},              {B::ON_OVER, B::OVER},         {B::ON_DOWN, B::DOWN},
+            {B::DISABLED, colour(0xFF666666)}};
+}
+
+AttributeList ProductStyles::lightLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(2)}, {L::NORMAL, colour(0xFFD3D3D3)}};
+}
+
+AttributeList ProductStyles::lightToggleLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(2)}, {L::NORMAL, colour(0xFFD3D3D3)}, {L::ON, colour(0xFF00FFFF)}};
+}
+
+AttributeList ProductStyles::textStyle(int sizeIndex, juce::Colour textColourToUse) const
+{
+    namespace T = A::TextElement;
+    return {{T::FONT, font(sizeIndex)},
+            {T::BORDERS, borders(0, 0, 0, 0)},
+            {T::JUSTIFICATION, topLeft},
+            {T::COLOUR, textColourToUse}};
+}
+
+AttributeListSet ProductStyles::textKinds(int sizeIndex, juce::Colour kindColour) const
+{
+    namespace K = A::TextElementKind;
+    return {{{K::KIND_FONT, font(sizeIndex, bold)}, {K::KIND_COLOUR, kindColour}}};
+}
+
+AttributeListSet ProductStyles::linkKinds(int sizeIndex, int styleFlags) const
+{
+    namespace K = A::TextElementKind;
+    return {{{K::KIND_FONT, font(sizeIndex, styleFlags)}, {K::KIND_COLOUR, linkColour()}},
+            {{K::KIND_FONT, font(sizeIndex, styleFlags)}, {K::KIND_COLOUR, linkOverColour()}}};
+}
+
+AttributeList ProductStyles::textEditor(juce::Colour textColourToUse) const
+{
+    namespace E = A::EditorControl;
+    return {{E::FONT, font(2)},
+            {E::TEXT, textColourToUse},
+            {E::CARET, textColourToUse},
+            {E::SELECTED_TEXT, textColourToUse},
+            {E::SELECTED_TEXT_BACK, accentColour().withAlpha(juce::uint8{0x80})},
+            {E::CARET_VISIBLE, true},
+            {E::SELECT_ALL_WHEN_FOCUSED, true}};
+}

@@ -1,0 +1,14 @@
+#include "ui/controls/HxMouse.h"
+
+#include "ui/controls/MousePointer.h"
+
+void hideMouseCursor(juce::Component& component)
+{
+    component.setMouseCursor(juce::MouseCursor::NoCursor);
+    MousePointer::get().hideCursor();
+}
+
+juce::Point<float> getUnscaledMousePosition()
+{
+    return MousePointer::get().getPosition();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/Service.h"
+#include "shell/TaskQueue.h"
+#include "state/SimpleStateModel.h"
+#include "state/StateFunctionListener.h"
+#include "ui/services/AutoCleanComponentSet.h"
+
+#include <functional>
+
+class ServiceProvider;
+
+// The modifier keys as observable flags, polled at the start of every drain of the "ui" queue (it is a
+// pre-hook of that queue), so listeners hear each change once instead of every key event.
+class UiModifierState : public TaskQueue::Task, public Service
+{
+public:
+    TOVREL_SERVICE_INTERFACE(UiModifierState)
+
+    using ModifierSource = std::function<juce::ModifierKeys()>;
+
+    // Hooks itself into the message domain's "TaskQueue", which must outlive it.
+    explicit UiModifierState(ServiceProvider const& services);
+    ~UiModifierState() override;
+
+    void run() override;
+
+    // Where the keys are read; JUCE's real-time modifier state unless a test sets another source.
+    void setModifierSource(ModifierSource source);
+
+    SimpleStateModel<bool> shiftDown;
+    SimpleStateModel<bool> ctrlDown;
+    SimpleStateModel<bool> altDown;
+    SimpleStateModel<bool> commandDown;
+    SimpleStateModel<bool> ctrlAltCommandDown;
+    // Shown only while control, alt and command are held together.
+    AutoCleanComponentSet revealedComponents;
+
+private:
+    TaskQueue& uiQueue;
+    ModifierSource modifierSource;
+    StateFunctionListener revealer;
+
+    void reveal(bool shouldShow);
+};
