@@ -101,6 +101,8 @@ AudioProcessorBase::~AudioProcessorBase()
         return;
     // The audio domain's dispatcher goes with the domain.
     leaveDispatcher();
+    // An editor's domain still open goes first: its services lean on the message domain.
+    factory->clearDomain(ServiceDomain::ui);
     factory->clearDomain(ServiceDomain::message);
     factory->clearDomain(ServiceDomain::audio);
     outputDelay.reset();

@@ -6,6 +6,7 @@
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/MainMenuBuilder.h"
 #include "ui/services/BufferedImageHandler.h"
+#include "ui/services/EmbeddedFontLookAndFeel.h"
 #include "ui/services/OpenGlHandler.h"
 #include "ui/services/StateControls.h"
 #include "ui/services/TimerSlaves.h"
@@ -17,7 +18,10 @@
 void registerToolkitServices(ServiceProvider& provider,
                              std::function<void(ServiceProvider&)> const& registerDialogs)
 {
-    constexpr auto ui = ServiceDomain::ui;
+    // Before the editor resolves its first font.
+    EmbeddedFontLookAndFeel::install();
+
+    auto constexpr ui = ServiceDomain::ui;
     provider.addService(ui, std::make_unique<BufferedImageHandler>());
     provider.addService(ui, std::make_unique<OpenGlHandler>(provider));
     provider.addService(ui, std::make_unique<UiModifierState>(provider));

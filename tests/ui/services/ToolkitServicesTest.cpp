@@ -17,10 +17,15 @@ TEST(ToolkitServices, TheUiDomainOpensAndClosesAlike)
                                      "AbstractEventDispatcher",
                                      "StateModelTreeTargetProvider",
                                      "Notifications",
+                                     "BufferedImageHandler",
+                                     "OpenGlHandler",
+                                     "UiModifierState",
+                                     "StateControls",
                                      "MainMenuBuilder",
                                      "HxLookAndFeel",
                                      "HxMouse",
                                      "UiCache",
+                                     "TimerSlaves",
                                      "StylesCache"};
     for (int opening = 0; opening < 2; ++opening)
     {
