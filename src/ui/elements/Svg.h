@@ -34,6 +34,8 @@ public:
     // The drawing's natural size and position, from the view box of the file.
     juce::Rectangle<int> getContentArea() const noexcept { return contentArea; }
     const std::vector<ColourTarget>& getTargets() const noexcept { return targets; }
+    // Where the drawing's coordinate origin lies within this component.
+    juce::Point<int> getOriginInComponent() const noexcept { return originRelativeToComponent; }
 
     // A new Svg with the current colours that still recolours from the colours drawn in the file.
     std::unique_ptr<juce::Drawable> createCopy() const override;

@@ -42,7 +42,8 @@ protected:
         provider.addService<HxMouse>(ServiceDomain::ui, std::make_unique<HxMouse>());
         element.setBounds(100, 100, 40, 40);
         movable = std::make_unique<RecordingMovable>(provider, element, 0.3f);
-        gestures = std::make_unique<MouseGestures>(element, movable->getMouseListener(), pointer);
+        gestures = std::make_unique<MouseGestures>(
+            element, std::vector<juce::MouseListener*>{&movable->getMouseListener()}, pointer);
         movable->setValue(0.5f);
         movable->log.clear();
     }

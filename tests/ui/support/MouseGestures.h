@@ -4,16 +4,25 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// Synthesises the mouse events of a gesture over one component for one listener, keeping the scripted
-// pointer where the events say it is. Events are stamped after the real clock, so re-anchorings never
+#include <vector>
+
+// Synthesises the mouse events of a gesture over one component, keeping the scripted pointer where the
+// events say it is, and hands each event to the listeners in the order given (as JUCE does: the component
+// itself first, then its mouse listeners). Events are stamped after the real clock, so re-anchorings never
 // make them look stale.
 class MouseGestures
 {
 public:
-    MouseGestures(juce::Component& componentToDrive, juce::MouseListener& listenerToCall,
+    MouseGestures(juce::Component& componentToDrive, std::vector<juce::MouseListener*> listenersToCall,
                   ScriptedMousePointer& pointerToMove)
-        : component(componentToDrive), listener(listenerToCall), pointer(pointerToMove)
+        : component(componentToDrive), listeners(std::move(listenersToCall)), pointer(pointerToMove)
     {
+    }
+
+    void enter(juce::Point<float> local)
+    {
+        pointer.position = toScreen(local);
+        send(&juce::MouseListener::mouseEnter, event(local, {}));
     }
 
     void press(juce::Point<float> local, juce::ModifierKeys keys = {})
@@ -21,7 +30,7 @@ public:
         pressPosition = local;
         pointer.position = toScreen(local);
         pointer.modifiers = keys.withFlags(juce::ModifierKeys::leftButtonModifier);
-        listener.mouseDown(event(local, pointer.modifiers));
+        send(&juce::MouseListener::mouseDown, event(local, pointer.modifiers));
     }
 
     // Moves the pointer from where it is now, as a hand would; re-anchorings may have moved it.
@@ -29,19 +38,19 @@ public:
     {
         pointer.modifiers = keys.withFlags(buttons);
         pointer.position += juce::Point<float>(float(dx), float(dy));
-        listener.mouseDrag(event(toLocal(pointer.position), pointer.modifiers));
+        send(&juce::MouseListener::mouseDrag, event(toLocal(pointer.position), pointer.modifiers));
     }
 
     void release()
     {
         const auto local = toLocal(pointer.position);
         pointer.modifiers = pointer.modifiers.withoutMouseButtons();
-        listener.mouseUp(event(local, pointer.modifiers));
+        send(&juce::MouseListener::mouseUp, event(local, pointer.modifiers));
     }
 
     void doubleClick(juce::Point<float> local, juce::ModifierKeys keys = {})
     {
-        listener.mouseDoubleClick(event(local, keys, 2));
+        send(&juce::MouseListener::mouseDoubleClick, event(local, keys, 2));
     }
 
     void wheel(float deltaY, juce::ModifierKeys keys = {}, bool reversed = false)
@@ -49,7 +58,9 @@ public:
         juce::MouseWheelDetails details{};
         details.deltaY = deltaY;
         details.isReversed = reversed;
-        listener.mouseWheelMove(event(toLocal(pointer.position), keys), details);
+        const auto wheelEvent = event(toLocal(pointer.position), keys);
+        for (auto* listener : listeners)
+            listener->mouseWheelMove(wheelEvent, details);
     }
 
     juce::Point<float> toScreen(juce::Point<float> local) const
@@ -64,6 +75,12 @@ public:
     int buttons = juce::ModifierKeys::leftButtonModifier;
 
 private:
+    void send(void (juce::MouseListener::*callback)(const juce::MouseEvent&), const juce::MouseEvent& e)
+    {
+        for (auto* listener : listeners)
+            (listener->*callback)(e);
+    }
+
     juce::MouseEvent event(juce::Point<float> local, juce::ModifierKeys keys, int clicks = 1)
     {
         time += juce::RelativeTime::milliseconds(10);
@@ -85,7 +102,7 @@ private:
     }
 
     juce::Component& component;
-    juce::MouseListener& listener;
+    std::vector<juce::MouseListener*> listeners;
     ScriptedMousePointer& pointer;
     juce::Point<float> pressPosition;
     juce::Time time = juce::Time::getCurrentTime() + juce::RelativeTime::hours(1);
