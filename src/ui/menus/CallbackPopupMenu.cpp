@@ -11,7 +11,8 @@ CallbackPopupMenu::CallbackPopupMenu(ServiceProvider& serviceProvider, juce::Loo
 
 CallbackPopupMenu::~CallbackPopupMenu() = default;
 
-void CallbackPopupMenu::addItem(Callback callback, const juce::String& text, bool isEnabled, bool isTicked)
+void CallbackPopupMenu::addItem(Callback callback, const juce::String& text, bool isEnabled, bool isTicked,
+                                const MenuItemSetup& setup)
 {
     if (!callback)
     {
@@ -19,7 +20,7 @@ void CallbackPopupMenu::addItem(Callback callback, const juce::String& text, boo
         return;
     }
     callbacks->push_back(std::move(callback));
-    builder.addItem(text, static_cast<int>(callbacks->size()), isEnabled, isTicked);
+    builder.addItem(text, static_cast<int>(callbacks->size()), setup, isEnabled, isTicked);
 }
 
 void CallbackPopupMenu::showMenuAsync(const juce::PopupMenu::Options& options, Callback menuClosed,

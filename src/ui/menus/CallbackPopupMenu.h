@@ -21,7 +21,8 @@ public:
     ~CallbackPopupMenu() override;
 
     // Item ids count the callbacks: 1 for the first item, 2 for the second. An empty callback adds no row.
-    void addItem(Callback callback, const juce::String& text, bool isEnabled = true, bool isTicked = false);
+    void addItem(Callback callback, const juce::String& text, bool isEnabled = true, bool isTicked = false,
+                 const MenuItemSetup& setup = {});
 
     // The last row of a section built by a caller: the bottom layout mark.
     void markLastItem() { builder.addBottomMark(); }

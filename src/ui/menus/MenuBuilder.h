@@ -2,6 +2,7 @@
 
 #include "shell/ServiceProviderCarrier.h"
 #include "ui/base/Configurable.h"
+#include "ui/menus/MenuItemSetup.h"
 #include "ui/style/StyleWrapper.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -24,7 +25,10 @@ public:
 
     ConfigurableKind const& kind() const override;
 
-    void addItem(const juce::String& text, int itemId, bool isEnabled, bool isTicked);
+    // An item row; an item with icons becomes a row whose icon carries one coloured drawing per row
+    // state, its text prefixed with the icon's width.
+    void addItem(const juce::String& text, int itemId, const MenuItemSetup& setup, bool isEnabled,
+                 bool isTicked);
     void addSectionHeader(const juce::String& title);
     void addSeparator();
     void addTopMark();
@@ -39,6 +43,8 @@ public:
 
 private:
     void beginRow();
+    AttributeList iconStyle(const MenuItemSetup& setup) const;
+    std::unique_ptr<juce::DrawableComposite> createIcon(const MenuItemSetup& setup) const;
     void addMark(const juce::String& code, bool ticked);
 
     HxLookAndFeel& lookAndFeel;
