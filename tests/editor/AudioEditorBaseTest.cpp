@@ -80,7 +80,8 @@ TEST_F(AudioEditorBaseTest, EachOpeningFillsTheUiDomainInOneOrderAndClosingEmpti
         "PluginStateBase", "DirectEventFactory", "EventFactory", "AbstractEventDispatcher",
         "StateModelTreeTargetProvider", "Notifications", "BufferedImageHandler", "OpenGlHandler",
         "UiModifierState", "StateControls", "Dialogs", "MainMenuBuilder", "HxLookAndFeel", "HxMouse", "UiCache",
-        "TimerSlaves", "StylesCache", "StylesBase", "MainScreenSetupProvider", "UiFactory", "AudioEditorBase"};
+        "TimerSlaves", "StylesCache", "StylesBase", "MainScreenSetupProvider", "UiFactory", "MainScreen",
+        "PopupCloseClickAbsorber", "AudioEditorBase"};
     for (int opening = 0; opening < 2; ++opening)
     {
         editor.openAndStart();
