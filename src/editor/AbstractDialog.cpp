@@ -10,9 +10,7 @@ AbstractDialog::~AbstractDialog()
         component->removeComponentListener(this);
 }
 
-void AbstractDialog::createUi(ServiceProvider&, juce::Component&)
-{
-}
+void AbstractDialog::createUi(ServiceProvider&, juce::Component&) {}
 
 void AbstractDialog::build(ServiceProvider& services, juce::Component& layer)
 {

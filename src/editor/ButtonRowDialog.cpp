@@ -6,8 +6,8 @@
 #include "ui/elements/Box.h"
 #include "ui/elements/LabelElement.h"
 #include "ui/style/BaseStyles.h"
-#include "ui/style/UiConstants.h"
 #include "ui/style/StyleWrapper.h"
+#include "ui/style/UiConstants.h"
 
 namespace
 {
@@ -27,7 +27,8 @@ void ButtonRowDialog::createUi(ServiceProvider& serviceProvider, juce::Component
     for (int i = 0; i < buttonTexts.size(); ++i)
     {
         auto* button = new ClickControl(serviceProvider, {});
-        button->addElement(ElementNames::BACK, new BackgroundElement(serviceProvider, &BaseStyles::dialogButtonBack));
+        button->addElement(ElementNames::BACK,
+                           new BackgroundElement(serviceProvider, &BaseStyles::dialogButtonBack));
         button->addElement(ElementNames::LABEL, new LabelElement(serviceProvider, LabelText(buttonTexts[i]),
                                                                  &BaseStyles::dialogButtonLabel));
         button->addTo(*buttonRow, Bounds(buttonAdvance * i, 0, buttonWidth, buttonHeight));

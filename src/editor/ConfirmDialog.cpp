@@ -5,8 +5,7 @@
 ConfirmDialog::ConfirmDialog(int dialogWidth, int dialogHeight, juce::String dialogTitle,
                              juce::StringArray buttonTexts, juce::String messageText, juce::String hintText)
     : ButtonRowDialog(dialogWidth, dialogHeight, std::move(dialogTitle), std::move(buttonTexts)),
-      message(std::move(messageText)),
-      hint(std::move(hintText))
+      message(std::move(messageText)), hint(std::move(hintText))
 {
 }
 

@@ -16,8 +16,7 @@ constexpr char const* linkTitle = "Open Link";
 } // namespace
 
 Dialogs::Dialogs(ServiceProvider& services)
-    : ServiceProviderCarrier(&services),
-      EventResponder(services, ServiceDomain::ui),
+    : ServiceProviderCarrier(&services), EventResponder(services, ServiceDomain::ui),
       browser([](juce::URL const& address) { address.launchInDefaultBrowser(); })
 {
 }
@@ -81,14 +80,15 @@ void Dialogs::showMessageDialog(juce::String const& title, juce::String const& t
                                 juce::String const& buttonText)
 {
     auto const height = hint.trim().isEmpty() ? messageHeight : messageWithHintHeight;
-    open(std::make_unique<MessageDialog>(dialogWidth, height, title, juce::StringArray{buttonText}, text, hint),
+    open(std::make_unique<MessageDialog>(dialogWidth, height, title, juce::StringArray{buttonText}, text,
+                                         hint),
          [](int) {});
 }
 
 void Dialogs::confirmOpenWebsite(juce::String const& title, juce::URL const& address)
 {
-    auto const text =
-        Texts::getInstance().dialogVisitWebsitePrompt.format({{"url", RegionParser::escape(shownAddress(address))}});
+    auto const text = Texts::getInstance().dialogVisitWebsitePrompt.format(
+        {{"url", RegionParser::escape(shownAddress(address))}});
     open(std::make_unique<ConfirmDialog>(dialogWidth, messageWithHintHeight, title,
                                          juce::StringArray{"OK", "Cancel"}, text, juce::String()),
          [this, target = address.toString(true)](int index)

@@ -5,9 +5,7 @@
 #include "ui/elements/Svg.h"
 #include "ui/elements/UiCache.h"
 
-ImagePanel::ImagePanel(ServiceProvider& services) : HxComponent(services)
-{
-}
+ImagePanel::ImagePanel(ServiceProvider& services) : HxComponent(services) {}
 
 ImagePanel::~ImagePanel() = default;
 

@@ -14,8 +14,8 @@
 #include "ui/elements/BackgroundElement.h"
 #include "ui/elements/SvgElement.h"
 #include "ui/menus/MainMenuBuilder.h"
-#include "ui/style/UiConstants.h"
 #include "ui/style/StyleWrapper.h"
+#include "ui/style/UiConstants.h"
 
 namespace
 {
@@ -38,8 +38,7 @@ void layoutButton(LambdaControlLayout& layout, juce::Point<int> marker)
 } // namespace
 
 MainMenu::MainMenu(ServiceProvider& services, juce::Component& parent)
-    : ServiceProviderCarrier(&services),
-      EventResponder(services, ServiceDomain::ui),
+    : ServiceProviderCarrier(&services), EventResponder(services, ServiceDomain::ui),
       updateCheck(services.getService<UpdateCheck>(ServiceDomain::shared)),
       setup(services.getService<MainScreenSetupProvider>(ServiceDomain::ui).getSetup())
 {
@@ -62,16 +61,19 @@ void MainMenu::buildButton(juce::Component& parent)
     button->setOnClick(
         [this]
         {
-            getServiceProvider()->getService<MainMenuBuilder>(ServiceDomain::ui).show(*getServiceProvider(),
-                                                                                     *button);
+            getServiceProvider()
+                ->getService<MainMenuBuilder>(ServiceDomain::ui)
+                .show(*getServiceProvider(), *button);
         });
     button->clickOnPress = true;
     button->setTip(Texts::getInstance().mainMenuButton.getText());
     if (setup.menuButtonStyleMode == 1)
     {
-        button->addElement(ElementNames::BACK, new BackgroundElement(services, &ProductStyles::iconButtonBack));
-        button->addElement(ElementNames::FRONT, new SvgElement(services, everyState(EmbeddedResources::button_main_menu_svg),
-                                                               &ProductStyles::iconButtonIcon));
+        button->addElement(ElementNames::BACK,
+                           new BackgroundElement(services, &ProductStyles::iconButtonBack));
+        button->addElement(ElementNames::FRONT,
+                           new SvgElement(services, everyState(EmbeddedResources::button_main_menu_svg),
+                                          &ProductStyles::iconButtonIcon));
     }
     else if (setup.menuButtonStyling)
         setup.menuButtonStyling(*button);
@@ -98,6 +100,8 @@ void MainMenu::handleEvent(Event const& event)
 
 void MainMenu::showUpdateMessage(juce::String const& hint) const
 {
-    getServiceProvider()->getService<Dialogs>(ServiceDomain::ui).showMessageDialog(
-        updateTitle, UpdateMessage::toDialogText(updateCheck.getLastMessage()), hint, "OK");
+    getServiceProvider()
+        ->getService<Dialogs>(ServiceDomain::ui)
+        .showMessageDialog(updateTitle, UpdateMessage::toDialogText(updateCheck.getLastMessage()), hint,
+                           "OK");
 }

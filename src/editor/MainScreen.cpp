@@ -27,8 +27,8 @@
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/MainMenuBuilder.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
-#include "ui/style/UiConstants.h"
 #include "ui/style/StyleWrapper.h"
+#include "ui/style/UiConstants.h"
 
 namespace
 {
@@ -59,8 +59,7 @@ SvgElement::Sources everyState(EmbeddedResource const& asset)
 } // namespace
 
 MainScreen::MainScreen(AudioEditorBase& editorToFill)
-    : ImagePanel(*editorToFill.getServiceProvider()),
-      editor(editorToFill),
+    : ImagePanel(*editorToFill.getServiceProvider()), editor(editorToFill),
       updateCheck(getServices().getService<UpdateCheck>(shared)),
       productFactory(getServices().getService<ProductFactoryBase>(shared)),
       preferences(getServices().getService<Preferences>(shared)),
@@ -174,7 +173,8 @@ void MainScreen::buildPartnerLogo()
 {
     partnerLogoButton = &buildLogoButton(*setup.partnerLogo, &ProductStyles::accentButtonIcon);
     partnerLogoButton->setTip(setup.partnerLinkTitle + ".");
-    partnerLogoButton->setOnClick([this] { dialogs.confirmOpenWebsite(setup.partnerLinkTitle, setup.partnerLinkAddress); });
+    partnerLogoButton->setOnClick(
+        [this] { dialogs.confirmOpenWebsite(setup.partnerLinkTitle, setup.partnerLinkAddress); });
     auto const size = partnerLogoButton->getDefaultSize().value_or(juce::Point<int>());
     auto const position = setup.partnerLogoPositionMode == 1 ? juce::Point<int>(0, getHeight() - size.y)
                                                              : setup.partnerLogoPosition;
@@ -193,7 +193,8 @@ void MainScreen::buildMakerLogo()
     }
     auto const title = Texts::getInstance().dialogVisitWebsiteTitleMorvane.getText();
     makerLogoButton->setTip(title + ".");
-    makerLogoButton->setOnClick([this, title] { dialogs.confirmOpenWebsite(title, juce::URL(makerWebsite)); });
+    makerLogoButton->setOnClick([this, title]
+                                { dialogs.confirmOpenWebsite(title, juce::URL(makerWebsite)); });
     auto const size = makerLogoButton->getDefaultSize().value_or(juce::Point<int>());
     auto const position = setup.makerLogoPositionMode == 1
                               ? juce::Point<int>(getWidth() - size.x, getHeight() - size.y)
@@ -213,7 +214,8 @@ void MainScreen::addHelpMenuSection()
             auto const& identity = screen->productFactory.getIdentity();
             auto& dialogs = screen->dialogs;
             if (identity.tutorialsAddress.isNotEmpty())
-                menu.addItem([&dialogs, address = identity.tutorialsAddress] { dialogs.openInBrowser(address); },
+                menu.addItem([&dialogs, address = identity.tutorialsAddress]
+                             { dialogs.openInBrowser(address); },
                              Texts::getInstance().mainMenuOpenWebTutorials.getText());
             if (screen->updateCheck.getLastMessage().isNotEmpty())
             {
@@ -230,7 +232,8 @@ void MainScreen::addHelpMenuSection()
                     "Update Available", true, false, marker);
             }
             else if (identity.updatePageAddress.isNotEmpty())
-                menu.addItem([&dialogs, address = identity.updatePageAddress] { dialogs.openInBrowser(address); },
+                menu.addItem([&dialogs, address = identity.updatePageAddress]
+                             { dialogs.openInBrowser(address); },
                              juce::String("Check for Updates (") + JucePlugin_VersionString + ")");
         });
 }
@@ -267,7 +270,8 @@ void MainScreen::launchChooser(juce::String const& title, juce::File const& star
                                std::function<void(MainScreen&, juce::File const&)> done)
 {
     fileChooser = std::make_unique<juce::FileChooser>(title, start, FxpFileLocations::pattern);
-    auto finished = [screen = juce::Component::SafePointer<MainScreen>(this), done = std::move(done)](juce::File const& chosen)
+    auto finished = [screen = juce::Component::SafePointer<MainScreen>(this),
+                     done = std::move(done)](juce::File const& chosen)
     {
         if (screen != nullptr && chosen != juce::File())
             done(*screen, chosen);
@@ -286,12 +290,14 @@ void MainScreen::saveFxp(PluginStateTransmitter::Format format)
     launchChooser(Texts::getInstance().fxpSaveDialogTitle.getText(), proposed,
                   juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
                       juce::FileBrowserComponent::warnAboutOverwriting,
-                  [format](MainScreen& screen, juce::File const& chosen) { screen.writeFxpFile(chosen, format); });
+                  [format](MainScreen& screen, juce::File const& chosen)
+                  { screen.writeFxpFile(chosen, format); });
 }
 
 void MainScreen::loadFxp()
 {
-    launchChooser(Texts::getInstance().fxpLoadDialogTitle.getText(), FxpFileLocations::getFxpDirectory(preferences),
+    launchChooser(Texts::getInstance().fxpLoadDialogTitle.getText(),
+                  FxpFileLocations::getFxpDirectory(preferences),
                   juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
                   [](MainScreen& screen, juce::File const& chosen) { screen.readFxpFile(chosen); });
 }

@@ -6,8 +6,7 @@ MultiMessageDialog::MultiMessageDialog(int dialogWidth, int dialogHeight, juce::
                                        juce::StringArray buttonTexts, juce::StringArray messageTexts,
                                        int messageSpacing)
     : ButtonRowDialog(dialogWidth, dialogHeight, std::move(dialogTitle), std::move(buttonTexts)),
-      messages(std::move(messageTexts)),
-      spacing(messageSpacing)
+      messages(std::move(messageTexts)), spacing(messageSpacing)
 {
 }
 

@@ -8,8 +8,8 @@
 #include "ui/elements/TextElement.h"
 #include "ui/style/Attributes.h"
 #include "ui/style/BaseStyles.h"
-#include "ui/style/UiConstants.h"
 #include "ui/style/StyleWrapper.h"
+#include "ui/style/UiConstants.h"
 
 namespace
 {
@@ -39,12 +39,12 @@ void TitleDialog::createUi(ServiceProvider& serviceProvider, juce::Component& la
 
     panel = new Box(serviceProvider, &BaseStyles::dialogBox);
     panel->setAttribute(Attributes::Box::CORNERS, Corners{panelCornerRadius});
-    panel->addTo(*getBackdrop(), Bounds(layer.getWidth() / 2 - width / 2, layer.getHeight() / 2 - height / 2,
-                                        width, height));
+    panel->addTo(*getBackdrop(),
+                 Bounds(layer.getWidth() / 2 - width / 2, layer.getHeight() / 2 - height / 2, width, height));
 
     content = new HxComponent(serviceProvider);
-    auto area = juce::Rectangle<int>(inset, inset, std::max(0, width - 2 * inset),
-                                     std::max(0, height - 2 * inset));
+    auto area =
+        juce::Rectangle<int>(inset, inset, std::max(0, width - 2 * inset), std::max(0, height - 2 * inset));
     area.removeFromTop(std::min(titleSpace, area.getHeight()));
     content->addTo(*panel, Bounds(area));
 
@@ -86,16 +86,16 @@ void TitleDialog::setTextWidth(RegionClickControl& text, int textWidth)
 
 RegionClickControl& TitleDialog::createRegionText(juce::String const& text, juce::Component* parent)
 {
-    return RegionText::create(*services, text, parent != nullptr ? *parent : *content, messageTexts,
-                              [this](juce::String const& address) { openAddress(address); },
-                              RegionText::Size::large);
+    return RegionText::create(
+        *services, text, parent != nullptr ? *parent : *content, messageTexts,
+        [this](juce::String const& address) { openAddress(address); }, RegionText::Size::large);
 }
 
 RegionClickControl& TitleDialog::createRegionText2(juce::String const& text, juce::Component* parent)
 {
-    return RegionText::create(*services, text, parent != nullptr ? *parent : *content, hintTexts,
-                              [this](juce::String const& address) { openAddress(address); },
-                              RegionText::Size::small);
+    return RegionText::create(
+        *services, text, parent != nullptr ? *parent : *content, hintTexts,
+        [this](juce::String const& address) { openAddress(address); }, RegionText::Size::small);
 }
 
 void TitleDialog::openAddress(juce::String const& address) const

@@ -166,7 +166,8 @@ TEST_F(DialogsTest, DialogsTooLargeForTheLayerFitInsideItAndScroll)
         EXPECT_TRUE(layer.reduced(TitleDialog::layerMargin).contains(panel)) << S::title(*backdrop);
         EXPECT_TRUE(panel.withZeroOrigin().contains(S::buttonRow(*backdrop).getBounds()));
     }
-    auto* viewport = dynamic_cast<juce::Viewport*>(S::texts(*shown[0]).front()->getParentComponent()->getParentComponent()->getParentComponent());
+    auto* viewport = dynamic_cast<juce::Viewport*>(
+        S::texts(*shown[0]).front()->getParentComponent()->getParentComponent()->getParentComponent());
     ASSERT_NE(viewport, nullptr);
     EXPECT_GT(viewport->getViewedComponent()->getHeight(), viewport->getHeight());
 }
@@ -208,8 +209,9 @@ TEST_F(DialogsTest, ClosingTheEditorReportsMinusOneAndOpensNothing)
 
 TEST_F(DialogsTest, LinksInDialogTextsAskBeforeOpeningAndOnlyHttpsPasses)
 {
-    dialogs().showMessageDialog("Links", "[plain|link|http://morvane.example] [script|link|javascript:alert(1)] "
-                                         "[secure|link|https://morvane.example/new]",
+    dialogs().showMessageDialog("Links",
+                                "[plain|link|http://morvane.example] [script|link|javascript:alert(1)] "
+                                "[secure|link|https://morvane.example/new]",
                                 {}, "OK");
     auto& message = *S::texts(*screen.top()).front();
     S::clickRegion(message, 0);

@@ -1,17 +1,17 @@
 #include "editor/MainScreen.h"
 
+#include "document/PluginState.h"
 #include "editor/AudioEditor.h"
 #include "editor/DialogTestSupport.h"
 #include "editor/MainMenu.h"
 #include "resources/EmbeddedResources.h"
+#include "services/Texts.h"
 #include "ui/elements/TipClient.h"
 #include "ui/elements/TipView.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/MainMenuBuilder.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
-#include "document/PluginState.h"
-#include "services/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -166,15 +166,18 @@ public:
         auto& services = editor.services();
         auto& lookAndFeel = services.getService<HxLookAndFeel>(ui);
         auto& button = dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen->getMainMenu().getButton();
-        auto const at = editor.editor()->getLocalPoint(&button, button.getLocalBounds().getCentre()).toFloat();
+        auto const at =
+            editor.editor()->getLocalPoint(&button, button.getLocalBounds().getCentre()).toFloat();
         auto* peer = editor.editor()->getPeer();
         for (auto const down : {true, false})
         {
-            auto const keys = down ? juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys();
+            auto const keys =
+                down ? juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys();
             juce::ModifierKeys::currentModifiers = keys;
             peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at, keys,
                                    juce::MouseInputSource::defaultPressure,
-                                   juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
+                                   juce::MouseInputSource::defaultOrientation,
+                                   juce::Time::currentTimeMillis());
         }
         juce::Component* window = nullptr;
         ASSERT_TRUE(pumpUntil(
@@ -313,7 +316,8 @@ TEST_F(MainScreenPresets, SaveAndLoadThroughTheMenuCarryTheDocumentToAnotherInst
     EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()) + 16, 4), "QDW7");
     EXPECT_EQ(bigEndianAt(bytes, 20), 0x00020009u);
     EXPECT_EQ(bigEndianAt(bytes, 24), 1u);
-    EXPECT_EQ(juce::MemoryBlock(static_cast<char const*>(bytes.getData()) + 28, 128), juce::MemoryBlock(128, true));
+    EXPECT_EQ(juce::MemoryBlock(static_cast<char const*>(bytes.getData()) + 28, 128),
+              juce::MemoryBlock(128, true));
     EXPECT_EQ(bigEndianAt(bytes, 156), n);
     EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()) + 160, 5), "#zip#");
 

@@ -59,7 +59,8 @@ TEST_F(BuiltEditorTest, PointerEventsLandAtEditorPositionsTimesTheZoom)
     ASSERT_TRUE(editor.isOpen() && editor.settle());
     auto const bounds = editor.getScreenBounds();
     EXPECT_EQ(bounds.getWidth(), 1208);
-    for (auto const position : {juce::Point<int>{0, 0}, juce::Point<int>{302, 154}, juce::Point<int>{603, 307}})
+    for (auto const position :
+         {juce::Point<int>{0, 0}, juce::Point<int>{302, 154}, juce::Point<int>{603, 307}})
     {
         auto const onScreen = PointerEvents::toScreen(bounds, position, 200);
         pointer.moveTo(onScreen);
@@ -169,14 +170,16 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
         pointer.click(editor.onScreen(menuButtonCentre));
         HostedEditor::runFor(600);
         auto const after = editor.picture(menuRoom);
-        EXPECT_TRUE(ScreenCapture::savePng(after, EditorScreenshot::fileFor(screenshots(), zoom, "main-menu")));
+        EXPECT_TRUE(
+            ScreenCapture::savePng(after, EditorScreenshot::fileFor(screenshots(), zoom, "main-menu")));
         // The menu lies below the button, over the editor's right edge.
         EXPECT_GT(changedPixels(before, after, scaled({560, 40, 44, 100}, zoom)), 1000) << zoom;
 
         // A click elsewhere closes it and reaches nothing beneath.
         pointer.click(editor.onScreen({300, 290}));
         HostedEditor::runFor(400);
-        EXPECT_EQ(changedPixels(before, editor.picture(menuRoom), scaled({560, 40, 44, 100}, zoom)), 0) << zoom;
+        EXPECT_EQ(changedPixels(before, editor.picture(menuRoom), scaled({560, 40, 44, 100}, zoom)), 0)
+            << zoom;
     }
 }
 
@@ -195,16 +198,19 @@ TEST_F(BuiltEditorTest, AFailedStateLoadShowsItsDialogAtEachZoom)
         ASSERT_NE(component, nullptr);
         component->deleteAllTextElements();
         juce::String const garbage("These bytes are no state of this plugin.");
-        component->addTextElement(juce::MemoryBlock(garbage.toRawUTF8(), garbage.getNumBytesAsUTF8()).toBase64Encoding());
+        component->addTextElement(
+            juce::MemoryBlock(garbage.toRawUTF8(), garbage.getNumBytesAsUTF8()).toBase64Encoding());
         juce::MemoryBlock broken;
         juce::AudioProcessor::copyXmlToBinary(*xml, broken);
         plugin->setStateInformation(broken.getData(), static_cast<int>(broken.getSize()));
         HostedEditor::runFor(600);
 
         auto const after = editor.picture();
-        EXPECT_TRUE(ScreenCapture::savePng(after, EditorScreenshot::fileFor(screenshots(), zoom, "failure-dialog")));
+        EXPECT_TRUE(
+            ScreenCapture::savePng(after, EditorScreenshot::fileFor(screenshots(), zoom, "failure-dialog")));
         // The backdrop darkens the whole editor and the panel covers its middle.
-        EXPECT_GT(changedPixels(before, after, scaled({150, 120, 300, 60}, zoom)), 10000 * zoom / 100) << zoom;
+        EXPECT_GT(changedPixels(before, after, scaled({150, 120, 300, 60}, zoom)), 10000 * zoom / 100)
+            << zoom;
     }
 }
 
