@@ -1,10 +1,12 @@
 #include "ui/menus/PopupCloseClickAbsorber.h"
 
-#include "MenuTestWindow.h"
+#include "document/PluginState.h"
 #include "shell/RecordingResponder.h"
+#include "ui/controls/FlipControl.h"
 #include "ui/elements/Control.h"
 #include "ui/elements/TipClient.h"
 #include "ui/menus/CallbackPopupMenu.h"
+#include "ui/support/MenuTestWindow.h"
 
 namespace
 {
@@ -24,6 +26,14 @@ protected:
 
 TEST_F(PopupCloseClickAbsorberTest, APressOutsideTheMenuClosesItAndReachesNoControl)
 {
+    // A toggle bound to the document's "bandOn" under the pointer.
+    auto& bandOn = ui.instance.uiDocument().bandOn;
+    const int bandOnBefore = bandOn.getIndex();
+    auto toggle = std::make_unique<FlipControl>(provider, ValueAdapterCarrier(&bandOn));
+    editor.addAndMakeVisible(*toggle);
+    toggle->setBounds(juce::Rectangle<int>(60, 30).withCentre(outsideMenu));
+    absorber->toFront(false);
+
     showMenu();
     ASSERT_TRUE(absorber->isMenuOpen());
     EXPECT_EQ(absorber->getBounds(), editor.getLocalBounds());
@@ -40,11 +50,11 @@ TEST_F(PopupCloseClickAbsorberTest, APressOutsideTheMenuClosesItAndReachesNoCont
     pump();
 
     EXPECT_EQ(events, (juce::StringArray{"menuClosed", "release", "afterClose"}));
-    EXPECT_EQ(beneath.presses + beneath.releases, 0);
+    EXPECT_EQ(bandOn.getIndex(), bandOnBefore);
     EXPECT_EQ(absorber->getBounds(), juce::Rectangle<int>());
 
     click(outsideMenu);
-    EXPECT_EQ(beneath.presses, 1);
+    EXPECT_NE(bandOn.getIndex(), bandOnBefore);
 }
 
 TEST_F(PopupCloseClickAbsorberTest, AChoiceLetsItStepAsideAtOnce)
