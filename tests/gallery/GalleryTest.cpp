@@ -45,8 +45,11 @@ private:
     {
         auto& window = peer.getComponent();
         auto const inPeer = relativeTo != nullptr ? window.getLocalPoint(relativeTo, position) : position;
-        juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(
-            window.localPointToGlobal(inPeer).toFloat());
+        auto const onScreen = window.localPointToGlobal(inPeer);
+        juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(onScreen.toFloat());
+        // JUCE's modal and hover tests read the display's pointer: it must be there before the event.
+        for (int turn = 0; turn < 200 && juce::Desktop::getMousePosition() != onScreen; ++turn)
+            pumpMessages(1);
         peer.handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, inPeer.toFloat(), mods,
                               juce::MouseInputSource::defaultPressure, 0.0f, juce::Time::currentTimeMillis());
     }
@@ -125,8 +128,9 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
     auto& bandOn = ui.instance.uiDocument().bandOn;
     ui.instance.tick(); // the instance's own status text
     juce::StringArray events;
-    RecordingResponder tips(services.getService<AbstractEventDispatcher>(ServiceDomain::ui), events, "tip",
-                            {TipClient::tipEventId});
+    juce::StringArray tips;
+    RecordingResponder tipLine(services.getService<AbstractEventDispatcher>(ServiceDomain::ui), tips, "tip",
+                               {TipClient::tipEventId});
     {
         Gallery gallery(services);
         gallery.addToDesktop(0);
@@ -135,7 +139,8 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
         auto* peer = gallery.getPeer();
         ASSERT_NE(peer, nullptr);
         // JUCE closes a menu at once while no window of the program has the focus.
-        for (int attempt = 0; attempt < 100 && !peer->isFocused(); ++attempt)
+        for (int attempt = 0; attempt < 100 && !(juce::Process::isForegroundProcess() && peer->isFocused());
+             ++attempt)
         {
             peer->grabFocus();
             pumpMessages(10);
@@ -163,8 +168,10 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
         pumpMessages(50);
         ui.instance.tick();
         EXPECT_FALSE(bandOn.getValue());
-        EXPECT_EQ(events, (juce::StringArray{"tip:1:Presets, scaling and help", "menuClosed", "release",
-                                             "afterClose", "tip:1"}));
+        EXPECT_EQ(events, (juce::StringArray{"menuClosed", "release", "afterClose"}))
+            << events.joinIntoString("|");
+        EXPECT_EQ(tips, (juce::StringArray{"tip:1:Presets, scaling and help", "tip:1"}))
+            << tips.joinIntoString("|");
 
         // Once the absorber stepped aside the switch takes clicks again.
         pointer.moveTo(band);

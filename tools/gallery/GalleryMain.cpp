@@ -51,7 +51,7 @@ juce::Image pictureWithOpenMenu(Gallery& gallery, HxLookAndFeel& lookAndFeel)
     pumpUntil(
         [&]
         {
-            if (gallery.getPeer()->isFocused())
+            if (juce::Process::isForegroundProcess() && gallery.getPeer()->isFocused())
                 return true;
             gallery.getPeer()->grabFocus();
             return false;

@@ -93,6 +93,36 @@ TEST_F(PopupCloseClickAbsorberTest, ADeletedTargetLeavesItSwallowingTheClosingCl
     EXPECT_EQ(beneath.presses + beneath.releases, 0);
 }
 
+TEST_F(PopupCloseClickAbsorberTest, ASubMenuWindowOpeningAndHidingLeavesTheMenuOpen)
+{
+    {
+        CallbackPopupMenu menu(provider, lookAndFeel());
+        juce::PopupMenu more;
+        more.addItem(20, "Inner");
+        menu.addSubMenu("More", more);
+        menu.showMenuAsync(
+            atTarget(), [this] { events.add("menuClosed"); }, [this] { events.add("afterClose"); });
+    }
+    auto* window = menuWindow();
+    ASSERT_NE(window, nullptr);
+    window->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    window->keyPressed(juce::KeyPress(juce::KeyPress::rightKey));
+    juce::Component* subMenu = nullptr;
+    lookAndFeel().getMenuWindows().forEach([&](juce::Component& w)
+                                           { subMenu = &w != window ? &w : subMenu; });
+    ASSERT_NE(subMenu, nullptr);
+    subMenu->keyPressed(juce::KeyPress(juce::KeyPress::leftKey));
+    ASSERT_TRUE(pumpUntil([&] { return lookAndFeel().getMenuWindows().getVisibleWindows().size() == 1; }));
+    pump();
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(absorber->isVisible());
+    EXPECT_TRUE(absorber->isMenuOpen());
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    ASSERT_TRUE(pumpUntil([&] { return events.contains("afterClose"); }));
+    EXPECT_EQ(events, (juce::StringArray{"menuClosed", "afterClose"}));
+}
+
 struct TippedComponent : juce::Component, Control
 {
     explicit TippedComponent(ServiceProvider const& serviceProvider) : Control(serviceProvider) {}
