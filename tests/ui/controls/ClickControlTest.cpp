@@ -1,8 +1,15 @@
 #include "ui/controls/ClickControl.h"
 
+#include "ui/PaintedImage.h"
 #include "ui/UiDomainInstance.h"
+#include "ui/base/Bounds.h"
 #include "ui/base/ThreeKeyGesture.h"
+#include "ui/controls/ControlStyles.h"
+#include "ui/controls/FlipControl.h"
 #include "ui/controls/MouseGestures.h"
+#include "ui/elements/BackgroundElement.h"
+#include "ui/elements/LabelElement.h"
+#include "ui/style/StyleWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -166,4 +173,78 @@ TEST_F(ClickControlTest, SetOnClickIgnoresTheModifiersAndAnEmptyFunctionLeavesIt
     control.setOnClick(std::function<void()>());
     EXPECT_FALSE(control.onClick);
     control.click({}); // no bad_function_call
+}
+
+TEST(ClickControlLook, PaintsItsBackgroundAndLabelInEachOfTheSevenStates)
+{
+    UiDomainInstance ui;
+    ui.registerSheet(std::make_unique<ControlStyles>());
+    MouseGestures mouse;
+    juce::Component parent;
+    parent.setSize(100, 30);
+    auto& bandOn = ui.instance.uiDocument().bandOn;
+    auto* control = new FlipControl(ui.services(), &bandOn);
+    auto* mistyped = new BackgroundElement(ui.services(), &ControlStyles::mistypedBack);
+    control->addElement(ElementNames::BACK, new BackgroundElement(ui.services(), &ControlStyles::stateBack));
+    control->addElement(ElementNames::LABEL,
+                        new LabelElement(ui.services(), "MIX", &ControlStyles::stateLabel));
+    control->addElement(ElementNames::FRONT, mistyped);
+    control->addTo(parent, Bounds(0, 0, 100, 30));
+    mistyped->setBounds(0, 0, 10, 10);
+
+    namespace C = ControlColours;
+    using S = ControlState;
+    struct Case
+    {
+        ControlState state;
+        std::function<void()> reach;
+        juce::Colour back;
+        juce::Colour label;
+    };
+    auto const set = [&](bool on, int pointer)
+    {
+        parent.setEnabled(true);
+        bandOn.setIndex(on ? 1 : 0, {});
+        MouseGestures::release(*control, MouseGestures::outside(*control));
+        MouseGestures::exit(*control);
+        if (pointer > 0)
+            MouseGestures::enter(*control);
+        if (pointer > 1)
+            MouseGestures::press(*control);
+    };
+    for (auto const& c :
+         std::initializer_list<Case>{
+             {S::NORMAL, [&] { set(false, 0); }, C::normal, C::labelNormal},
+             {S::OVER, [&] { set(false, 1); }, C::over, C::labelOver},
+             {S::DOWN, [&] { set(false, 2); }, C::over, C::labelOver},
+             {S::ON, [&] { set(true, 0); }, C::on, C::labelOn},
+             {S::ON_OVER, [&] { set(true, 1); }, C::on, C::labelOn},
+             {S::ON_DOWN, [&] { set(true, 2); }, C::on, C::labelOn},
+             {S::DISABLED,
+              [&]
+              {
+                  set(false, 1);
+                  parent.setEnabled(false);
+              },
+              C::normal, C::labelNormal},
+         })
+    {
+        c.reach();
+        ASSERT_EQ(control->getControlState(), c.state);
+        for (float scale : {1.0f, 2.0f})
+        {
+            auto const image = PaintedImage::of(*control, scale);
+            auto const name = juce::String(static_cast<int>(c.state)) + " at " + juce::String(scale);
+            EXPECT_EQ(image.getPixelAt(juce::roundToInt(90 * scale), juce::roundToInt(25 * scale)), c.back)
+                << name;
+            EXPECT_TRUE(PaintedImage::contains(image, {30, 5, 40, 20}, c.label, scale)) << name;
+            // Its OVER entry is a float: OVER and DOWN end the walk there and paint nothing.
+            auto const paintsNothing = c.state == S::OVER || c.state == S::DOWN;
+            EXPECT_EQ(PaintedImage::of(*mistyped, scale).getPixelAt(2, 2),
+                      paintsNothing ? juce::Colour() : c.back)
+                << name;
+        }
+    }
+    parent.removeAllChildren();
+    delete control;
 }
