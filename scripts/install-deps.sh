@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     juce-modules-source cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libcurl4-gnutls-dev
-    lilv-utils liblilv-dev lv2-dev xvfb xauth matchbox-window-manager fonts-dejavu-core openssl
+    lilv-utils liblilv-dev lv2-dev xvfb xauth matchbox-window-manager fonts-dejavu-core openssl libx11-dev libxtst-dev
     "$@"
 )
 

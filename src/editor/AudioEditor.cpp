@@ -1,6 +1,7 @@
 #include "editor/AudioEditor.h"
 
 #include "audio/AudioProcessorBase.h"
+#include "shell/ProductFactoryBase.h"
 
 AudioEditor::AudioEditor(AudioProcessorBase& processorToEdit)
     : AudioEditorBase(*processorToEdit.getServiceProvider(), processorToEdit)
@@ -12,3 +13,9 @@ AudioEditor::AudioEditor(AudioProcessorBase& processorToEdit)
 }
 
 AudioEditor::~AudioEditor() = default;
+
+juce::Point<int> AudioEditor::getDefaultSize() const
+{
+    auto const& identity = productFactory.getIdentity();
+    return {identity.editorWidth, identity.editorHeight};
+}

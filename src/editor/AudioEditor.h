@@ -2,16 +2,13 @@
 
 #include "editor/AudioEditorBase.h"
 
-// The product's plugin window, 604 x 308 at 100 %.
+// The product's plugin window; its size at 100 % is the product identity's editor size (604 x 308).
 class AudioEditor : public AudioEditorBase
 {
 public:
-    static constexpr int defaultWidth = 604;
-    static constexpr int defaultHeight = 308;
-
     // The UI domain must be filled.
     explicit AudioEditor(AudioProcessorBase& processor);
     ~AudioEditor() override;
 
-    juce::Point<int> getDefaultSize() const override { return {defaultWidth, defaultHeight}; }
+    juce::Point<int> getDefaultSize() const override;
 };

@@ -11,10 +11,15 @@
 #include "audio/WaveAudioMath.h"
 #include "audio/WaveProcessor.h"
 #include "document/TovrelStateTransmitter.h"
+#include "editor/AudioEditor.h"
+#include "editor/MainScreenSetupProvider.h"
+#include "editor/ProductStyles.h"
+#include "editor/ProductUiFactory.h"
 #include "resources/EmbeddedResources.h"
 #include "services/SystemInformationService.h"
 #include "shell/ProductNotifications.h"
 #include "shell/SharedObjects.h"
+#include "ui/services/OpenGlHandler.h"
 
 #include <array>
 
@@ -110,6 +115,21 @@ void ProductFactory::createAudioServices()
 void ProductFactory::createMessageServices()
 {
     addService<Notifications>(ServiceDomain::message, std::make_unique<ProductNotifications>(*this));
+}
+
+void ProductFactory::createUiServices()
+{
+    constexpr auto ui = ServiceDomain::ui;
+    addService<StylesBase>(ui, std::make_unique<ProductStyles>());
+    auto uiFactory = std::make_unique<ProductUiFactory>(*this);
+    addService(ui, std::make_unique<MainScreenSetupProvider>(MainScreenSetupProvider::createProductSetup()));
+    addService<UiFactory>(ui, std::move(uiFactory));
+    getService<OpenGlHandler>(ui).useOpenGl = true;
+}
+
+std::unique_ptr<juce::AudioProcessorEditor> ProductFactory::buildEditor(AudioProcessorBase& processor)
+{
+    return std::make_unique<AudioEditor>(processor);
 }
 
 PluginState& ProductFactory::getAudioDocument() const

@@ -20,6 +20,10 @@ public:
     void createSharedServices() override;
     void createAudioServices() override;
     void createMessageServices() override;
+    void createUiServices() override;
+
+protected:
+    std::unique_ptr<juce::AudioProcessorEditor> buildEditor(AudioProcessorBase& processor) override;
 
 private:
     PluginState& getAudioDocument() const;

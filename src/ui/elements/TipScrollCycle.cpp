@@ -13,11 +13,11 @@ constexpr std::int64_t longestCycle = std::numeric_limits<std::int64_t>::max() /
 void TipScrollCycle::start(int blendWidth, int millisecondsPerPixel, int overflow, int delay,
                            std::int64_t now)
 {
-    blend = blendWidth;
+    blend = std::max(0, blendWidth);
     step = std::max(1, millisecondsPerPixel);
     overflowWidth = overflow;
     const std::int64_t pause = std::max(0, delay);
-    const std::int64_t fade = std::max<std::int64_t>(0, std::int64_t{step} * blendWidth);
+    const std::int64_t fade = std::int64_t{step} * blend;
     const std::int64_t scroll = std::max<std::int64_t>(0, std::int64_t{step} * overflow);
     phases.clear();
     std::int64_t end = 0;

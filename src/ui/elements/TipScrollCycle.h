@@ -16,9 +16,9 @@ struct TipScrollPosition
 
 // The endless cycle of a tip wider than its view: a pause at the start, the left fade sliding in, the
 // text moving one pixel every few milliseconds, the right fade sliding out, a pause at the end.
-// Style values come from a style sheet and may be anything: a step time below 1 counts as 1, negative
-// durations as 0, sums and products are taken in 64 bits, and a clock going backwards counts as no
-// time passed.
+// Style values come from a style sheet and may be anything: a step time below 1 counts as 1, a negative
+// fade width or duration as 0, sums and products are taken in 64 bits, and a clock going backwards counts as
+// no time passed.
 class TipScrollCycle
 {
 public:

@@ -1,5 +1,10 @@
 #include "ui/elements/WavePath.h"
 
+#include "ui/base/HeldAttribute.h"
+#include "ui/elements/WaveElement.h"
+#include "ui/style/Attributes.h"
+
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,6 +15,25 @@ juce::Path WavePath::fromSamples(std::span<const float> samples, juce::Rectangle
     WavePath wave(samples, area);
     wave.keepNeeded(0, static_cast<int>(samples.size()) - 1);
     return wave.toPath();
+}
+
+void WavePath::show(WaveElement& element, std::span<const float> samples)
+{
+    element.path = fromSamples(samples, areaOf(element));
+    element.repaint();
+}
+
+juce::Rectangle<float> WavePath::areaOf(WaveElement const& element)
+{
+    namespace Wave = Attributes::WaveElement;
+    const auto* heldBase = findHeldAttribute(element, Wave::BASE_BORDER);
+    const float base = heldBase != nullptr ? *heldBase : 2.0f;
+    const auto& borders = element.getAttribute(Wave::BORDERS);
+    const float width =
+        std::max(0.0f, static_cast<float>(element.getWidth()) - 2.0f * base) - borders.getLeftAndRight();
+    const float height =
+        std::max(0.0f, static_cast<float>(element.getHeight()) - 2.0f * base) - borders.getTopAndBottom();
+    return {borders.getLeft() + base, borders.getTop() + base, width, height};
 }
 
 WavePath::WavePath(std::span<const float> waveSamples, juce::Rectangle<float> pictureArea)

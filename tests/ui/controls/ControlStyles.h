@@ -62,6 +62,30 @@ public:
                 {Back::CORNERS, Corners{10.0f, true, false, true, false}}};
     }
 
+    // A radius without any corner flagged draws square.
+    AttributeList unflaggedBack() const
+    {
+        namespace Back = Attributes::BackgroundElement;
+        return {{Back::NORMAL, ControlColours::normal},
+                {Back::CORNERS, Corners{6.0f, false, false, false, false}}};
+    }
+
+    AttributeList borderedLabel() const
+    {
+        namespace Label = Attributes::LabelElement;
+        return {{Label::NORMAL, ControlColours::labelNormal},
+                {Label::FONT, createFont(2, juce::Font::bold)},
+                {Label::BORDERS, juce::BorderSize<float>(0.4f, 1.5f, 0.6f, 2.5f)}};
+    }
+
+    AttributeList wideBorderLabel() const
+    {
+        namespace Label = Attributes::LabelElement;
+        return {{Label::NORMAL, ControlColours::labelNormal},
+                {Label::FONT, createFont(2, 0)},
+                {Label::BORDERS, juce::BorderSize<float>(0.0f, 10.0f, 0.0f, 10.0f)}};
+    }
+
     AttributeList panelBox() const override
     {
         namespace BoxAttributes = Attributes::Box;

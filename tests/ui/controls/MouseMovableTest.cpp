@@ -2,7 +2,7 @@
 
 #include "shell/ServiceProvider.h"
 #include "ui/controls/HxMouse.h"
-#include "ui/support/MouseGestures.h"
+#include "ui/support/DragGestures.h"
 #include "ui/support/PostedMessages.h"
 #include "ui/support/ScriptedMousePointer.h"
 
@@ -42,7 +42,7 @@ protected:
         provider.addService<HxMouse>(ServiceDomain::ui, std::make_unique<HxMouse>());
         element.setBounds(100, 100, 40, 40);
         movable = std::make_unique<RecordingMovable>(provider, element, 0.3f);
-        gestures = std::make_unique<MouseGestures>(
+        gestures = std::make_unique<DragGestures>(
             element, std::vector<juce::MouseListener*>{&movable->getMouseListener()}, pointer);
         movable->setValue(0.5f);
         movable->log.clear();
@@ -62,7 +62,7 @@ protected:
     ServiceProvider provider;
     juce::Component element;
     std::unique_ptr<RecordingMovable> movable;
-    std::unique_ptr<MouseGestures> gestures;
+    std::unique_ptr<DragGestures> gestures;
 };
 } // namespace
 

@@ -6,15 +6,15 @@
 
 #include <vector>
 
-// Synthesises the mouse events of a gesture over one component, keeping the scripted pointer where the
+// Synthesises drags and wheel turns over one component, keeping the scripted pointer where the
 // events say it is, and hands each event to the listeners in the order given (as JUCE does: the component
 // itself first, then its mouse listeners). Events are stamped after the real clock, so re-anchorings never
 // make them look stale.
-class MouseGestures
+class DragGestures
 {
 public:
-    MouseGestures(juce::Component& componentToDrive, std::vector<juce::MouseListener*> listenersToCall,
-                  ScriptedMousePointer& pointerToMove)
+    DragGestures(juce::Component& componentToDrive, std::vector<juce::MouseListener*> listenersToCall,
+                 ScriptedMousePointer& pointerToMove)
         : component(componentToDrive), listeners(std::move(listenersToCall)), pointer(pointerToMove)
     {
     }

@@ -1,0 +1,113 @@
+#include "ui/controls/MoveControlBase.h"
+
+#include "state/StateListener.h"
+#include "state/ValueAdapter.h"
+#include "ui/controls/ControlElement.h"
+#include "ui/controls/HxMouse.h"
+
+namespace
+{
+float defaultOf(ControlElement const& element)
+{
+    auto const* adapter = element.getValueAdapter();
+    return adapter != nullptr ? adapter->getDefaultNormalised() : 0.0f;
+}
+
+// The gesture's own begin and end notifications, and their echo, move nothing.
+bool isGestureNotification(StateUpdateContext context)
+{
+    auto const subKind = context.getSubKind();
+    return subKind >= 1 && subKind <= 3;
+}
+} // namespace
+
+MoveControlBase::MoveControlBase(ServiceProvider& provider, ControlElement& controlElement)
+    : MouseMovable(provider, controlElement, defaultOf(controlElement)), element(controlElement)
+{
+    if (auto* handler = element.getMouseStateHandler())
+        handler->overWhileDragging = true;
+    if (auto* adapter = element.getValueAdapter())
+        adapterListener =
+            adapter->createValueAdapterListener(true,
+                                                [this](ValueAdapter& changed, StateUpdateContext context)
+                                                {
+                                                    if (!isGestureNotification(context))
+                                                        setValue(changed.getNormalised());
+                                                });
+}
+
+MoveControlBase::~MoveControlBase()
+{
+    onMoveEnd = {};
+    onMoveStart = {};
+    returnPositionHook = {};
+    adapterListener.reset();
+}
+
+void MoveControlBase::setValue(float newValue)
+{
+    MouseMovable::setValue(inverted ? 1.0f - newValue : newValue);
+}
+
+float MoveControlBase::getValue() const
+{
+    return inverted ? 1.0f - value : value;
+}
+
+void MoveControlBase::setDefaultValue(float newDefault)
+{
+    MouseMovable::setDefaultValue(inverted ? 1.0f - newDefault : newDefault);
+}
+
+void MoveControlBase::valueChanged()
+{
+    if (auto* adapter = element.getValueAdapter())
+        adapter->setNormalised(getValue(), StateUpdateContext());
+}
+
+void MoveControlBase::movementStarted()
+{
+    juce::Component::SafePointer<ControlElement> alive(&element);
+    if (onMoveStart)
+        onMoveStart(pointerInElement(), value);
+    if (alive == nullptr)
+        return;
+    if (auto* adapter = element.getValueAdapter())
+        adapter->beginChangeGesture();
+}
+
+void MoveControlBase::movementEnded()
+{
+    juce::Component::SafePointer<ControlElement> alive(&element);
+    if (auto* adapter = element.getValueAdapter())
+        adapter->endChangeGesture();
+    if (alive != nullptr && onMoveEnd)
+        onMoveEnd(pointerInElement(), value);
+    if (alive != nullptr)
+        warpMouseStateCorrection();
+}
+
+void MoveControlBase::adjustReturnPosition(juce::Point<float>& screenPosition)
+{
+    if (!returnPositionHook)
+        return;
+    auto point = element.getLocalPoint(nullptr, screenPosition).toInt();
+    if (returnPositionHook(point, value))
+        screenPosition = element.localPointToGlobal(point).toFloat();
+}
+
+void MoveControlBase::warpMouseStateCorrection()
+{
+    juce::MessageManager::callAsync(
+        [alive = juce::Component::SafePointer<ControlElement>(&element)]
+        {
+            if (alive != nullptr)
+                if (auto* handler = alive->getMouseStateHandler())
+                    handler->recheckMouseOver();
+        });
+}
+
+juce::Point<int> MoveControlBase::pointerInElement() const
+{
+    return element.getLocalPoint(nullptr, getUnscaledMousePosition().roundToInt());
+}

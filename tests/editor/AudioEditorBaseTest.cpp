@@ -1,0 +1,245 @@
+#include "editor/AudioEditorBase.h"
+#include "editor/EditorInstance.h"
+#include "editor/OpenGlSupport.h"
+
+#include "document/PluginState.h"
+#include "services/PreferenceKeys.h"
+#include "services/Preferences.h"
+#include "services/UpdateCheck.h"
+#include "shell/AbstractEventDispatcher.h"
+#include "shell/RecordingResponder.h"
+#include "shell/ServiceProvider.h"
+#include "ui/menus/CallbackPopupMenu.h"
+#include "ui/menus/HxLookAndFeel.h"
+#include "ui/menus/MainMenuBuilder.h"
+#include "ui/services/TimerSlave.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace
+{
+constexpr auto ui = ServiceDomain::ui;
+
+class CountingSlave : public TimerSlave
+{
+public:
+    using TimerSlave::TimerSlave;
+    void timerCallback() override { ++ticks; }
+    int ticks = 0;
+};
+
+// Sets or clears an environment variable for a scope.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(char const* variableName, char const* value) : name(variableName)
+    {
+        if (auto const* old = std::getenv(name))
+            previous = old;
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+
+    ~ScopedEnvironment()
+    {
+        if (previous.has_value())
+            setenv(name, previous->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    char const* name;
+    std::optional<std::string> previous;
+};
+
+class AudioEditorBaseTest : public ::testing::Test
+{
+protected:
+    Preferences& preferences() const { return editor.services().getService<Preferences>(ServiceDomain::shared); }
+    juce::String storedZoom() const { return preferences().read(PreferenceKeys::Scaling); }
+    PluginState& document() const { return editor.instance.uiDocument(); }
+
+    EditorInstance editor;
+};
+
+TEST_F(AudioEditorBaseTest, EachOpeningFillsTheUiDomainInOneOrderAndClosingEmptiesItAlone)
+{
+    auto& services = editor.services();
+    std::array<juce::StringArray, 3> before;
+    for (size_t domain = 0; domain < before.size(); ++domain)
+        before[domain] = services.getRegisteredNames(static_cast<ServiceDomain>(domain));
+
+    juce::StringArray const expected{
+        "PluginStateBase", "DirectEventFactory", "EventFactory", "AbstractEventDispatcher",
+        "StateModelTreeTargetProvider", "Notifications", "BufferedImageHandler", "OpenGlHandler",
+        "UiModifierState", "StateControls", "Dialogs", "MainMenuBuilder", "HxLookAndFeel", "HxMouse", "UiCache",
+        "TimerSlaves", "StylesCache", "StylesBase", "MainScreenSetupProvider", "UiFactory", "AudioEditorBase"};
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        editor.openAndStart();
+        EXPECT_EQ(services.getRegisteredNames(ui), expected);
+        editor.close();
+        EXPECT_TRUE(services.getRegisteredNames(ui).isEmpty());
+        for (size_t domain = 0; domain < before.size(); ++domain)
+            EXPECT_EQ(services.getRegisteredNames(static_cast<ServiceDomain>(domain)), before[domain]);
+    }
+}
+
+TEST_F(AudioEditorBaseTest, TheDocumentKnowsTheEditorIsOpenWithoutBecomingDirty)
+{
+    auto& metaData = document().metaData;
+    editor.openAndStart();
+    EXPECT_TRUE(metaData.editorOpen.getValue());
+    editor.close();
+    EXPECT_FALSE(metaData.editorOpen.getValue());
+    EXPECT_FALSE(metaData.pluginStateDirty.getValue());
+}
+
+TEST_F(AudioEditorBaseTest, TheDeferredStartRegistersTheEditorPostsTheStatusAndChecksForUpdatesOnce)
+{
+    auto& updateCheck = editor.services().getService<UpdateCheck>(ServiceDomain::shared);
+    auto& opened = editor.open();
+    juce::StringArray events;
+    RecordingResponder status(editor.services().getService<AbstractEventDispatcher>(ui), events, "tip",
+                              {AudioEditorBase::statusTextId});
+    EXPECT_FALSE(opened.isReady());
+    EXPECT_EQ(editor.services().findService<AudioEditorBase>(ui), nullptr);
+    EXPECT_FALSE(updateCheck.isStarted());
+
+    editor.start();
+    editor.tick();
+    EXPECT_TRUE(opened.isReady());
+    EXPECT_EQ(editor.services().findService<AudioEditorBase>(ui), &opened);
+    // After what the instance said before (the load of its first preset).
+    EXPECT_EQ(events[events.size() - 1], "tip:1:Tovrel 2.0.9") << events.joinIntoString(", ");
+    EXPECT_TRUE(updateCheck.isStarted());
+
+    editor.close();
+    editor.openAndStart();
+    EXPECT_TRUE(updateCheck.isStarted());
+}
+
+TEST_F(AudioEditorBaseTest, AnEditorClosedBeforeItsStartLeavesNothingBehind)
+{
+    editor.open();
+    editor.close();
+    editor.start();
+    EXPECT_TRUE(editor.services().getRegisteredNames(ui).isEmpty());
+    EXPECT_FALSE(editor.services().getService<UpdateCheck>(ServiceDomain::shared).isStarted());
+}
+
+TEST_F(AudioEditorBaseTest, TheTimerTicksSlavesAndEditorOnlyOnceTheEditorIsReady)
+{
+    editor.open();
+    CountingSlave slave(editor.services());
+    editor.tick(2);
+    EXPECT_EQ(slave.ticks, 0);
+    editor.start();
+    editor.tick(2);
+    EXPECT_EQ(slave.ticks, 2);
+}
+
+TEST_F(AudioEditorBaseTest, TheStoredZoomSizesTheEditorAndScalesItsChildren)
+{
+    struct Case
+    {
+        juce::String stored;
+        int zoom;
+        int width;
+        int height;
+    };
+    // The virtual screen (1280 x 800) has room for 200 %.
+    for (auto const& [stored, zoom, width, height] :
+         {Case{"150", 150, 906, 462}, Case{"200", 200, 1208, 616}, Case{"75", 75, 453, 231},
+          Case{"130", 100, 604, 308}, Case{"", 100, 604, 308}, Case{"abc", 100, 604, 308}, Case{"0", 100, 604, 308}})
+    {
+        preferences().write(PreferenceKeys::Scaling, stored);
+        auto& opened = editor.open();
+        auto* child = new juce::Component();
+        opened.addAndMakeVisible(child);
+        editor.start();
+        EXPECT_EQ(opened.getZoom(), zoom) << stored;
+        EXPECT_EQ(opened.getWidth(), width) << stored;
+        EXPECT_EQ(opened.getHeight(), height) << stored;
+        EXPECT_EQ(child->getTransform(), juce::AffineTransform::scale(static_cast<float>(zoom) / 100.0f)) << stored;
+        editor.close();
+    }
+}
+
+TEST_F(AudioEditorBaseTest, AResizeTheHostRefusesKeepsTheZoom)
+{
+    // A host that gives the editor its old size back, as JUCE's wrappers do when the host says no.
+    struct RefusingHost : juce::ComponentListener
+    {
+        void componentMovedOrResized(juce::Component& component, bool, bool wasResized) override
+        {
+            if (wasResized && component.getWidth() != 604)
+                component.setSize(604, 308);
+        }
+    } host;
+    auto& opened = editor.openAndStart();
+    opened.addComponentListener(&host);
+    opened.setZoom(150);
+    EXPECT_EQ(opened.getZoom(), 100);
+    EXPECT_EQ(opened.getWidth(), 604);
+    opened.removeComponentListener(&host);
+}
+
+TEST_F(AudioEditorBaseTest, TheDeveloperSwitchKeepsOpenGlOff)
+{
+    ScopedEnvironment disabled(OpenGlSupport::disableVariable, "1");
+    EXPECT_EQ(editor.openAndStart().getOpenGlContext(), nullptr);
+}
+
+TEST_F(AudioEditorBaseTest, TheStartAttachesAnOpenGlContextWhereTheDisplayMakesOne)
+{
+    ScopedEnvironment enabled(OpenGlSupport::disableVariable, nullptr);
+    if (!OpenGlSupport::isAvailable())
+        GTEST_SKIP() << "The display makes no OpenGL context; the editor draws with the software renderer.";
+    auto& opened = editor.open();
+    opened.addToDesktop(0);
+    opened.setVisible(true);
+    editor.start();
+    ASSERT_NE(opened.getOpenGlContext(), nullptr);
+    EXPECT_TRUE(opened.getOpenGlContext()->isAttached());
+    editor.tick(3);
+    opened.removeFromDesktop();
+}
+
+// The rows of the main menu's "SCALING" section as the menu shows them: text, enabled, ticked.
+juce::StringArray scalingRows(EditorInstance const& editor)
+{
+    auto& services = editor.services();
+    CallbackPopupMenu menu(services, services.getService<HxLookAndFeel>(ui));
+    services.getService<MainMenuBuilder>(ui).build(menu);
+    juce::StringArray rows;
+    for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+    {
+        auto const& row = item.getItem();
+        if (row.text.endsWith("%"))
+            rows.add(row.text + (row.isEnabled ? "" : " disabled") + (row.isTicked ? " ticked" : ""));
+    }
+    return rows;
+}
+
+TEST_F(AudioEditorBaseTest, TheScalingSectionOffersTheLevelsThatFitAndTicksTheCurrentOne)
+{
+    preferences().write(PreferenceKeys::Scaling, "125");
+    auto& opened = editor.openAndStart();
+    EXPECT_EQ(scalingRows(editor),
+              (juce::StringArray{"75%", "100%", "125% ticked", "150%", "175%", "200%"}));
+
+    // At a host scale of 1.5 the virtual screen leaves room for 140 %.
+    opened.setScaleFactor(1.5f);
+    EXPECT_EQ(opened.getLargestFittingZoom(), 125);
+    EXPECT_EQ(scalingRows(editor), (juce::StringArray{"75%", "100%", "125% ticked", "150% disabled",
+                                                       "175% disabled", "200% disabled"}));
+}
+} // namespace
