@@ -8,18 +8,42 @@
 #include "ui/base/TopLeft.h"
 #include "ui/base/TopRight.h"
 #include "ui/base/TopRightWidth.h"
+#include "ui/controls/SetControl.h"
+#include "ui/elements/BackgroundElement.h"
+#include "ui/elements/Box.h"
+#include "ui/elements/LabelElement.h"
 #include "ui/style/StyleWrapper.h"
+#include "ui/style/UiConstants.h"
+
+#include "document/PluginState.h"
+#include "shell/ServiceProvider.h"
 
 #include <tuple>
 
 namespace
 {
 constexpr int width = 480;
-constexpr int height = 160;
+constexpr int height = 300;
 
 StyleWrapper swatch(int shade)
 {
     return {&GalleryStyles::swatch, std::tuple{shade}};
+}
+
+// A back that follows the control's state, and a caption on it.
+template <class Control>
+Control* button(Control* control, LabelText const& text,
+                StyleWrapper const& back = &GalleryStyles::buttonBack)
+{
+    auto& services = control->getServices();
+    control->addElement(ElementNames::BACK, new BackgroundElement(services, back));
+    control->addElement(ElementNames::LABEL, new LabelElement(services, text, &GalleryStyles::buttonLabel));
+    return control;
+}
+
+void addCaption(juce::Component& parent, ServiceProvider& services, juce::String const& text, int x, int y)
+{
+    (new LabelElement(services, text, &GalleryStyles::caption))->addTo(parent, TopLeft(x, y));
 }
 } // namespace
 
@@ -28,6 +52,7 @@ Gallery::Gallery(ServiceProvider& serviceProvider) : HxComponent(serviceProvider
     setSize(width, height);
     (new GallerySwatch(serviceProvider, &GalleryStyles::galleryBack))->addTo(*this, Bounds(getLocalBounds()));
     addPlacements();
+    addControls(dynamic_cast<PluginState&>(serviceProvider.getService<PluginStateBase>(ServiceDomain::ui)));
 }
 
 // One of each placement, and a row attached side by side.
@@ -50,4 +75,38 @@ void Gallery::addPlacements()
         (new GallerySwatch(services, swatch(shade)))->addTo(*row, attach.nextBounds(60 + 20 * shade));
         attach.useGap = true;
     }
+}
+
+// Click, flip and set controls on the document's band switch and loop length, labels, and boxes; a
+// disabled panel shows its control disabled.
+void Gallery::addControls(PluginState& document)
+{
+    auto& services = getServices();
+    addCaption(*this, services, "Click, flip (band on, loop length) and a control in a disabled box", 10,
+               124);
+    auto* click = button(new ClickControl(services, {}), "Click", &GalleryStyles::pillButtonBack);
+    click->addTo(*this, Bounds(10, 142, 80, 28));
+    bandSwitch = button(new FlipControl(services, &document.bandOn), "Band");
+    bandSwitch->addTo(*this, Bounds(100, 142, 80, 28));
+    auto* length =
+        button(new FlipControl(services, &document.loopLength), std::function<juce::String(float)>());
+    length->addTo(*this, Bounds(190, 142, 90, 28));
+
+    auto* disabledPanel = new Box(services, &GalleryStyles::panelBox);
+    disabledPanel->addTo(*this, Bounds(290, 138, 180, 36));
+    button(new ClickControl(services, {}), "Disabled")->addTo(*disabledPanel, Bounds(4, 4, 172, 28));
+    disabledPanel->setEnabled(false);
+
+    addCaption(*this, services, "Set controls on the loop length in a dialog box", 10, 186);
+    auto* group = new Box(services, StyleWrapper());
+    group->addTo(*this, Bounds(10, 204, width - 20, 50));
+    auto& frame = addDialogBox(*group, {0, 0, 4 * 84 + 8, 44});
+    juce::StringArray const steps{"1/8", "1/4", "1/2", "1 bar"};
+    for (int step = 0; step < steps.size(); ++step)
+        button(new SetControl(services, &document.loopLength, step), steps[step])
+            ->addTo(frame, Bounds(4 + 84 * step, 8, 80, 28));
+
+    auto* label =
+        new LabelElement(services, "A label that is far too long for its place", &GalleryStyles::caption);
+    label->addTo(*this, Bounds(10, 266, 150, 20));
 }

@@ -2,13 +2,23 @@
 
 #include "ui/base/HxComponent.h"
 
+#include "ui/controls/FlipControl.h"
+
+class PluginState;
+
 // The toolkit's elements side by side on one panel, styled by the gallery's sheet; each part of the
-// toolkit adds its own section.
+// toolkit adds its own section. Controls are bound to the real states of the instance's document.
 class Gallery : public HxComponent
 {
 public:
     explicit Gallery(ServiceProvider& serviceProvider);
 
+    // The band switch, for tests that click it through the window.
+    FlipControl* getBandSwitch() const { return bandSwitch; }
+
 private:
+    FlipControl* bandSwitch = nullptr;
+
     void addPlacements();
+    void addControls(PluginState& document);
 };

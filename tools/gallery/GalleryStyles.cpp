@@ -1,10 +1,13 @@
 #include "GalleryStyles.h"
 
+#include "ui/services/CreateFont.h"
 #include "ui/style/Attributes.h"
 
 #include <array>
 
 namespace Back = Attributes::BackgroundElement;
+namespace Label = Attributes::LabelElement;
+namespace BoxAttributes = Attributes::Box;
 
 AttributeList GalleryStyles::galleryBack() const
 {
@@ -21,4 +24,45 @@ AttributeList GalleryStyles::swatch(int shade) const
 AttributeList GalleryStyles::pill() const
 {
     return {{Back::NORMAL, juce::Colour(0xFFFFE12E)}, {Back::CORNERS, Corners{Corners::fullyRound}}};
+}
+
+// NORMAL, OVER, DOWN and ON are set; the other states fall back along the toolkit's chain.
+AttributeList GalleryStyles::buttonBack() const
+{
+    return {{Back::NORMAL, juce::Colour(0xFF333335)},
+            {Back::OVER, juce::Colour(0xFF4A4A4E)},
+            {Back::DOWN, juce::Colour(0xFF202022)},
+            {Back::ON, juce::Colour(0xFFFFE12E)},
+            {Back::ON_DOWN, juce::Colour(0xFFC8B020)},
+            {Back::DISABLED, juce::Colour(0xFF242426)},
+            {Back::CORNERS, Corners{4.0f}}};
+}
+
+AttributeList GalleryStyles::pillButtonBack() const
+{
+    return {{Back::NORMAL, juce::Colour(0xFF575759)},
+            {Back::OVER, juce::Colour(0xFF6E6E72)},
+            {Back::DOWN, juce::Colour(0xFF3A3A3C)},
+            {Back::CORNERS, Corners{Corners::fullyRound}}};
+}
+
+AttributeList GalleryStyles::buttonLabel() const
+{
+    return {{Label::NORMAL, juce::Colour(0xB2FFFFFF)},
+            {Label::OVER, juce::Colour(0xFFFFFFFF)},
+            {Label::ON, juce::Colour(0xFF000000)},
+            {Label::DISABLED, juce::Colour(0x4CFFFFFF)},
+            {Label::FONT, createFont(2, juce::Font::bold)}};
+}
+
+AttributeList GalleryStyles::caption() const
+{
+    return {{Label::NORMAL, juce::Colour(0xFF878387)},
+            {Label::FONT, createFont(1, 0)},
+            {Label::JUSTIFICATION, juce::Justification(juce::Justification::centredLeft)}};
+}
+
+AttributeList GalleryStyles::panelBox() const
+{
+    return {{BoxAttributes::BACK, juce::Colour(0xFF232326)}, {BoxAttributes::CORNERS, Corners{6.0f}}};
 }

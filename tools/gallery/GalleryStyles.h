@@ -13,4 +13,12 @@ public:
     // One of four shades.
     AttributeList swatch(int shade) const;
     AttributeList pill() const;
+
+    // Buttons: a back that follows the control state, and its caption.
+    AttributeList buttonBack() const;
+    AttributeList pillButtonBack() const;
+    AttributeList buttonLabel() const;
+    // A small caption over each group.
+    AttributeList caption() const;
+    AttributeList panelBox() const override;
 };

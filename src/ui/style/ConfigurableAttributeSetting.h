@@ -32,6 +32,8 @@ public:
     // A palette from (slot, colour) pairs, in their order.
     ConfigurableAttributeSetting(TypedAttributeId<AttributeType::PALETTE> const& attribute,
                                  std::initializer_list<PaletteEntry> entries);
+    // The toolkit's font of that size index, plain (createFont); so an int never reads as a font height.
+    ConfigurableAttributeSetting(TypedAttributeId<AttributeType::FONT> const& attribute, int sizeIndex);
     // A layer colour without blend.
     ConfigurableAttributeSetting(TypedAttributeId<AttributeType::LAYER_COLOUR> const& attribute,
                                  juce::Colour colour);

@@ -1,5 +1,8 @@
 #include "ui/services/CreateFont.h"
 
+#include "ui/style/AttributeList.h"
+#include "ui/style/Attributes.h"
+
 #include <gtest/gtest.h>
 
 TEST(CreateFont, GivesVerdanaOfTheSizeIndexHeightWithTheStyleFlags)
@@ -20,4 +23,12 @@ TEST(CreateFont, GivesVerdanaOfTheSizeIndexHeightWithTheStyleFlags)
     }
     EXPECT_EQ(createFont(7, 1).getStyleFlags(), juce::Font::bold);
     EXPECT_EQ(createFont(2, 5).getStyleFlags(), juce::Font::bold | juce::Font::underlined);
+}
+
+TEST(CreateFont, AStyleSettingFromASizeIndexHoldsThatFontPlain)
+{
+    AttributeList const list{{Attributes::LabelElement::FONT, 7}};
+    auto const& font = list.get(Attributes::LabelElement::FONT);
+    ASSERT_TRUE(font.has_value());
+    EXPECT_EQ(*font, createFont(7, 0));
 }
