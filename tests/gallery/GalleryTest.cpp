@@ -68,6 +68,8 @@ TEST(Gallery, ClicksThroughItsWindowChangeTheDocument)
     {
         Gallery gallery(ui.services());
         gallery.setTopLeftPosition(40, 40);
+        // The window manager may enlarge the window; the picture keeps the gallery's own size.
+        auto const designed = gallery.getLocalBounds();
         gallery.addToDesktop(0);
         gallery.setVisible(true);
         pumpMessages(300);
@@ -96,7 +98,7 @@ TEST(Gallery, ClicksThroughItsWindowChangeTheDocument)
         auto const clickButton = juce::Point<int>(50, 156);
         pointer.moveTo(clickButton);
         pointer.press(clickButton);
-        EXPECT_TRUE(savePng(gallery.createComponentSnapshot({0, 0, 480, 300}),
+        EXPECT_TRUE(savePng(gallery.createComponentSnapshot(designed),
                             juce::File(TOVREL_SCREENSHOT_DIR).getChildFile("gallery-controls.png")));
         pointer.release(gallery);
         gallery.removeFromDesktop();

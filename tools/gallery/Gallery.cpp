@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "GalleryStyles.h"
+#include "GallerySvgSection.h"
 #include "GallerySwatch.h"
 #include "ui/base/AttachLayout.h"
 #include "ui/base/Bounds.h"
@@ -23,7 +24,9 @@
 namespace
 {
 constexpr int width = 480;
-constexpr int height = 300;
+constexpr int svgCaptionY = 294;
+constexpr int svgSectionY = 310;
+constexpr int height = svgSectionY + GallerySvgSection::height;
 
 StyleWrapper swatch(int shade)
 {
@@ -52,7 +55,10 @@ Gallery::Gallery(ServiceProvider& serviceProvider) : HxComponent(serviceProvider
     setSize(width, height);
     (new GallerySwatch(serviceProvider, &GalleryStyles::galleryBack))->addTo(*this, Bounds(getLocalBounds()));
     addPlacements();
-    addControls(dynamic_cast<PluginState&>(serviceProvider.getService<PluginStateBase>(ServiceDomain::ui)));
+    auto& document =
+        dynamic_cast<PluginState&>(serviceProvider.getService<PluginStateBase>(ServiceDomain::ui));
+    addControls(document);
+    addSvgs(document);
 }
 
 // One of each placement, and a row attached side by side.
@@ -109,4 +115,13 @@ void Gallery::addControls(PluginState& document)
     auto* label =
         new LabelElement(services, "A label that is far too long for its place", &GalleryStyles::caption);
     label->addTo(*this, Bounds(10, 266, 150, 20));
+}
+
+// SVG buttons in every state, one flipping the band switch, and a knob on the mix.
+void Gallery::addSvgs(PluginState& document)
+{
+    addCaption(*this, getServices(), "SVG buttons in each state, a flip on band on, and a knob on mix", 10,
+               svgCaptionY);
+    (new GallerySvgSection(getServices(), document))
+        ->addTo(*this, Bounds(6, svgSectionY, GallerySvgSection::width, GallerySvgSection::height));
 }

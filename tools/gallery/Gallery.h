@@ -21,4 +21,5 @@ private:
 
     void addPlacements();
     void addControls(PluginState& document);
+    void addSvgs(PluginState& document);
 };

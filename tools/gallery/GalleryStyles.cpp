@@ -8,6 +8,7 @@
 namespace Back = Attributes::BackgroundElement;
 namespace Label = Attributes::LabelElement;
 namespace BoxAttributes = Attributes::Box;
+namespace Svgs = Attributes::SvgElement;
 
 AttributeList GalleryStyles::galleryBack() const
 {
@@ -65,4 +66,41 @@ AttributeList GalleryStyles::caption() const
 AttributeList GalleryStyles::panelBox() const
 {
     return {{BoxAttributes::BACK, juce::Colour(0xFF232326)}, {BoxAttributes::CORNERS, Corners{6.0f}}};
+}
+
+AttributeList GalleryStyles::svgButtonBack() const
+{
+    return {{Back::NORMAL, juce::Colour(0xFF29292C)},
+            {Back::OVER, juce::Colour(0xFF3A3A3E)},
+            {Back::DOWN, juce::Colour(0xFF575759)},
+            {Back::ON, juce::Colour(0xFF45454A)},
+            {Back::CORNERS, Corners{3.0f}}};
+}
+
+// The arrows are drawn in one colour whose alpha the palette keeps.
+AttributeList GalleryStyles::svgButtonArrow() const
+{
+    return {{Svgs::NORMAL, juce::Colour(0xB2FFFFFF)},  {Svgs::OVER, juce::Colours::white},
+            {Svgs::DOWN, juce::Colour(0xFFFFE12E)},    {Svgs::ON, juce::Colour(0xFFFFE12E)},
+            {Svgs::ON_OVER, juce::Colour(0xFFFFF0A0)}, {Svgs::DISABLED, juce::Colour(0x4CFFFFFF)}};
+}
+
+// Slots of the knob drawing: 1 pointer, 2 body, 3 rim, 7 cap.
+AttributeList GalleryStyles::knobFace() const
+{
+    return {{Svgs::NORMAL,
+             {{1, juce::Colours::white},
+              {2, juce::Colour(0xFF333335)},
+              {3, juce::Colour(0xFFFFE12E)},
+              {7, juce::Colour(0xFF575759)}}},
+            {Svgs::OVER,
+             {{1, juce::Colour(0xFFFFE12E)},
+              {2, juce::Colour(0xFF333335)},
+              {3, juce::Colours::white},
+              {7, juce::Colour(0xFF575759)}}}};
+}
+
+AttributeList GalleryStyles::svgCaption() const
+{
+    return {{Label::NORMAL, juce::Colour(0xFF878387)}, {Label::FONT, 1}};
 }

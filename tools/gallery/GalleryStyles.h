@@ -21,4 +21,9 @@ public:
     // A small caption over each group.
     AttributeList caption() const;
     AttributeList panelBox() const override;
+    // SVG buttons: a back, an arrow recoloured per state, a knob face and the captions under them.
+    AttributeList svgButtonBack() const;
+    AttributeList svgButtonArrow() const;
+    AttributeList knobFace() const;
+    AttributeList svgCaption() const;
 };

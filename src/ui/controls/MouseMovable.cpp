@@ -32,7 +32,7 @@ juce::Point<int> clampedInto(juce::Point<int> point, juce::Rectangle<int> area)
 } // namespace
 
 MouseMovable::MouseMovable(ServiceProvider& provider, juce::Component& movedElement, float initialDefault)
-    : defaultValue(initialDefault), element(movedElement), mouseListener(provider, movedElement, *this)
+    : defaultValue(initialDefault), mouseListener(provider, movedElement, *this)
 {
 }
 
@@ -253,11 +253,14 @@ void MouseMovable::MouseListener::postReanchoring(std::function<void(MouseListen
 
 void MouseMovable::MouseListener::reanchor()
 {
-    anchorOffset = {};
     lastPosition = anchor;
     lastChange = wheelOffset = 0.0f;
     owner.lastDelta = 0.0f;
-    MousePointer::get().setPosition(anchor.toFloat());
+    auto& pointer = MousePointer::get();
+    pointer.setPosition(anchor.toFloat());
+    // Where the display server refuses to move the pointer, the drag goes on from where it is, not with
+    // a jump of the distance it failed to move.
+    anchorOffset = anchor - pointer.getPosition().roundToInt();
     ignoreEventsBefore = juce::Time::currentTimeMillis() + 1;
 }
 

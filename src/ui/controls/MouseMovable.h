@@ -121,8 +121,8 @@ private:
     bool wheelEnabled = true;
     float defaultValue;
     ValueFilter valueFilter;
-    juce::Component& element;
-    // Declared last: it goes first, telling its listeners and stopping any notification under way.
+    // Destroyed in reverse: the broadcaster first (it tells its listeners and stops a notification under
+    // way), then the mouse listener, which leaves the component.
     MouseListener mouseListener;
     Listeners listeners;
 

@@ -140,6 +140,24 @@ TEST_F(MouseMovableTest, DraggingPastOneHoldsOneAndReanchorsSoTheWayBackStartsAt
     EXPECT_NEAR(movable->getValue(), 1.0f - 2 * perPixel, 1e-6f);
 }
 
+TEST_F(MouseMovableTest, WhereThePointerCannotBeMovedTheDragGoesOnWithoutAJump)
+{
+    struct StuckPointer : ScriptedMousePointer
+    {
+        void setPosition(juce::Point<float>) override {}
+    } stuck;
+    DragGestures drags(element, {&movable->getMouseListener()}, stuck);
+    movable->setValue(0.9f);
+    drags.press({20.0f, 20.0f});
+    drags.dragBy(0, -1);
+
+    drags.dragBy(0, -30); // past 1: a re-anchoring that cannot move the pointer
+    runPostedMessages();
+    EXPECT_FLOAT_EQ(movable->getValue(), 1.0f);
+    drags.dragBy(0, 4);
+    EXPECT_NEAR(movable->getValue(), 1.0f - 4 * perPixel, 1e-6f);
+}
+
 TEST_F(MouseMovableTest, DragStartAnchorsNinetyPixelsInsideTheWarpArea)
 {
     // The press is at (120, 120) on the screen; the first move goes to (120, 119).

@@ -3,6 +3,7 @@
 #include "ui/UiDomainInstance.h"
 #include "ui/controls/MousePositioning.h"
 #include "ui/elements/SvgElement.h"
+#include "ui/style/UiConstants.h"
 #include "ui/support/DragGestures.h"
 #include "ui/support/PostedMessages.h"
 #include "ui/support/ScriptedMousePointer.h"
@@ -205,13 +206,13 @@ TEST_F(MoveControlTest, CorrectionPostedBeforeTheControlWentDoesNothing)
 TEST_F(MoveControlTest, ViaHandleReturnsThePointerOntoTheMovedHandle)
 {
     auto* handle = new ControlElement(ui.services());
-    control->addElement(ElementId(juce::Identifier("FRONT")), handle);
+    control->addElement(ElementId(ElementNames::FRONT), handle);
     control->onValueChange = [handle](ValueAdapter& value, StateUpdateContext)
     { handle->setBounds(10, juce::roundToInt((1.0f - value.getNormalised()) * 50.0f), 20, 10); };
     control->onValueChange(mix(), {});
     ASSERT_EQ(handle->getBounds(), juce::Rectangle<int>(10, 25, 20, 10));
     std::vector<juce::Point<int>> started;
-    MousePositioning::viaHandle(control.get(), juce::Identifier("FRONT"), juce::BorderSize<int>(2),
+    MousePositioning::viaHandle(control.get(), ElementNames::FRONT, juce::BorderSize<int>(2),
                                 [&](juce::Point<int> p, float) { started.push_back(p); });
 
     const struct
@@ -239,7 +240,7 @@ TEST_F(MoveControlTest, ViaHandleReturnsThePointerOntoTheMovedHandle)
 
 TEST_F(MoveControlTest, ViaHandleWithoutTheHandleLeavesTheControlWorking)
 {
-    MousePositioning::viaHandle(control.get(), juce::Identifier("FRONT"), juce::BorderSize<int>(2), {});
+    MousePositioning::viaHandle(control.get(), ElementNames::FRONT, juce::BorderSize<int>(2), {});
 
     drag({15.0f, 30.0f}, 20);
     gestures->release();
@@ -290,11 +291,11 @@ TEST(MoveControlOnTheDesktop, ADragThroughThePeerWarpsThePointerOntoTheMovedHand
     control->setBounds(50, 40, 60, 120);
     window.addAndMakeVisible(control);
     auto* handle = new ControlElement(ui.services());
-    control->addElement(ElementId(juce::Identifier("FRONT")), handle);
+    control->addElement(ElementId(ElementNames::FRONT), handle);
     control->onValueChange = [handle](ValueAdapter& value, StateUpdateContext)
     { handle->setBounds(10, juce::roundToInt((1.0f - value.getNormalised()) * 100.0f), 40, 20); };
     control->onValueChange(mix, {});
-    MousePositioning::viaHandle(control, juce::Identifier("FRONT"), {}, {});
+    MousePositioning::viaHandle(control, ElementNames::FRONT, {}, {});
 
     window.addToDesktop(0);
     window.setVisible(true);
