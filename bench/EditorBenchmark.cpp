@@ -1,4 +1,5 @@
 #include "audio/AudioProcessor.h"
+#include "editor/AudioEditorBase.h"
 #include "editor/ProductStyles.h"
 #include "services/MemoryPreferenceStore.h"
 #include "services/PreferenceKeys.h"
@@ -21,7 +22,8 @@ namespace
 // rendering), then closed again.
 void BM_OpenEditor(benchmark::State& state)
 {
-    static juce::ScopedJuceInitialiser_GUI const juce;
+    // Shut down again before the program's static objects go.
+    juce::ScopedJuceInitialiser_GUI const juce;
     setenv("TOVREL_DISABLE_OPENGL", "1", 1);
     // Neither the user's preferences nor the update server are touched.
     PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
@@ -35,7 +37,12 @@ void BM_OpenEditor(benchmark::State& state)
         while (juce::dispatchNextMessageOnSystemQueue(true))
         {
         }
-        benchmark::DoNotOptimize(editor.get());
+        if (auto const* opened = dynamic_cast<AudioEditorBase*>(editor.get());
+            opened == nullptr || !opened->isReady())
+        {
+            state.SkipWithError("The editor did not start");
+            break;
+        }
     }
 }
 BENCHMARK(BM_OpenEditor)->Unit(benchmark::kMillisecond);
@@ -45,7 +52,8 @@ void BM_ResolveCachedProductStyle(benchmark::State& state)
 {
     ServiceProvider services;
     services.addService(ServiceDomain::ui, std::make_unique<StylesCache>(services));
-    services.registerService(ServiceDomain::ui, StylesBase::interfaceName(), std::make_unique<ProductStyles>());
+    services.registerService(ServiceDomain::ui, StylesBase::interfaceName(),
+                             std::make_unique<ProductStyles>());
     StyleWrapper const wrapper(&ProductStyles::selectValue);
     wrapper.resolve(services);
     for (auto _ : state)

@@ -101,8 +101,8 @@ AudioProcessorBase::~AudioProcessorBase()
         return;
     // The audio domain's dispatcher goes with the domain.
     leaveDispatcher();
-    // A UI domain still filled goes first: its services hook into the message domain.
-    factory->closeUiDomain();
+    // An editor's domain still open goes first: its services lean on the message domain.
+    factory->clearDomain(ServiceDomain::ui);
     factory->clearDomain(ServiceDomain::message);
     factory->clearDomain(ServiceDomain::audio);
     outputDelay.reset();

@@ -3,11 +3,10 @@
 #include "audio/AudioProcessorBase.h"
 #include "audio/DawParameterHandler.h"
 #include "document/PluginStateBase.h"
-#include "editor/Dialogs.h"
 #include "editor/EditorZoom.h"
 #include "editor/OpenGlSupport.h"
-#include "services/Preferences.h"
 #include "services/PreferenceKeys.h"
+#include "services/Preferences.h"
 #include "services/ProductName.h"
 #include "services/Texts.h"
 #include "services/UpdateCheck.h"
@@ -15,6 +14,7 @@
 #include "shell/ProductFactoryBase.h"
 #include "shell/ServiceProvider.h"
 #include "shell/StringEvent.h"
+#include "ui/controls/ParameterControl.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/MainMenuBuilder.h"
 #include "ui/services/OpenGlHandler.h"
@@ -35,17 +35,12 @@ StateUpdateContext metaDataContext(StateModel const& model)
 } // namespace
 
 AudioEditorBase::AudioEditorBase(ServiceProvider& services, AudioProcessorBase& processorToEdit)
-    : ServiceProviderCarrier(&services),
-      juce::AudioProcessorEditor(processorToEdit),
-      EventResponder(services, ui),
-      updateCheck(services.getService<UpdateCheck>(shared)),
+    : ServiceProviderCarrier(&services), juce::AudioProcessorEditor(processorToEdit),
+      EventResponder(services, ui), updateCheck(services.getService<UpdateCheck>(shared)),
       productFactory(services.getService<ProductFactoryBase>(shared)),
       preferences(services.getService<Preferences>(shared)),
-      processor(services.getService<AudioProcessorBase>(audio)),
       parameterHandler(services.getService<DawParameterHandler>(audio)),
-      eventFactory(services.getService<EventFactory>(ui)),
-      uiFactory(services.getService<UiFactory>(ui)),
-      dialogs(services.getService<Dialogs>(ui)),
+      eventFactory(services.getService<EventFactory>(ui)), uiFactory(services.getService<UiFactory>(ui)),
       timerSlaves(services.getService<TimerSlaves>(ui)),
       mainMenuBuilder(services.getService<MainMenuBuilder>(ui)),
       openGlHandler(services.getService<OpenGlHandler>(ui)),
@@ -120,8 +115,13 @@ int AudioEditorBase::readStoredZoom() const
 
 int AudioEditorBase::getControlParameterIndex(juce::Component& component)
 {
-    juce::ignoreUnused(component);
-    return -1;
+    auto const* control = dynamic_cast<ParameterControl const*>(&component);
+    if (control == nullptr)
+        return -1;
+    if (auto const explicitIndex = control->getParameterIndex())
+        return *explicitIndex;
+    auto const bound = parameterHandler.findParameterIndex(control->getParameterValueAdapter());
+    return bound.has_value() ? static_cast<int>(*bound) : -1;
 }
 
 void AudioEditorBase::timerStep()
@@ -151,8 +151,8 @@ void AudioEditorBase::start(std::function<void()> const& deferredBody)
     setZoom(readStoredZoom());
     getServiceProvider()->registerExternalService(ui, interfaceName(), this);
     ready = true;
-    eventFactory.post(StringEvent(statusTextId, makeBaseProductName(JucePlugin_Name) + " " +
-                                                    JucePlugin_VersionString));
+    eventFactory.post(
+        StringEvent(statusTextId, makeBaseProductName(JucePlugin_Name) + " " + JucePlugin_VersionString));
     updateCheck.startOnce();
 }
 
@@ -182,13 +182,13 @@ void AudioEditorBase::addScalingMenuSection()
                         {
                             auto const largest = getLargestFittingZoom();
                             for (auto const level : getZoomLevels())
-                                menu.addItem([editor = juce::Component::SafePointer<AudioEditorBase>(this),
-                                              level]
-                                             {
-                                                 if (editor != nullptr)
-                                                     editor->chooseZoom(level);
-                                             },
-                                             juce::String(level) + "%", level <= largest, level == zoom);
+                                menu.addItem(
+                                    [editor = juce::Component::SafePointer<AudioEditorBase>(this), level]
+                                    {
+                                        if (editor != nullptr)
+                                            editor->chooseZoom(level);
+                                    },
+                                    juce::String(level) + "%", level <= largest, level == zoom);
                         });
 }
 

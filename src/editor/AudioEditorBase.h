@@ -13,7 +13,6 @@
 
 class AudioProcessorBase;
 class DawParameterHandler;
-class Dialogs;
 class EventFactory;
 class MainMenuBuilder;
 class OpenGlHandler;
@@ -80,11 +79,9 @@ protected:
     UpdateCheck& updateCheck;
     ProductFactoryBase& productFactory;
     Preferences& preferences;
-    AudioProcessorBase& processor;
     DawParameterHandler& parameterHandler;
     EventFactory& eventFactory;
     UiFactory& uiFactory;
-    Dialogs& dialogs;
     TimerSlaves& timerSlaves;
     MainMenuBuilder& mainMenuBuilder;
     OpenGlHandler& openGlHandler;

@@ -23,8 +23,19 @@ bool displayHasFrameBufferConfig()
     if (glXQueryExtension(display, &errorBase, &eventBase) == False)
         return false;
 
-    int const attributes[] = {GLX_RENDER_TYPE, GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True, GLX_RED_SIZE, 8,
-                              GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, GLX_ALPHA_SIZE, 8, None};
+    int const attributes[] = {GLX_RENDER_TYPE,
+                              GLX_RGBA_BIT,
+                              GLX_DOUBLEBUFFER,
+                              True,
+                              GLX_RED_SIZE,
+                              8,
+                              GLX_GREEN_SIZE,
+                              8,
+                              GLX_BLUE_SIZE,
+                              8,
+                              GLX_ALPHA_SIZE,
+                              8,
+                              None};
     int count = 0;
     auto* symbols = juce::X11Symbols::getInstance();
     auto* configs = glXChooseFBConfig(display, symbols->xDefaultScreen(display), attributes, &count);
@@ -42,6 +53,8 @@ bool OpenGlSupport::isDisabledByEnvironment()
 
 bool OpenGlSupport::isAvailable()
 {
+    if (isDisabledByEnvironment())
+        return false;
     static bool const available = displayHasFrameBufferConfig();
-    return !isDisabledByEnvironment() && available;
+    return available;
 }

@@ -114,7 +114,8 @@ AttributeListSet ProductStyles::tipLinkKinds() const
 
 AttributeList ProductStyles::tipFade() const
 {
-    return {{A::GradientElement::A, shadeColour()}, {A::GradientElement::B, shadeColour().withAlpha(juce::uint8{0})}};
+    return {{A::GradientElement::A, shadeColour()},
+            {A::GradientElement::B, shadeColour().withAlpha(juce::uint8{0})}};
 }
 
 AttributeList ProductStyles::tipView() const
@@ -193,27 +194,19 @@ AttributeList ProductStyles::dialogButtonLabel() const
 AttributeList ProductStyles::dialogButtonIcon() const
 {
     namespace S = A::SvgElement;
-    return {{S::JUSTIFICATION, centred},
-            {S::NORMAL, colour(0xB2FFFFFF)},
-            {S::OVER, colour(0xFFFFFFFF)},
-            {S::DOWN, colour(0xFFFFFFFF)},
-            {S::ON, colour(0xFFFFFFFF)},
-            {S::ON_OVER, colour(0xFFFFFFFF)},
-            {S::ON_DOWN, colour(0xFFFFFFFF)},
-            {S::DISABLED, colour(0x47FFFFFF)}};
+    return {{S::JUSTIFICATION, centred},      {S::NORMAL, colour(0xB2FFFFFF)},
+            {S::OVER, colour(0xFFFFFFFF)},    {S::DOWN, colour(0xFFFFFFFF)},
+            {S::ON, colour(0xFFFFFFFF)},      {S::ON_OVER, colour(0xFFFFFFFF)},
+            {S::ON_DOWN, colour(0xFFFFFFFF)}, {S::DISABLED, colour(0x47FFFFFF)}};
 }
 
 AttributeList ProductStyles::dialogButtonBack() const
 {
     namespace B = A::BackgroundElement;
-    return {{B::CORNERS, allCorners(3)},
-            {B::NORMAL, colour(0x0AFFFFFF)},
-            {B::OVER, colour(0x12FFFFFF)},
-            {B::DOWN, colour(0x1AFFFFFF)},
-            {B::ON, colour(0x21FFFFFF)},
-            {B::ON_OVER, colour(0x29FFFFFF)},
-            {B::ON_DOWN, colour(0x30FFFFFF)},
-            {B::DISABLED, colour(0x05FFFFFF)}};
+    return {{B::CORNERS, allCorners(3)},      {B::NORMAL, colour(0x0AFFFFFF)},
+            {B::OVER, colour(0x12FFFFFF)},    {B::DOWN, colour(0x1AFFFFFF)},
+            {B::ON, colour(0x21FFFFFF)},      {B::ON_OVER, colour(0x29FFFFFF)},
+            {B::ON_DOWN, colour(0x30FFFFFF)}, {B::DISABLED, colour(0x05FFFFFF)}};
 }
 
 AttributeList ProductStyles::dialogTitle() const
@@ -312,10 +305,10 @@ AttributeList ProductStyles::selectCaption() const
 AttributeList ProductStyles::selectArrow() const
 {
     namespace S = A::SvgElement;
-    return {{S::NORMAL, colour(0x00FFFFFF)},     {S::OVER, colour(0xFFFFFFFF)},
-            {S::DOWN, colour(0xFFFFFFFF)},       {S::ON, colour(0xFFFFFFFF)},
-            {S::ON_OVER, colour(0xFFFFFFFF)},    {S::ON_DOWN, colour(0xFFFFFFFF)},
-            {S::BORDERS, borders(0, 0, 2, 0)},   {S::JUSTIFICATION, bottomRight}};
+    return {{S::NORMAL, colour(0x00FFFFFF)},   {S::OVER, colour(0xFFFFFFFF)},
+            {S::DOWN, colour(0xFFFFFFFF)},     {S::ON, colour(0xFFFFFFFF)},
+            {S::ON_OVER, colour(0xFFFFFFFF)},  {S::ON_DOWN, colour(0xFFFFFFFF)},
+            {S::BORDERS, borders(0, 0, 2, 0)}, {S::JUSTIFICATION, bottomRight}};
 }
 
 AttributeList ProductStyles::selectValue() const
@@ -332,8 +325,9 @@ AttributeList ProductStyles::selectValue() const
 AttributeList ProductStyles::selectBack() const
 {
     namespace B = A::BackgroundElement;
-    return {{B::NORMAL, colour(0x00000000)},  {B::OVER, colour(0x12FFFFFF)},    {B::DOWN, colour(0x21FFFFFF)},
-            {B::ON, colour(0x00000000)},      {B::ON_OVER, colour(0x12FFFFFF)}, {B::ON_DOWN, colour(0x21FFFFFF)},
+    return {{B::NORMAL, colour(0x00000000)},   {B::OVER, colour(0x12FFFFFF)},
+            {B::DOWN, colour(0x21FFFFFF)},     {B::ON, colour(0x00000000)},
+            {B::ON_OVER, colour(0x12FFFFFF)},  {B::ON_DOWN, colour(0x21FFFFFF)},
             {B::DISABLED, colour(0xFF29292C)}, {B::CORNERS, allCorners(3)}};
 }
 
@@ -346,8 +340,12 @@ AttributeList ProductStyles::linkLabel() const
 AttributeList ProductStyles::darkButtonBack() const
 {
     namespace B = A::BackgroundElement;
-    return {{B::NORMAL, colour(0xFF3C3C3C)}, {B::OVER, colour(0xFF2A2A2A)}, {B::DOWN, colour(0xFF2A2A2A)},
-            {B::ON, B::NORMAL},              {B::ON_OVER, B::OVER},         {B::ON_DOWN, B::DOWN},
+    return {{B::NORMAL, colour(0xFF3C3C3C)},
+            {B::OVER, colour(0xFF2A2A2A)},
+            {B::DOWN, colour(0xFF2A2A2A)},
+            {B::ON, B::NORMAL},
+            {B::ON_OVER, B::OVER},
+            {B::ON_DOWN, B::DOWN},
             {B::DISABLED, colour(0xFF666666)}};
 }
 

@@ -38,21 +38,20 @@ void ProductUiFactory::createUiResources()
 void ProductUiFactory::setMenuColours()
 {
     using Menu = juce::PopupMenu;
-    std::pair<int, juce::uint32> const colours[]{
-        {HxLookAndFeel::menuOutlineColourId, 0xFF575759},
-        {HxLookAndFeel::menuSeparatorColourId, 0xFF333335},
-        {HxLookAndFeel::menuBackgroundColourId, 0xF2121214},
-        {Menu::highlightedBackgroundColourId, 0xFFFFE12E},
-        {Menu::headerTextColourId, 0xFFFFE12E},
-        {transparentColourId, 0x00000000},
-        {HxLookAndFeel::boxedHeaderTextColourId, 0xE6FFFFFF},
-        {HxLookAndFeel::boxedHeaderBackgroundColourId, 0xFF29292C},
-        {columnColourId, 0xFF333335},
-        {Menu::textColourId, 0xB2FFFFFF},
-        {HxLookAndFeel::tickedTextColourId, 0xFFFFFFFF},
-        {Menu::highlightedTextColourId, 0xFF000000},
-        {HxLookAndFeel::inactiveTextColourId, 0x4CFFFFFF},
-        {HxLookAndFeel::inactiveTickedTextColourId, 0x4CFFFFFF}};
+    std::pair<int, juce::uint32> const colours[]{{HxLookAndFeel::menuOutlineColourId, 0xFF575759},
+                                                 {HxLookAndFeel::menuSeparatorColourId, 0xFF333335},
+                                                 {HxLookAndFeel::menuBackgroundColourId, 0xF2121214},
+                                                 {Menu::highlightedBackgroundColourId, 0xFFFFE12E},
+                                                 {Menu::headerTextColourId, 0xFFFFE12E},
+                                                 {transparentColourId, 0x00000000},
+                                                 {HxLookAndFeel::boxedHeaderTextColourId, 0xE6FFFFFF},
+                                                 {HxLookAndFeel::boxedHeaderBackgroundColourId, 0xFF29292C},
+                                                 {columnColourId, 0xFF333335},
+                                                 {Menu::textColourId, 0xB2FFFFFF},
+                                                 {HxLookAndFeel::tickedTextColourId, 0xFFFFFFFF},
+                                                 {Menu::highlightedTextColourId, 0xFF000000},
+                                                 {HxLookAndFeel::inactiveTextColourId, 0x4CFFFFFF},
+                                                 {HxLookAndFeel::inactiveTickedTextColourId, 0x4CFFFFFF}};
     for (auto const& [id, argb] : colours)
         lookAndFeel.setColour(id, juce::Colour(argb));
 }

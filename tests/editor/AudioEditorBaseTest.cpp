@@ -9,9 +9,11 @@
 #include "shell/AbstractEventDispatcher.h"
 #include "shell/RecordingResponder.h"
 #include "shell/ServiceProvider.h"
+#include "ui/controls/ReactiveControl.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/MainMenuBuilder.h"
+#include "ui/menus/PopupCloseClickAbsorber.h"
 #include "ui/services/TimerSlave.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,11 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+namespace juce
+{
+bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
+}
 
 namespace
 {
@@ -62,7 +69,10 @@ private:
 class AudioEditorBaseTest : public ::testing::Test
 {
 protected:
-    Preferences& preferences() const { return editor.services().getService<Preferences>(ServiceDomain::shared); }
+    Preferences& preferences() const
+    {
+        return editor.services().getService<Preferences>(ServiceDomain::shared);
+    }
     juce::String storedZoom() const { return preferences().read(PreferenceKeys::Scaling); }
     PluginState& document() const { return editor.instance.uiDocument(); }
 
@@ -76,11 +86,29 @@ TEST_F(AudioEditorBaseTest, EachOpeningFillsTheUiDomainInOneOrderAndClosingEmpti
     for (size_t domain = 0; domain < before.size(); ++domain)
         before[domain] = services.getRegisteredNames(static_cast<ServiceDomain>(domain));
 
-    juce::StringArray const expected{
-        "PluginStateBase", "DirectEventFactory", "EventFactory", "AbstractEventDispatcher",
-        "StateModelTreeTargetProvider", "Notifications", "BufferedImageHandler", "OpenGlHandler",
-        "UiModifierState", "StateControls", "Dialogs", "MainMenuBuilder", "HxLookAndFeel", "HxMouse", "UiCache",
-        "TimerSlaves", "StylesCache", "StylesBase", "MainScreenSetupProvider", "UiFactory", "AudioEditorBase"};
+    juce::StringArray const expected{"PluginStateBase",
+                                     "DirectEventFactory",
+                                     "EventFactory",
+                                     "AbstractEventDispatcher",
+                                     "StateModelTreeTargetProvider",
+                                     "Notifications",
+                                     "BufferedImageHandler",
+                                     "OpenGlHandler",
+                                     "UiModifierState",
+                                     "StateControls",
+                                     "Dialogs",
+                                     "MainMenuBuilder",
+                                     "HxLookAndFeel",
+                                     "HxMouse",
+                                     "UiCache",
+                                     "TimerSlaves",
+                                     "StylesCache",
+                                     "StylesBase",
+                                     "MainScreenSetupProvider",
+                                     "UiFactory",
+                                     "MainScreen",
+                                     "PopupCloseClickAbsorber",
+                                     "AudioEditorBase"};
     for (int opening = 0; opening < 2; ++opening)
     {
         editor.openAndStart();
@@ -158,7 +186,8 @@ TEST_F(AudioEditorBaseTest, TheStoredZoomSizesTheEditorAndScalesItsChildren)
     // The virtual screen (1280 x 800) has room for 200 %.
     for (auto const& [stored, zoom, width, height] :
          {Case{"150", 150, 906, 462}, Case{"200", 200, 1208, 616}, Case{"75", 75, 453, 231},
-          Case{"130", 100, 604, 308}, Case{"", 100, 604, 308}, Case{"abc", 100, 604, 308}, Case{"0", 100, 604, 308}})
+          Case{"130", 100, 604, 308}, Case{"", 100, 604, 308}, Case{"abc", 100, 604, 308},
+          Case{"0", 100, 604, 308}})
     {
         preferences().write(PreferenceKeys::Scaling, stored);
         auto& opened = editor.open();
@@ -168,7 +197,8 @@ TEST_F(AudioEditorBaseTest, TheStoredZoomSizesTheEditorAndScalesItsChildren)
         EXPECT_EQ(opened.getZoom(), zoom) << stored;
         EXPECT_EQ(opened.getWidth(), width) << stored;
         EXPECT_EQ(opened.getHeight(), height) << stored;
-        EXPECT_EQ(child->getTransform(), juce::AffineTransform::scale(static_cast<float>(zoom) / 100.0f)) << stored;
+        EXPECT_EQ(child->getTransform(), juce::AffineTransform::scale(static_cast<float>(zoom) / 100.0f))
+            << stored;
         editor.close();
     }
 }
@@ -213,6 +243,35 @@ TEST_F(AudioEditorBaseTest, TheStartAttachesAnOpenGlContextWhereTheDisplayMakesO
     opened.removeFromDesktop();
 }
 
+// A control that names its host parameter itself.
+class ExplicitParameterControl : public ReactiveControl
+{
+public:
+    using ReactiveControl::ReactiveControl;
+    std::optional<int> getParameterIndex() const override { return 3; }
+};
+
+TEST_F(AudioEditorBaseTest, AControlStandsForItsOwnParameterElseTheOneOfItsValue)
+{
+    auto& opened = editor.openAndStart();
+    auto& services = editor.services();
+    ReactiveControl mix(services, ValueAdapterCarrier(&document().mix));
+    ReactiveControl band(services, ValueAdapterCarrier(&document().bandFrequency));
+    ReactiveControl unbound(services, {});
+    ExplicitParameterControl named(services, ValueAdapterCarrier(&document().mix));
+    juce::Component plain;
+    struct Case
+    {
+        char const* what;
+        juce::Component& component;
+        int index;
+    };
+    for (auto const& [what, component, index] :
+         {Case{"mix knob", mix, 11}, Case{"band frequency", band, 9}, Case{"no value", unbound, -1},
+          Case{"explicit index", named, 3}, Case{"no control", plain, -1}})
+        EXPECT_EQ(opened.getControlParameterIndex(component), index) << what;
+}
+
 // The rows of the main menu's "SCALING" section as the menu shows them: text, enabled, ticked.
 juce::StringArray scalingRows(EditorInstance const& editor)
 {
@@ -233,13 +292,69 @@ TEST_F(AudioEditorBaseTest, TheScalingSectionOffersTheLevelsThatFitAndTicksTheCu
 {
     preferences().write(PreferenceKeys::Scaling, "125");
     auto& opened = editor.openAndStart();
-    EXPECT_EQ(scalingRows(editor),
-              (juce::StringArray{"75%", "100%", "125% ticked", "150%", "175%", "200%"}));
+    EXPECT_EQ(scalingRows(editor), (juce::StringArray{"75%", "100%", "125% ticked", "150%", "175%", "200%"}));
 
     // At a host scale of 1.5 the virtual screen leaves room for 140 %.
     opened.setScaleFactor(1.5f);
     EXPECT_EQ(opened.getLargestFittingZoom(), 125);
     EXPECT_EQ(scalingRows(editor), (juce::StringArray{"75%", "100%", "125% ticked", "150% disabled",
-                                                       "175% disabled", "200% disabled"}));
+                                                      "175% disabled", "200% disabled"}));
+}
+
+// Runs the message loop until done() holds or two seconds passed.
+bool pumpUntil(std::function<bool()> const& done)
+{
+    auto const end = juce::Time::getMillisecondCounter() + 2000;
+    while (!done())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+        if (!juce::dispatchNextMessageOnSystemQueue(true))
+            juce::Thread::sleep(1);
+    }
+    return true;
+}
+
+TEST_F(AudioEditorBaseTest, ChoosingAScalingItemStoresItAndResizesTheEditor)
+{
+    auto& services = editor.services();
+    auto& opened = editor.openAndStart();
+    // What the main screen adds to the editor for every menu.
+    auto* absorber = new PopupCloseClickAbsorber(services);
+    opened.addChildComponent(absorber);
+    services.registerExternalService(ui, PopupCloseClickAbsorber::interfaceName(), absorber);
+    // The host's window.
+    juce::Component window;
+    window.setBounds(100, 100, 1208, 616);
+    window.addAndMakeVisible(opened);
+    window.addToDesktop(0);
+    window.setVisible(true);
+    // JUCE dismisses a menu at once while none of the program's windows has the focus.
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            if (juce::Process::isForegroundProcess() && window.getPeer()->isFocused())
+                return true;
+            window.getPeer()->grabFocus();
+            juce::Thread::sleep(5);
+            return false;
+        }));
+
+    auto& lookAndFeel = services.getService<HxLookAndFeel>(ui);
+    services.getService<MainMenuBuilder>(ui).show(services, opened);
+    ASSERT_TRUE(pumpUntil([&] { return lookAndFeel.getMenuWindows().getNumWindows() > 0; }));
+    juce::Component* menuWindow = nullptr;
+    lookAndFeel.getMenuWindows().forEach([&](juce::Component& window) { menuWindow = &window; });
+    // "75%", "100%", then "125%".
+    for (int row = 0; row < 3; ++row)
+        menuWindow->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    menuWindow->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+
+    ASSERT_TRUE(pumpUntil([&] { return opened.getZoom() == 125; }));
+    EXPECT_EQ(storedZoom(), "125");
+    EXPECT_EQ(opened.getWidth(), 755);
+    EXPECT_EQ(opened.getHeight(), 385);
+    EXPECT_EQ(absorber->getTransform(), juce::AffineTransform::scale(1.25f));
+    window.removeChildComponent(&opened);
 }
 } // namespace

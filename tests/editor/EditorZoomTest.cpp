@@ -15,7 +15,8 @@ TEST(EditorZoom, TheStoredScalingCountsOnlyWhenItIsALevel)
     };
     for (auto const& [stored, level] :
          {Case{"150", 150}, Case{" 175", 175}, Case{"125%", 125}, Case{"75", 75}, Case{"200", 200},
-          Case{"130", 100}, Case{"", 100}, Case{"abc", 100}, Case{"0", 100}, Case{"-100", 100}, Case{"250", 100}})
+          Case{"130", 100}, Case{"", 100}, Case{"abc", 100}, Case{"0", 100}, Case{"-100", 100},
+          Case{"250", 100}})
         EXPECT_EQ(EditorZoom::fromPreference(stored), level) << stored;
 }
 

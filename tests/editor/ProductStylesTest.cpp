@@ -2,8 +2,8 @@
 
 #include "shell/ServiceProvider.h"
 #include "ui/UiDomainInstance.h"
-#include "ui/style/Attributes.h"
 #include "ui/services/CreateFont.h"
+#include "ui/style/Attributes.h"
 #include "ui/style/StyleWrapper.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +127,10 @@ TEST_F(ProductStylesTest, MergedAndShapedSettings)
 class ProductStyleWrappersTest : public ::testing::Test
 {
 protected:
-    AttributeListSet const& resolve(StyleWrapper const& wrapper) const { return wrapper.resolve(ui.services()); }
+    AttributeListSet const& resolve(StyleWrapper const& wrapper) const
+    {
+        return wrapper.resolve(ui.services());
+    }
 
     UiDomainInstance ui;
     CountingProductStyles& styles = ui.registerSheet(std::make_unique<CountingProductStyles>());

@@ -33,21 +33,20 @@ TEST(ProductUiFactory, EveryOpeningGivesTheMenusTheProductsColoursAndResources)
         editor.openAndStart();
         auto const& lookAndFeel = editor.services().getService<HxLookAndFeel>(ServiceDomain::ui);
         using Menu = juce::PopupMenu;
-        std::pair<int, juce::uint32> const expected[]{
-            {100, 0xFF575759},
-            {101, 0xFF333335},
-            {102, 0xF2121214},
-            {Menu::highlightedBackgroundColourId, 0xFFFFE12E},
-            {Menu::headerTextColourId, 0xFFFFE12E},
-            {103, 0x00000000},
-            {104, 0xE6FFFFFF},
-            {105, 0xFF29292C},
-            {106, 0xFF333335},
-            {Menu::textColourId, 0xB2FFFFFF},
-            {107, 0xFFFFFFFF},
-            {Menu::highlightedTextColourId, 0xFF000000},
-            {108, 0x4CFFFFFF},
-            {109, 0x4CFFFFFF}};
+        std::pair<int, juce::uint32> const expected[]{{100, 0xFF575759},
+                                                      {101, 0xFF333335},
+                                                      {102, 0xF2121214},
+                                                      {Menu::highlightedBackgroundColourId, 0xFFFFE12E},
+                                                      {Menu::headerTextColourId, 0xFFFFE12E},
+                                                      {103, 0x00000000},
+                                                      {104, 0xE6FFFFFF},
+                                                      {105, 0xFF29292C},
+                                                      {106, 0xFF333335},
+                                                      {Menu::textColourId, 0xB2FFFFFF},
+                                                      {107, 0xFFFFFFFF},
+                                                      {Menu::highlightedTextColourId, 0xFF000000},
+                                                      {108, 0x4CFFFFFF},
+                                                      {109, 0x4CFFFFFF}};
         for (auto const& [id, argb] : expected)
             EXPECT_EQ(lookAndFeel.findColour(id), juce::Colour(argb)) << id;
 
@@ -55,7 +54,8 @@ TEST(ProductUiFactory, EveryOpeningGivesTheMenusTheProductsColoursAndResources)
         ASSERT_NE(resources.tickImage, nullptr);
         ASSERT_NE(resources.subMenuArrowImageHighlighted, nullptr);
         EXPECT_EQ(solidColour(*resources.tickImage).withAlpha(1.0f), juce::Colour(0xFFFFE12E));
-        EXPECT_EQ(solidColour(*resources.subMenuArrowImageHighlighted).withAlpha(1.0f), juce::Colour(0xFF000000));
+        EXPECT_EQ(solidColour(*resources.subMenuArrowImageHighlighted).withAlpha(1.0f),
+                  juce::Colour(0xFF000000));
         EXPECT_EQ(resources.subMenuArrowBorders, juce::BorderSize<int>(0, 0, 0, -4));
         EXPECT_EQ(resources.plainHeaderStyle.font, createFont(7, 1));
         EXPECT_EQ(resources.plainHeaderStyle.insets, juce::BorderSize<int>(13, 20, 2, 20));

@@ -1,7 +1,14 @@
 #include "Gallery.h"
 
+#include "GalleryMenuSection.h"
 #include "GalleryStyles.h"
+#include "shell/RecordingResponder.h"
 #include "ui/UiDomainInstance.h"
+#include "ui/controls/ClickControl.h"
+#include "ui/elements/TipClient.h"
+#include "ui/menus/CallbackPopupMenu.h"
+#include "ui/menus/HxLookAndFeel.h"
+#include "ui/menus/MainMenuBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +45,11 @@ private:
     {
         auto& window = peer.getComponent();
         auto const inPeer = relativeTo != nullptr ? window.getLocalPoint(relativeTo, position) : position;
-        juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(
-            window.localPointToGlobal(inPeer).toFloat());
+        auto const onScreen = window.localPointToGlobal(inPeer);
+        juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(onScreen.toFloat());
+        // JUCE's modal and hover tests read the display's pointer: it must be there before the event.
+        for (int turn = 0; turn < 200 && juce::Desktop::getMousePosition() != onScreen; ++turn)
+            pumpMessages(1);
         peer.handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, inPeer.toFloat(), mods,
                               juce::MouseInputSource::defaultPressure, 0.0f, juce::Time::currentTimeMillis());
     }
@@ -101,6 +111,73 @@ TEST(Gallery, ClicksThroughItsWindowChangeTheDocument)
         EXPECT_TRUE(savePng(gallery.createComponentSnapshot(designed),
                             juce::File(TOVREL_SCREENSHOT_DIR).getChildFile("gallery-controls.png")));
         pointer.release(gallery);
+        gallery.removeFromDesktop();
+    }
+    ui.close();
+}
+
+// The press that closes a menu reaches no control: here the band switch lies under it.
+TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
+{
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        GTEST_SKIP() << "no display";
+    UiDomainInstance ui;
+    ui.registerSheet(std::make_unique<GalleryStyles>());
+    auto& services = ui.services();
+    auto& lookAndFeel = services.getService<HxLookAndFeel>(ServiceDomain::ui);
+    auto& bandOn = ui.instance.uiDocument().bandOn;
+    ui.instance.tick(); // the instance's own status text
+    juce::StringArray events;
+    juce::StringArray tips;
+    RecordingResponder tipLine(services.getService<AbstractEventDispatcher>(ServiceDomain::ui), tips, "tip",
+                               {TipClient::tipEventId});
+    {
+        Gallery gallery(services);
+        gallery.addToDesktop(0);
+        gallery.setVisible(true);
+        pumpMessages(300);
+        auto* peer = gallery.getPeer();
+        ASSERT_NE(peer, nullptr);
+        // JUCE closes a menu at once while no window of the program has the focus.
+        for (int attempt = 0; attempt < 100 && !(juce::Process::isForegroundProcess() && peer->isFocused());
+             ++attempt)
+        {
+            peer->grabFocus();
+            pumpMessages(10);
+        }
+        Pointer pointer(*peer);
+        auto& band = *gallery.getBandSwitch();
+        auto& menuButton = gallery.getMenuSection().getMenuButton();
+
+        {
+            CallbackPopupMenu menu(services, lookAndFeel);
+            services.getService<MainMenuBuilder>(ServiceDomain::ui).build(menu);
+            menu.showMenuAsync(
+                juce::PopupMenu::Options().withTargetComponent(&menuButton),
+                [&] { events.add("menuClosed"); }, [&] { events.add("afterClose"); });
+        }
+        ASSERT_EQ(lookAndFeel.getMenuWindows().getNumWindows(), 1);
+        ui.instance.tick();
+
+        pointer.moveTo(band);
+        pointer.press(band);
+        pumpMessages(50);
+        EXPECT_EQ(lookAndFeel.getMenuWindows().getNumWindows(), 0);
+        events.add("release");
+        pointer.release(band);
+        pumpMessages(50);
+        ui.instance.tick();
+        EXPECT_FALSE(bandOn.getValue());
+        EXPECT_EQ(events, (juce::StringArray{"menuClosed", "release", "afterClose"}))
+            << events.joinIntoString("|");
+        EXPECT_EQ(tips, (juce::StringArray{"tip:1:Presets, scaling and help", "tip:1"}))
+            << tips.joinIntoString("|");
+
+        // Once the absorber stepped aside the switch takes clicks again.
+        pointer.moveTo(band);
+        pointer.press(band);
+        pointer.release(band);
+        EXPECT_TRUE(bandOn.getValue());
         gallery.removeFromDesktop();
     }
     ui.close();

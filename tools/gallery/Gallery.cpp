@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "GalleryMenuSection.h"
 #include "GalleryStyles.h"
 #include "GallerySvgSection.h"
 #include "GallerySwatch.h"
@@ -26,7 +27,9 @@ namespace
 constexpr int width = 480;
 constexpr int svgCaptionY = 294;
 constexpr int svgSectionY = 310;
-constexpr int height = svgSectionY + GallerySvgSection::height;
+constexpr int menusCaptionY = svgSectionY + GallerySvgSection::height + 4;
+constexpr int menusY = menusCaptionY + 10;
+constexpr int height = menusY + GalleryMenuSection::height;
 
 StyleWrapper swatch(int shade)
 {
@@ -59,6 +62,12 @@ Gallery::Gallery(ServiceProvider& serviceProvider) : HxComponent(serviceProvider
         dynamic_cast<PluginState&>(serviceProvider.getService<PluginStateBase>(ServiceDomain::ui));
     addControls(document);
     addSvgs(document);
+    addMenus(document);
+
+    absorber = new PopupCloseClickAbsorber(serviceProvider);
+    addChildComponent(absorber);
+    serviceProvider.registerExternalService(ServiceDomain::ui, PopupCloseClickAbsorber::interfaceName(),
+                                            absorber);
 }
 
 // One of each placement, and a row attached side by side.
@@ -124,4 +133,13 @@ void Gallery::addSvgs(PluginState& document)
                svgCaptionY);
     (new GallerySvgSection(getServices(), document))
         ->addTo(*this, Bounds(6, svgSectionY, GallerySvgSection::width, GallerySvgSection::height));
+}
+
+// Select controls on the loop length and the MIDI channel, and the main-menu button.
+void Gallery::addMenus(PluginState& document)
+{
+    addCaption(*this, getServices(), "Select controls on loop length and MIDI channel, and the main menu", 10,
+               menusCaptionY);
+    menuSection = new GalleryMenuSection(getServices(), document);
+    menuSection->addTo(*this, Bounds(6, menusY, GalleryMenuSection::width, GalleryMenuSection::height));
 }

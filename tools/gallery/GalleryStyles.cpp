@@ -104,3 +104,51 @@ AttributeList GalleryStyles::svgCaption() const
 {
     return {{Label::NORMAL, juce::Colour(0xFF878387)}, {Label::FONT, 1}};
 }
+
+AttributeList GalleryStyles::selectCaption() const
+{
+    return {{Label::NORMAL, juce::Colour(0x80FFFFFF)},
+            {Label::FONT, createFont(8, juce::Font::plain)},
+            {Label::JUSTIFICATION, juce::Justification(juce::Justification::centredLeft)},
+            {Label::BORDERS, juce::BorderSize<float>(0.0f, 8.0f, 0.0f, 0.0f)}};
+}
+
+// The arrow sits at the right edge; it turns up and yellow while the menu is open.
+AttributeList GalleryStyles::selectArrow() const
+{
+    return {{Svgs::NORMAL, juce::Colour(0xB2FFFFFF)},
+            {Svgs::OVER, juce::Colours::white},
+            {Svgs::ON, juce::Colour(0xFFFFE12E)},
+            {Svgs::DISABLED, juce::Colour(0x4CFFFFFF)},
+            {Svgs::JUSTIFICATION, juce::Justification(juce::Justification::centredRight)},
+            {Svgs::BORDERS, juce::BorderSize<float>(0.0f, 0.0f, 0.0f, 8.0f)}};
+}
+
+AttributeList GalleryStyles::selectValue() const
+{
+    return {{Label::NORMAL, juce::Colour(0xE6FFFFFF)},
+            {Label::ON, juce::Colour(0xFFFFE12E)},
+            {Label::FONT, createFont(2, juce::Font::plain)},
+            {Label::JUSTIFICATION, juce::Justification(juce::Justification::centredRight)},
+            {Label::BORDERS, juce::BorderSize<float>(0.0f, 0.0f, 0.0f, 24.0f)}};
+}
+
+AttributeList GalleryStyles::selectBack() const
+{
+    return {{Back::NORMAL, juce::Colour(0xFF29292C)},
+            {Back::OVER, juce::Colour(0xFF333335)},
+            {Back::ON, juce::Colour(0xFF3A3A3E)},
+            {Back::CORNERS, Corners{3.0f}}};
+}
+
+// Top left of the space right of the text, a little apart from it; yellow, black when highlighted.
+AttributeList GalleryStyles::menuIcon() const
+{
+    namespace Menu = Attributes::MenuBuilder;
+    return {{Menu::JUSTIFICATION, juce::Justification(juce::Justification::topLeft)},
+            {Menu::BORDERS, juce::BorderSize<float>(1.0f, 8.0f, 0.0f, 0.0f)},
+            {Menu::ICON_NORMAL, juce::Colour(0xFFFFE12E)},
+            {Menu::ICON_HOVER, juce::Colours::black}};
+}
+
+// NORMAL, OVER, DOWN and ON are set; the other states fall back along the toolkit's chain.

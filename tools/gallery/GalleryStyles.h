@@ -26,4 +26,11 @@ public:
     AttributeList svgButtonArrow() const;
     AttributeList knobFace() const;
     AttributeList svgCaption() const;
+    // Select controls: caption, arrow, value and back.
+    AttributeList selectCaption() const override;
+    AttributeList selectArrow() const override;
+    AttributeList selectValue() const override;
+    AttributeList selectBack() const override;
+    // The update item's icon in the main menu.
+    AttributeList menuIcon() const;
 };

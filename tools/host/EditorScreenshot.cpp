@@ -20,6 +20,6 @@ juce::Image EditorScreenshot::take(juce::AudioPluginInstance& plugin, int zoomPe
 
 juce::File EditorScreenshot::fileFor(juce::File const& folder, int zoomPercent, juce::String const& suffix)
 {
-    return folder.getChildFile("editor-" + juce::String(zoomPercent) + (suffix.isEmpty() ? "" : "-" + suffix) +
-                               ".png");
+    return folder.getChildFile("editor-" + juce::String(zoomPercent) +
+                               (suffix.isEmpty() ? "" : "-" + suffix) + ".png");
 }

@@ -25,7 +25,10 @@ public:
     void paint(juce::Graphics& g) override { g.fillAll(juce::Colours::darkgrey); }
 
     // The editor zooms after its deferred start: the window grows with it.
-    void childBoundsChanged(juce::Component* child) override { setSize(child->getWidth(), child->getHeight()); }
+    void childBoundsChanged(juce::Component* child) override
+    {
+        setSize(child->getWidth(), child->getHeight());
+    }
 };
 } // namespace
 

@@ -51,7 +51,8 @@ juce::Image ScreenCapture::capture(juce::Rectangle<int> screenArea)
         {
             auto const pixel = XGetPixel(pixels.get(), x, y);
             bitmap.setPixelColour(x, y,
-                                  juce::Colour(channel(pixel, pixels->red_mask), channel(pixel, pixels->green_mask),
+                                  juce::Colour(channel(pixel, pixels->red_mask),
+                                               channel(pixel, pixels->green_mask),
                                                channel(pixel, pixels->blue_mask)));
         }
     return image;

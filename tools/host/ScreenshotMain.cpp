@@ -34,14 +34,16 @@ int main(int argc, char** argv)
     auto const home = juce::File::createTempFile("tovrel-screenshot-home");
     home.createDirectory();
     setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+    // The software renderer: the pictures are the same on every display.
+    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
 
     int failures = 0;
     {
         juce::ScopedJuceInitialiser_GUI juce;
         PluginHost host;
         juce::String error;
-        auto plugin = host.loadVst3(juce::File::getCurrentWorkingDirectory().getChildFile(bundle), 48000.0, 512,
-                                    error);
+        auto plugin =
+            host.loadVst3(juce::File::getCurrentWorkingDirectory().getChildFile(bundle), 48000.0, 512, error);
         if (plugin == nullptr)
         {
             std::cerr << error << "\n";

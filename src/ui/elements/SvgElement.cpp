@@ -4,7 +4,6 @@
 #include "ui/elements/UiCache.h"
 #include "ui/style/Attributes.h"
 #include "ui/style/StyleWrapper.h"
-#include "ui/style/UiConstants.h"
 
 namespace Svgs = Attributes::SvgElement;
 

@@ -32,9 +32,11 @@ void CallbackPopupMenu::showMenuAsync(const juce::PopupMenu::Options& options, C
     if (getNumItems() == 0 || target == nullptr)
         return;
 
-    getServiceProvider()
-        ->getService<PopupCloseClickAbsorber>(ServiceDomain::ui)
-        .openFor(*target, std::move(menuClosed), std::move(afterClose));
+    // Every editor registers one; without it the closing click would reach the control beneath.
+    auto* absorber = getServiceProvider()->findService<PopupCloseClickAbsorber>(ServiceDomain::ui);
+    jassert(absorber != nullptr);
+    if (absorber != nullptr)
+        absorber->openFor(*target, std::move(menuClosed), std::move(afterClose));
 
     juce::PopupMenu::showMenuAsync(
         options,

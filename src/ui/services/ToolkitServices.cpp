@@ -13,8 +13,6 @@
 #include "ui/services/UiModifierState.h"
 #include "ui/style/StylesCache.h"
 
-// In this order: "BufferedImageHandler", "OpenGlHandler", "UiModifierState", "StateControls", "Dialogs",
-// "MainMenuBuilder", "HxLookAndFeel", "HxMouse", "UiCache", "TimerSlaves", "StylesCache".
 void registerToolkitServices(ServiceProvider& provider,
                              std::function<void(ServiceProvider&)> const& registerDialogs)
 {

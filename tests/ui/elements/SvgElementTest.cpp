@@ -197,6 +197,19 @@ TEST_F(SvgElementTest, APaletteSetOnlyForNormalShowsInEveryState)
     }
 }
 
+TEST_F(SvgElementTest, SlotsANewStyleNoLongerListsKeepTheirColour)
+{
+    SvgElement* face = nullptr;
+    auto control = knobControl(&SvgElementStyles::overAndDown, &face);
+    control->setControlState(State::DOWN, State::NORMAL);
+
+    face->setStyle(&SvgElementStyles::normalOnly); // DOWN now falls back to NORMAL: slot 1 only
+
+    const auto image = paint(*control);
+    EXPECT_EQ(image.getPixelAt(pointerSpot.x, pointerSpot.y), red);
+    EXPECT_EQ(image.getPixelAt(8, 20), blue);
+}
+
 TEST_F(SvgElementTest, TransformablePaintsOnlyTheCurrentDrawingThroughItsTransform)
 {
     auto control = std::make_unique<CompositeControl>(ui.services(), ValueAdapterCarrier(), nullptr);

@@ -1,7 +1,7 @@
 #include "ui/menus/CallbackPopupMenu.h"
 
-#include "MenuRows.h"
-#include "MenuTestWindow.h"
+#include "ui/support/MenuRows.h"
+#include "ui/support/MenuTestWindow.h"
 
 namespace
 {
@@ -62,6 +62,20 @@ TEST_F(CallbackPopupMenuTest, ADismissOrADeletedTargetRunsNothing)
     showCountingMenu();
     target.reset();
     chooseRow(1);
+    ASSERT_TRUE(pumpUntil([&] { return menuWindow() == nullptr; }));
+    pump();
+    EXPECT_EQ(callsTotal(), 0);
+}
+
+TEST_F(CallbackPopupMenuTest, RowsWithIdsOfTheirOwnRunNoCallback)
+{
+    {
+        CallbackPopupMenu menu(provider, lookAndFeel());
+        menu.addItem([this] { ++calls[0]; }, "Counted");
+        menu.juce::PopupMenu::addItem(7, "Added to the menu itself");
+        menu.showMenuAsync(atTarget());
+    }
+    chooseRow(2);
     ASSERT_TRUE(pumpUntil([&] { return menuWindow() == nullptr; }));
     pump();
     EXPECT_EQ(callsTotal(), 0);

@@ -1,9 +1,9 @@
 #include "ui/menus/MainMenuBuilder.h"
 
-#include "MenuRows.h"
 #include "ui/UiDomainInstance.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
+#include "ui/support/MenuRows.h"
 
 #include <gtest/gtest.h>
 

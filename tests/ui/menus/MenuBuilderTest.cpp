@@ -1,11 +1,11 @@
 #include "ui/menus/MenuBuilder.h"
 
-#include "MenuRows.h"
 #include "ui/UiDomainInstance.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/style/Attributes.h"
 #include "ui/style/BaseStyles.h"
 #include "ui/style/StylesBase.h"
+#include "ui/support/MenuRows.h"
 #include "ui/support/SvgTestResource.h"
 
 #include <gtest/gtest.h>
@@ -155,8 +155,7 @@ TEST_F(MenuBuilderIconTest, BordersWrapEachLayerAndWidenTheText)
         auto* wrapper = dynamic_cast<juce::DrawableComposite*>(icon->getChildComponent(layer));
         ASSERT_NE(wrapper, nullptr);
         EXPECT_EQ(dynamic_cast<Svg*>(wrapper), nullptr);
-        EXPECT_EQ(wrapper->getContentArea(),
-                  juce::Rectangle<float>(0.0f, 0.0f, 24.0f, 20.0f));
+        EXPECT_EQ(wrapper->getContentArea(), juce::Rectangle<float>(0.0f, 0.0f, 24.0f, 20.0f));
     }
     // Each drawing sits 4 right and 2 down in its wrapper.
     juce::Image image(juce::Image::ARGB, 32, 32, true);

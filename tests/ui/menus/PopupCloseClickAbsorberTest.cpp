@@ -1,10 +1,12 @@
 #include "ui/menus/PopupCloseClickAbsorber.h"
 
-#include "MenuTestWindow.h"
+#include "document/PluginState.h"
 #include "shell/RecordingResponder.h"
+#include "ui/controls/FlipControl.h"
 #include "ui/elements/Control.h"
 #include "ui/elements/TipClient.h"
 #include "ui/menus/CallbackPopupMenu.h"
+#include "ui/support/MenuTestWindow.h"
 
 namespace
 {
@@ -24,6 +26,14 @@ protected:
 
 TEST_F(PopupCloseClickAbsorberTest, APressOutsideTheMenuClosesItAndReachesNoControl)
 {
+    // A toggle bound to the document's "bandOn" under the pointer.
+    auto& bandOn = ui.instance.uiDocument().bandOn;
+    const int bandOnBefore = bandOn.getIndex();
+    auto toggle = std::make_unique<FlipControl>(provider, ValueAdapterCarrier(&bandOn));
+    editor.addAndMakeVisible(*toggle);
+    toggle->setBounds(juce::Rectangle<int>(60, 30).withCentre(outsideMenu));
+    absorber->toFront(false);
+
     showMenu();
     ASSERT_TRUE(absorber->isMenuOpen());
     EXPECT_EQ(absorber->getBounds(), editor.getLocalBounds());
@@ -40,11 +50,11 @@ TEST_F(PopupCloseClickAbsorberTest, APressOutsideTheMenuClosesItAndReachesNoCont
     pump();
 
     EXPECT_EQ(events, (juce::StringArray{"menuClosed", "release", "afterClose"}));
-    EXPECT_EQ(beneath.presses + beneath.releases, 0);
+    EXPECT_EQ(bandOn.getIndex(), bandOnBefore);
     EXPECT_EQ(absorber->getBounds(), juce::Rectangle<int>());
 
     click(outsideMenu);
-    EXPECT_EQ(beneath.presses, 1);
+    EXPECT_NE(bandOn.getIndex(), bandOnBefore);
 }
 
 TEST_F(PopupCloseClickAbsorberTest, AChoiceLetsItStepAsideAtOnce)
@@ -81,6 +91,36 @@ TEST_F(PopupCloseClickAbsorberTest, ADeletedTargetLeavesItSwallowingTheClosingCl
     pump();
     EXPECT_EQ(events, (juce::StringArray{"afterClose"}));
     EXPECT_EQ(beneath.presses + beneath.releases, 0);
+}
+
+TEST_F(PopupCloseClickAbsorberTest, ASubMenuWindowOpeningAndHidingLeavesTheMenuOpen)
+{
+    {
+        CallbackPopupMenu menu(provider, lookAndFeel());
+        juce::PopupMenu more;
+        more.addItem(20, "Inner");
+        menu.addSubMenu("More", more);
+        menu.showMenuAsync(
+            atTarget(), [this] { events.add("menuClosed"); }, [this] { events.add("afterClose"); });
+    }
+    auto* window = menuWindow();
+    ASSERT_NE(window, nullptr);
+    window->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    window->keyPressed(juce::KeyPress(juce::KeyPress::rightKey));
+    juce::Component* subMenu = nullptr;
+    lookAndFeel().getMenuWindows().forEach([&](juce::Component& w)
+                                           { subMenu = &w != window ? &w : subMenu; });
+    ASSERT_NE(subMenu, nullptr);
+    subMenu->keyPressed(juce::KeyPress(juce::KeyPress::leftKey));
+    ASSERT_TRUE(pumpUntil([&] { return lookAndFeel().getMenuWindows().getVisibleWindows().size() == 1; }));
+    pump();
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(absorber->isVisible());
+    EXPECT_TRUE(absorber->isMenuOpen());
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    ASSERT_TRUE(pumpUntil([&] { return events.contains("afterClose"); }));
+    EXPECT_EQ(events, (juce::StringArray{"menuClosed", "afterClose"}));
 }
 
 struct TippedComponent : juce::Component, Control

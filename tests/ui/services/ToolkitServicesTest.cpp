@@ -11,11 +11,22 @@ TEST(ToolkitServices, TheUiDomainOpensAndClosesAlike)
     UiDomainInstance ui;
     auto& services = ui.services();
     auto const messageNames = services.getRegisteredNames(ServiceDomain::message);
-    juce::StringArray const expected{
-        "PluginStateBase",      "DirectEventFactory", "EventFactory",    "AbstractEventDispatcher",
-        "StateModelTreeTargetProvider", "Notifications", "BufferedImageHandler", "OpenGlHandler",
-        "UiModifierState",      "StateControls",      "MainMenuBuilder", "HxLookAndFeel",
-        "HxMouse",              "UiCache",            "TimerSlaves",     "StylesCache"};
+    juce::StringArray const expected{"PluginStateBase",
+                                     "DirectEventFactory",
+                                     "EventFactory",
+                                     "AbstractEventDispatcher",
+                                     "StateModelTreeTargetProvider",
+                                     "Notifications",
+                                     "BufferedImageHandler",
+                                     "OpenGlHandler",
+                                     "UiModifierState",
+                                     "StateControls",
+                                     "MainMenuBuilder",
+                                     "HxLookAndFeel",
+                                     "HxMouse",
+                                     "UiCache",
+                                     "TimerSlaves",
+                                     "StylesCache"};
     for (int opening = 0; opening < 2; ++opening)
     {
         if (opening > 0)

@@ -99,9 +99,13 @@ protected:
             juce::dispatchNextMessageOnSystemQueue(true);
     }
 
-    // A mouse event at a point of the editor, through its peer.
+    // A mouse event at a point of the editor, through its peer. The real pointer goes there first: JUCE asks
+    // it whether the mouse is over a component.
     void mouse(juce::Point<int> position, bool buttonDown)
     {
+        const auto onScreen = editor.localPointToGlobal(position);
+        juce::Desktop::setMousePosition(onScreen);
+        pumpUntil([&] { return juce::Desktop::getMousePosition() == onScreen; });
         const auto modifiers =
             buttonDown ? juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys();
         juce::ModifierKeys::currentModifiers = modifiers;
