@@ -48,8 +48,11 @@ void WavePredefinedSelection::setOn(bool shouldBeOn)
 
 void WavePredefinedSelection::showPlaceOfWave()
 {
-    if (geometry)
-        setValue(geometry->valueOf(wave.getPoints()));
+    if (!geometry)
+        return;
+    // Only shows the place: the wave is already where the value puts it.
+    juce::ScopedValueSetter<bool> showing(showingPlace, true);
+    setValue(geometry->valueOf(wave.getPoints()));
 }
 
 bool WavePredefinedSelection::hitTest(int x, int)
@@ -112,7 +115,7 @@ void WavePredefinedSelection::movementStarted()
 
 void WavePredefinedSelection::valueChanged()
 {
-    if (!geometry)
+    if (!geometry || showingPlace)
         return;
     geometry->moveBand(wave, preset, getValue());
     repaint();

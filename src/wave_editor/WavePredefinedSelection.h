@@ -48,6 +48,7 @@ private:
     IndexedWaveStateModel const& preset;
     std::optional<PredefinedSelectionGeometry> geometry;
     bool on = false;
+    bool showingPlace = false;
     int pressX = 0;
     int grabOffset = 0;
 };

@@ -1,0 +1,109 @@
+#include "editor/AudioEditor.h"
+
+#include "document/PluginState.h"
+#include "editor/EditorInstance.h"
+#include "editor/MainScreen.h"
+#include "state/WaveTestSupport.h"
+#include "ui/controls/ClickControl.h"
+#include "ui/controls/MouseGestures.h"
+#include "wave_editor/WaveControl.h"
+#include "wave_editor/WavePhaseSlider.h"
+#include "wave_editor/WavePredefinedSelection.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using SpeedType = OscControllerBeatRetriggeredSpeedType;
+
+class AudioEditorTest : public ::testing::Test
+{
+protected:
+    AudioEditorTest() : editor(dynamic_cast<AudioEditor&>(instance.openAndStart())) {}
+
+    PluginState& document() const { return instance.instance.uiDocument(); }
+
+    template <class T>
+    int childrenOf() const
+    {
+        int count = 0;
+        for (auto* child : editor.mainScreen->getChildren())
+            count += dynamic_cast<T*>(child) != nullptr ? 1 : 0;
+        return count;
+    }
+
+    MouseGestures mouse;
+    EditorInstance instance;
+    AudioEditor& editor;
+};
+} // namespace
+
+TEST_F(AudioEditorTest, EachCallLeavesOneWaveClusterOverTheWaveArea)
+{
+    editor.setLfoWave(Defs::WaveId::Wave5);
+    editor.setLfoWave(Defs::WaveId::Wave5);
+
+    EXPECT_EQ(childrenOf<WaveControl>(), 1);
+    EXPECT_EQ(childrenOf<WavePredefinedSelection>(), 1);
+    EXPECT_EQ(childrenOf<WavePhaseSlider>(), 1);
+    EXPECT_EQ(editor.currentWave, Defs::WaveId::Wave5);
+    EXPECT_EQ(editor.waveControl->getBounds(), juce::Rectangle<int>(216, 33, 381, 179));
+    EXPECT_FALSE(editor.waveControl->isEnabled());
+    EXPECT_FALSE(editor.waveControl->getGrid().isVisible());
+    EXPECT_TRUE(editor.predefinedSelection->fitsWave());
+    EXPECT_EQ(editor.resetButton->getPosition(), juce::Point<int>(564, 184));
+
+    // Bottom to top: display, hover area, selection, slider, then the reset button.
+    auto const& children = editor.mainScreen->getChildren();
+    EXPECT_LT(children.indexOf(editor.waveControl), children.indexOf(editor.waveHoverArea));
+    EXPECT_LT(children.indexOf(editor.waveHoverArea), children.indexOf(editor.predefinedSelection));
+    EXPECT_LT(children.indexOf(editor.predefinedSelection), children.indexOf(editor.phaseSlider));
+    EXPECT_LT(children.indexOf(editor.phaseSlider), children.indexOf(editor.resetButton));
+}
+
+TEST_F(AudioEditorTest, TheResetButtonShowsWhileTheWaveDiffersAndRestoresThePreset)
+{
+    editor.setLfoWave(Defs::WaveId::Wave3);
+    auto& wave = document().waves[Defs::WaveId::Wave3];
+    auto const preset = valuesOf(wave.getPoints());
+    EXPECT_FALSE(editor.resetButton->isVisible());
+
+    auto const defaultValue = editor.predefinedSelection->getValue();
+    editor.predefinedSelection->applyValue(1.0f);
+    EXPECT_TRUE(editor.resetButton->isVisible());
+
+    MouseGestures::click(*editor.resetButton);
+    EXPECT_EQ(valuesOf(wave.getPoints()), preset);
+    EXPECT_FALSE(editor.resetButton->isVisible());
+    EXPECT_FLOAT_EQ(editor.predefinedSelection->getValue(), defaultValue);
+}
+
+TEST_F(AudioEditorTest, ThePhaseSliderShowsInTheOneShotSpeedTypes)
+{
+    editor.setLfoWave(Defs::WaveId::Wave1);
+    for (auto type : {SpeedType::HostSync, SpeedType::MidiLoop, SpeedType::MidiOneShot, SpeedType::AudioLoop,
+                      SpeedType::AudioOneShot})
+    {
+        document().speedType.getModifier().setValue(type, StateUpdateContext{});
+        EXPECT_EQ(editor.phaseSlider->isVisible(),
+                  type == SpeedType::MidiOneShot || type == SpeedType::AudioOneShot)
+            << static_cast<int>(type);
+    }
+}
+
+TEST_F(AudioEditorTest, HoveringTheWaveAreaOrTheResetButtonShowsTheBand)
+{
+    editor.setLfoWave(Defs::WaveId::Wave1);
+    EXPECT_FALSE(editor.predefinedSelection->isOn());
+
+    for (auto* source : {static_cast<ControlElement*>(editor.waveHoverArea),
+                         static_cast<ControlElement*>(editor.resetButton)})
+    {
+        source->onMouseStateChange(MouseState::over);
+        EXPECT_TRUE(editor.predefinedSelection->isOn());
+        EXPECT_EQ(editor.predefinedSelection->getControlState(), ControlState::ON);
+        source->onMouseStateChange(MouseState::normal);
+        EXPECT_FALSE(editor.predefinedSelection->isOn());
+    }
+    EXPECT_FALSE(document().bandOn.getValue());
+}
