@@ -54,7 +54,12 @@ AudioEditor::AudioEditor(AudioProcessorBase& processorToEdit)
 {
     setZoom(readStoredZoom());
     // The product's controls and their state listeners join the deferred body as they are built.
-    init([this] { createUi(); });
+    init(
+        [this]
+        {
+            createUi();
+            registerStateListeners();
+        });
 }
 
 AudioEditor::~AudioEditor() = default;
@@ -71,6 +76,38 @@ void AudioEditor::createUi()
     mainScreen->setImage(EmbeddedResources::background_svg, true);
     mainScreen->addFxpMenuEntriesToPresetMenuSection();
     setLfoWave(dynamic_cast<PluginState&>(document).usedWave.getValue());
+}
+
+void AudioEditor::registerStateListeners()
+{
+    auto& state = dynamic_cast<PluginState&>(document);
+    auto const replaced = [](StateUpdateContext const& context)
+    { return context.getReason() == StateUpdateContext::forced; };
+    stateListeners.push_back(
+        std::make_unique<StateFunctionListener>(state.usedWave,
+                                                [this, &state, replaced](StateUpdateContext const& context)
+                                                {
+                                                    if (!replaced(context))
+                                                        setLfoWave(state.usedWave.getValue());
+                                                }));
+    if (!replaced(state.usedWave.getDefaultContext()))
+        setLfoWave(state.usedWave.getValue());
+    stateListeners.push_back(
+        std::make_unique<StateFunctionListener>(state,
+                                                [this, &state, replaced](StateUpdateContext const& context)
+                                                {
+                                                    if (replaced(context))
+                                                        setLfoWave(state.usedWave.getValue());
+                                                }));
+    // A loaded document keeps the solo it was saved with; a switch of the band by the user or the host
+    // ends it.
+    stateListeners.push_back(std::make_unique<StateFunctionListener>(
+        state.bandOn,
+        [&state, replaced](StateUpdateContext const& context)
+        {
+            if (!replaced(context))
+                state.bandSolo.getModifier().setValue(false, StateUpdateContext{});
+        }));
 }
 
 void AudioEditor::setLfoWave(Defs::WaveId id)

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <memory>
+#include <vector>
 
 class ClickControl;
 class MainScreen;
@@ -29,6 +30,10 @@ public:
     // Builds what the user sees: the main screen on the background and the editor's menu sections.
     void createUi();
 
+    // Keeps the editor in step with the document: the wave cluster follows the wave in use and loaded
+    // documents, and switching the band on or off ends solo.
+    void registerStateListeners();
+
     // Builds, for one wave, the wave display and the controls laid over it, replacing those of the
     // previous call: the predefined selection, the one-shot end slider and the reset button.
     void setLfoWave(Defs::WaveId id);
@@ -47,6 +52,7 @@ public:
     ClickControl* resetButton = nullptr;
     std::unique_ptr<StateListener> phaseSliderVisibilityListener;
     std::unique_ptr<StateListener> resetVisibilityListener;
+    std::vector<std::unique_ptr<StateListener>> stateListeners;
 
 private:
     ServiceProvider& services() const;

@@ -107,3 +107,41 @@ TEST_F(AudioEditorTest, HoveringTheWaveAreaOrTheResetButtonShowsTheBand)
     }
     EXPECT_FALSE(document().bandOn.getValue());
 }
+
+TEST_F(AudioEditorTest, TheClusterFollowsTheWaveInUseAndLoadedDocuments)
+{
+    document().usedWave.getModifier().setValue(Defs::WaveId::Wave8, StateUpdateContext{});
+    EXPECT_EQ(editor.currentWave, Defs::WaveId::Wave8);
+    EXPECT_EQ(childrenOf<WaveControl>(), 1);
+
+    ProductInstance saved;
+    saved.uiDocument().usedWave.getModifier().setValue(Defs::WaveId::Wave12, StateUpdateContext{});
+    juce::MemoryBlock chunk;
+    saved.processor->getStateInformation(chunk);
+    instance.instance.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+
+    EXPECT_EQ(editor.currentWave, Defs::WaveId::Wave12);
+    EXPECT_EQ(childrenOf<WaveControl>(), 1);
+    EXPECT_EQ(childrenOf<WavePredefinedSelection>(), 1);
+}
+
+TEST_F(AudioEditorTest, SwitchingTheBandEndsSoloButALoadedDocumentKeepsIt)
+{
+    auto& state = document();
+    for (bool on : {true, false, true})
+    {
+        state.bandSolo.getModifier().setValue(true, StateUpdateContext{});
+        state.bandOn.getModifier().setValue(on, StateUpdateContext{});
+        EXPECT_FALSE(state.bandSolo.getValue()) << on;
+    }
+
+    ProductInstance saved;
+    saved.uiDocument().bandOn.getModifier().setValue(false, StateUpdateContext{});
+    saved.uiDocument().bandSolo.getModifier().setValue(true, StateUpdateContext{});
+    juce::MemoryBlock chunk;
+    saved.processor->getStateInformation(chunk);
+    instance.instance.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+
+    EXPECT_FALSE(state.bandOn.getValue());
+    EXPECT_TRUE(state.bandSolo.getValue());
+}
