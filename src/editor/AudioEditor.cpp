@@ -42,6 +42,40 @@ bool differsFromPreset(WaveStateModel const& wave, WaveStateModel const& preset)
     return false;
 }
 
+using SpeedType = OscControllerBeatRetriggeredSpeedType;
+
+RetriggeredMode modeOf(SpeedType type)
+{
+    switch (type)
+    {
+    case SpeedType::MidiLoop:
+    case SpeedType::MidiOneShot:
+        return RetriggeredMode::MIDI;
+    case SpeedType::AudioLoop:
+    case SpeedType::AudioOneShot:
+        return RetriggeredMode::AUDIO;
+    case SpeedType::HostSync:
+        break;
+    }
+    return RetriggeredMode::SYNC;
+}
+
+// Leaving sync starts in the one-shot type of the source; between the sources looping stays as it was.
+SpeedType speedTypeFor(RetriggeredMode mode, SpeedType current, bool looping)
+{
+    bool const loops = current != SpeedType::HostSync && looping;
+    switch (mode)
+    {
+    case RetriggeredMode::MIDI:
+        return loops ? SpeedType::MidiLoop : SpeedType::MidiOneShot;
+    case RetriggeredMode::AUDIO:
+        return loops ? SpeedType::AudioLoop : SpeedType::AudioOneShot;
+    case RetriggeredMode::SYNC:
+        break;
+    }
+    return SpeedType::HostSync;
+}
+
 bool showsPhaseSlider(OscControllerBeatRetriggeredSpeedType type)
 {
     return type == OscControllerBeatRetriggeredSpeedType::MidiOneShot ||
@@ -99,6 +133,20 @@ void AudioEditor::registerStateListeners()
                                                     if (replaced(context))
                                                         setLfoWave(state.usedWave.getValue());
                                                 }));
+    stateListeners.push_back(std::make_unique<StateFunctionListener>(
+        state.speedType, [this](StateUpdateContext const&) { syncRetriggeredMode(); }));
+    syncRetriggeredMode();
+    stateListeners.push_back(std::make_unique<StateFunctionListener>(
+        retriggeredMode,
+        [this, &state](StateUpdateContext const& context)
+        {
+            if (context.hasFlag(syncedModeFlag))
+                return;
+            auto const current = state.speedType.getValue();
+            state.speedType.getModifier().setValue(
+                speedTypeFor(retriggeredMode.getValue(), current, loopState.getValue()),
+                StateUpdateContext{});
+        }));
     // A loaded document keeps the solo it was saved with; a switch of the band by the user or the host
     // ends it.
     stateListeners.push_back(std::make_unique<StateFunctionListener>(
@@ -108,6 +156,40 @@ void AudioEditor::registerStateListeners()
             if (!replaced(context))
                 state.bandSolo.getModifier().setValue(false, StateUpdateContext{});
         }));
+}
+
+void AudioEditor::syncRetriggeredMode()
+{
+    auto const type = dynamic_cast<PluginState&>(document).speedType.getValue();
+    StateUpdateContext synced{syncedModeFlag};
+    retriggeredMode.getModifier().setValue(modeOf(type), synced);
+    loopState.getModifier().setValue(type == SpeedType::MidiLoop || type == SpeedType::AudioLoop,
+                                     StateUpdateContext{});
+}
+
+void AudioEditor::toggleOneShot()
+{
+    auto& speedType = dynamic_cast<PluginState&>(document).speedType;
+    auto const toggled = [](SpeedType type)
+    {
+        switch (type)
+        {
+        case SpeedType::MidiLoop:
+            return SpeedType::MidiOneShot;
+        case SpeedType::MidiOneShot:
+            return SpeedType::MidiLoop;
+        case SpeedType::AudioLoop:
+            return SpeedType::AudioOneShot;
+        case SpeedType::AudioOneShot:
+            return SpeedType::AudioLoop;
+        case SpeedType::HostSync:
+            break;
+        }
+        return SpeedType::HostSync;
+    };
+    auto const type = speedType.getValue();
+    if (type != SpeedType::HostSync)
+        speedType.getModifier().setValue(toggled(type), StateUpdateContext{});
 }
 
 void AudioEditor::setLfoWave(Defs::WaveId id)

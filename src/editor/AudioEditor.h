@@ -2,6 +2,9 @@
 
 #include "document/Defs.h"
 #include "editor/AudioEditorBase.h"
+#include "editor/RetriggeredMode.h"
+#include "state/BoolState.h"
+#include "state/EnumState.h"
 #include "state/StateListener.h"
 #include "ui/controls/MouseState.h"
 
@@ -21,6 +24,11 @@ class WavePredefinedSelection;
 class AudioEditor : public AudioEditorBase
 {
 public:
+    using RetriggeredMode = ::RetriggeredMode;
+
+    // Set on the changes syncRetriggeredMode makes to the retrigger mode, so they are not taken for choices.
+    static constexpr std::uint32_t syncedModeFlag = 0x10000;
+
     // The UI domain must be filled.
     explicit AudioEditor(AudioProcessorBase& processor);
     ~AudioEditor() override;
@@ -31,8 +39,14 @@ public:
     void createUi();
 
     // Keeps the editor in step with the document: the wave cluster follows the wave in use and loaded
-    // documents, and switching the band on or off ends solo.
+    // documents, the retrigger mode and loop flag follow the speed type and a chosen mode sets it, and
+    // switching the band on or off ends solo.
     void registerStateListeners();
+
+    // Derives the retrigger mode and the loop flag from the document's speed type.
+    void syncRetriggeredMode();
+    // The one-shot toggle's click, after it flipped the loop flag: switches between looping and one-shot.
+    void toggleOneShot();
 
     // Builds, for one wave, the wave display and the controls laid over it, replacing those of the
     // previous call: the predefined selection, the one-shot end slider and the reset button.
@@ -53,6 +67,10 @@ public:
     std::unique_ptr<StateListener> phaseSliderVisibilityListener;
     std::unique_ptr<StateListener> resetVisibilityListener;
     std::vector<std::unique_ptr<StateListener>> stateListeners;
+    // The retrigger selector's value; editor-local, not part of the document.
+    EnumState<RetriggeredMode> retriggeredMode{RetriggeredMode::AUDIO};
+    // True while the retriggered wave loops (speed types 1 and 3): the one-shot toggle's value.
+    BoolState loopState{false};
 
 private:
     ServiceProvider& services() const;

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace
 {
 using SpeedType = OscControllerBeatRetriggeredSpeedType;
@@ -144,4 +147,67 @@ TEST_F(AudioEditorTest, SwitchingTheBandEndsSoloButALoadedDocumentKeepsIt)
 
     EXPECT_FALSE(state.bandOn.getValue());
     EXPECT_TRUE(state.bandSolo.getValue());
+}
+
+TEST_F(AudioEditorTest, TheRetriggerModeAndTheLoopFlagFollowTheSpeedTypeBothWays)
+{
+    using Mode = AudioEditor::RetriggeredMode;
+    auto& speedType = document().speedType;
+    WaveChangeCounter writes;
+    speedType.addListener(&writes);
+    auto const choose = [this](Mode mode)
+    { editor.retriggeredMode.getModifier().setValue(mode, StateUpdateContext{}); };
+
+    speedType.getModifier().setValue(SpeedType::AudioLoop, StateUpdateContext{});
+    EXPECT_EQ(editor.retriggeredMode.getValue(), Mode::AUDIO);
+    EXPECT_TRUE(editor.loopState.getValue());
+
+    speedType.getModifier().setValue(SpeedType::HostSync, StateUpdateContext{});
+    EXPECT_EQ(editor.retriggeredMode.getValue(), Mode::SYNC);
+
+    struct Step
+    {
+        char const* name;
+        std::function<void()> act;
+        SpeedType speedType;
+        bool looping;
+    };
+    for (auto const& step :
+         std::vector<Step>{
+             {"MIDI from SYNC starts one-shot", [&] { choose(Mode::MIDI); }, SpeedType::MidiOneShot, false},
+             {"the toggle loops",
+              [&]
+              {
+                  editor.loopState.getModifier().setValue(true, StateUpdateContext{});
+                  editor.toggleOneShot();
+              },
+              SpeedType::MidiLoop, true},
+             {"AUDIO keeps looping", [&] { choose(Mode::AUDIO); }, SpeedType::AudioLoop, true},
+             {"the toggle goes one-shot",
+              [&]
+              {
+                  editor.loopState.getModifier().setValue(false, StateUpdateContext{});
+                  editor.toggleOneShot();
+              },
+              SpeedType::AudioOneShot, false},
+             {"SYNC", [&] { choose(Mode::SYNC); }, SpeedType::HostSync, false},
+             {"the toggle does nothing in SYNC", [&] { editor.toggleOneShot(); }, SpeedType::HostSync, false},
+         })
+    {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(speedType.getValue(), step.speedType);
+        EXPECT_EQ(editor.loopState.getValue(), step.looping);
+    }
+
+    int const before = writes.changes;
+    choose(Mode::SYNC);
+    EXPECT_EQ(writes.changes, before) << "the mode already chosen writes nothing";
+
+    StateUpdateContext host;
+    host.setReason(StateUpdateContext::hostParameter);
+    speedType.getModifier().setValue(SpeedType::AudioOneShot, host);
+    EXPECT_EQ(editor.retriggeredMode.getValue(), Mode::AUDIO);
+    EXPECT_FALSE(editor.loopState.getValue());
+    EXPECT_EQ(writes.changes, before + 1) << "a host change is not written back";
 }
