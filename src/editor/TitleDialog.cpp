@@ -1,6 +1,7 @@
 #include "editor/TitleDialog.h"
 
 #include "ui/base/Bounds.h"
+#include "ui/base/HxComponent.h"
 #include "ui/controls/RegionClickControl.h"
 #include "ui/controls/RegionText.h"
 #include "ui/elements/Box.h"
@@ -84,14 +85,14 @@ void TitleDialog::setTextWidth(RegionClickControl& text, int textWidth)
         text.setSize(size->x, size->y);
 }
 
-RegionClickControl& TitleDialog::createRegionText(juce::String const& text, juce::Component* parent)
+RegionClickControl& TitleDialog::createRegionText(juce::String const& text, HxComponent* parent)
 {
     return RegionText::create(
         *services, text, parent != nullptr ? *parent : *content, messageTexts,
         [this](juce::String const& address) { openAddress(address); }, RegionText::Size::large);
 }
 
-RegionClickControl& TitleDialog::createRegionText2(juce::String const& text, juce::Component* parent)
+RegionClickControl& TitleDialog::createRegionText2(juce::String const& text, HxComponent* parent)
 {
     return RegionText::create(
         *services, text, parent != nullptr ? *parent : *content, hintTexts,

@@ -46,10 +46,15 @@ private:
         auto& window = peer.getComponent();
         auto const inPeer = relativeTo != nullptr ? window.getLocalPoint(relativeTo, position) : position;
         auto const onScreen = window.localPointToGlobal(inPeer);
-        juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(onScreen.toFloat());
-        // JUCE's modal and hover tests read the display's pointer: it must be there before the event.
-        for (int turn = 0; turn < 200 && juce::Desktop::getMousePosition() != onScreen; ++turn)
-            pumpMessages(1);
+        if (juce::Desktop::getMousePosition() != onScreen)
+        {
+            juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(onScreen.toFloat());
+            // JUCE's modal and hover tests read the display's pointer: it must be there before the event,
+            // and the display's own events for the move (without a button) must not come after it.
+            for (int turn = 0; turn < 200 && juce::Desktop::getMousePosition() != onScreen; ++turn)
+                pumpMessages(1);
+            pumpMessages(20);
+        }
         peer.handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, inPeer.toFloat(), mods,
                               juce::MouseInputSource::defaultPressure, 0.0f, juce::Time::currentTimeMillis());
     }
@@ -138,13 +143,15 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
         pumpMessages(300);
         auto* peer = gallery.getPeer();
         ASSERT_NE(peer, nullptr);
-        // JUCE closes a menu at once while no window of the program has the focus.
-        for (int attempt = 0; attempt < 100 && !(juce::Process::isForegroundProcess() && peer->isFocused());
-             ++attempt)
+        // JUCE closes a menu at once while no window of the program has the focus; the window manager may
+        // still be handing it around after the last test's window went, so it must stay a moment.
+        auto const focused = [&] { return juce::Process::isForegroundProcess() && peer->isFocused(); };
+        for (int attempt = 0; attempt < 20 && !focused(); ++attempt)
         {
             peer->grabFocus();
-            pumpMessages(10);
+            pumpMessages(150);
         }
+        ASSERT_TRUE(focused());
         Pointer pointer(*peer);
         auto& band = *gallery.getBandSwitch();
         auto& menuButton = gallery.getMenuSection().getMenuButton();
@@ -160,7 +167,9 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
         ui.instance.tick();
 
         pointer.moveTo(band);
+        ASSERT_EQ(lookAndFeel.getMenuWindows().getNumWindows(), 1);
         pointer.press(band);
+        EXPECT_TRUE(services.getService<PopupCloseClickAbsorber>(ServiceDomain::ui).isClickArmed());
         pumpMessages(50);
         EXPECT_EQ(lookAndFeel.getMenuWindows().getNumWindows(), 0);
         events.add("release");

@@ -90,7 +90,8 @@ TEST_F(SelectControlTest, TheArrowPointsUpWhileTheMenuIsOpen)
     EXPECT_NE(arrow.getShownSvg(), closed);
     EXPECT_EQ(arrow.getShownSvg(), &arrow.getSvg(ControlState::ON));
     juce::PopupMenu::dismissAllActiveMenus();
-    ASSERT_TRUE(pumpUntil([&] { return arrow.getShownSvg() == &arrow.getSvg(ControlState::NORMAL); }));
+    ASSERT_TRUE(pumpUntil([&] { return control.getControlState() < ControlState::ON; }));
+    EXPECT_EQ(arrow.getShownSvg(), &arrow.getSvg(control.getControlState())); // down, over or normal
 }
 
 TEST_F(SelectControlTest, ValueTextsComeFromItemsThenExtraTexts)

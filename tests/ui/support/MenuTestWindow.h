@@ -47,15 +47,7 @@ protected:
         editor.addToDesktop(0);
         editor.setVisible(true);
         // JUCE dismisses a menu at once while none of the program's windows has the focus.
-        ASSERT_TRUE(pumpUntil(
-            [&]
-            {
-                if (juce::Process::isForegroundProcess() && editor.getPeer()->isFocused())
-                    return true;
-                editor.getPeer()->grabFocus();
-                juce::Thread::sleep(5);
-                return false;
-            }));
+        ASSERT_TRUE(takeFocus());
     }
 
     void TearDown() override
@@ -78,10 +70,25 @@ protected:
         return first;
     }
 
-    // Runs the message loop until `done` holds or two seconds passed.
-    static bool pumpUntil(const std::function<bool()>& done)
+    // Asks for the focus until the window keeps it for a moment: the window manager may still be handing
+    // it around after another test's window went.
+    bool takeFocus()
     {
-        const auto end = juce::Time::getMillisecondCounter() + 2000;
+        const auto focused = [&]
+        { return juce::Process::isForegroundProcess() && editor.getPeer()->isFocused(); };
+        for (int attempt = 0; attempt < 20; ++attempt)
+        {
+            editor.getPeer()->grabFocus();
+            if (pumpUntil(focused, 100) && !pumpUntil([&] { return !focused(); }, 150))
+                return true;
+        }
+        return false;
+    }
+
+    // Runs the message loop until `done` holds or the time passed.
+    static bool pumpUntil(const std::function<bool()>& done, juce::uint32 milliseconds = 2000)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + milliseconds;
         while (!done())
         {
             if (juce::Time::getMillisecondCounter() > end)
@@ -104,8 +111,13 @@ protected:
     void mouse(juce::Point<int> position, bool buttonDown)
     {
         const auto onScreen = editor.localPointToGlobal(position);
-        juce::Desktop::setMousePosition(onScreen);
-        pumpUntil([&] { return juce::Desktop::getMousePosition() == onScreen; });
+        if (juce::Desktop::getMousePosition() != onScreen)
+        {
+            juce::Desktop::setMousePosition(onScreen);
+            pumpUntil([&] { return juce::Desktop::getMousePosition() == onScreen; });
+            // The display's own events for the move (without a button) must not come after ours.
+            pumpUntil([] { return false; }, 20);
+        }
         const auto modifiers =
             buttonDown ? juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys();
         juce::ModifierKeys::currentModifiers = modifiers;
