@@ -1,4 +1,5 @@
 #include "audio/AudioProcessor.h"
+#include "editor/AudioEditor.h"
 #include "editor/AudioEditorBase.h"
 #include "editor/ProductStyles.h"
 #include "services/MemoryPreferenceStore.h"
@@ -46,6 +47,32 @@ void BM_OpenEditor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenEditor)->Unit(benchmark::kMillisecond);
+
+// Choosing another wave in the open editor: its wave cluster torn down and built anew.
+void BM_SetLfoWave(benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI const juce;
+    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
+    PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+    AudioProcessor processor;
+    auto& preferences = processor.getServiceProvider()->getService<Preferences>(ServiceDomain::shared);
+    preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));
+    preferences.write(PreferenceKeys::LastUpdateCheckWorked, "Y");
+    std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
+    while (juce::dispatchNextMessageOnSystemQueue(true))
+    {
+    }
+    auto* opened = dynamic_cast<AudioEditor*>(editor.get());
+    if (opened == nullptr || !opened->isReady())
+    {
+        state.SkipWithError("The editor did not start");
+        return;
+    }
+    int wave = 0;
+    for (auto _ : state)
+        opened->setLfoWave(static_cast<Defs::WaveId>(wave++ % 16));
+}
+BENCHMARK(BM_SetLfoWave)->Unit(benchmark::kMillisecond);
 
 // An element of the product asking for a style the open editor's cache already holds.
 void BM_ResolveCachedProductStyle(benchmark::State& state)

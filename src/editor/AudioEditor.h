@@ -1,13 +1,34 @@
 #pragma once
 
+#include "document/Defs.h"
 #include "editor/AudioEditorBase.h"
+#include "editor/RetriggeredMode.h"
+#include "state/BoolState.h"
+#include "state/EnumState.h"
+#include "state/StateListener.h"
+#include "ui/controls/MouseState.h"
 
+#include <functional>
+
+#include <memory>
+#include <vector>
+
+class ClickControl;
 class MainScreen;
+class ReactiveControl;
+class WaveControl;
+class WavePhaseSlider;
+class WavePredefinedSelection;
 
 // The product's plugin window; its size at 100 % is the product identity's editor size (604 x 308).
 class AudioEditor : public AudioEditorBase
 {
 public:
+    using RetriggeredMode = ::RetriggeredMode;
+
+    // Set on the changes syncRetriggeredMode makes to the retrigger mode, so they are not taken for choices.
+    static constexpr std::uint32_t syncedModeFlag = 0x10000;
+
     // The UI domain must be filled.
     explicit AudioEditor(AudioProcessorBase& processor);
     ~AudioEditor() override;
@@ -17,6 +38,46 @@ public:
     // Builds what the user sees: the main screen on the background and the editor's menu sections.
     void createUi();
 
+    // Keeps the editor in step with the document: the wave cluster follows the wave in use and loaded
+    // documents, the retrigger mode and loop flag follow the speed type and a chosen mode sets it, and
+    // switching the band on or off ends solo.
+    void registerStateListeners();
+
+    // Derives the retrigger mode and the loop flag from the document's speed type.
+    void syncRetriggeredMode();
+    // The one-shot toggle's click, after it flipped the loop flag: switches between looping and one-shot.
+    void toggleOneShot();
+
+    // Builds, for one wave, the wave display and the controls laid over it, replacing those of the
+    // previous call: the predefined selection, the one-shot end slider and the reset button.
+    void setLfoWave(Defs::WaveId id);
+
     // The first child; owned by the editor's component tree.
     MainScreen* mainScreen = nullptr;
+
+    // Where the wave is shown, in unscaled editor pixels.
+    juce::Rectangle<int> const waveArea{216, 33, 381, 179};
+    Defs::WaveId currentWave = Defs::WaveId::Wave1;
+    // The wave cluster: children of the main screen, deleted by it when the editor closes.
+    WaveControl* waveControl = nullptr;
+    ReactiveControl* waveHoverArea = nullptr;
+    WavePredefinedSelection* predefinedSelection = nullptr;
+    WavePhaseSlider* phaseSlider = nullptr;
+    ClickControl* resetButton = nullptr;
+    std::unique_ptr<StateListener> phaseSliderVisibilityListener;
+    std::unique_ptr<StateListener> resetVisibilityListener;
+    std::vector<std::unique_ptr<StateListener>> stateListeners;
+    // The retrigger selector's value; editor-local, not part of the document.
+    EnumState<RetriggeredMode> retriggeredMode{RetriggeredMode::AUDIO};
+    // True while the retriggered wave loops (speed types 1 and 3): the one-shot toggle's value.
+    BoolState loopState{false};
+
+private:
+    ServiceProvider& services() const;
+    void replaceWaveControl(Defs::WaveId id);
+    void replacePredefinedSelection(Defs::WaveId id);
+    void replacePhaseSlider(Defs::WaveId id);
+    void replaceResetButton(Defs::WaveId id);
+    // The hover area and the reset button show the predefined selection while the pointer is over them.
+    std::function<void(MouseState)> hoverForwarding();
 };

@@ -394,3 +394,75 @@ AttributeList ProductStyles::textEditor(juce::Colour textColourToUse) const
             {E::CARET_VISIBLE, true},
             {E::SELECT_ALL_WHEN_FOCUSED, true}};
 }
+
+AttributeList ProductStyles::waveControl() const
+{
+    namespace W = A::WaveControl;
+    auto const handle = colour(0xB2FFFFFF);
+    auto const hovered = handle.withAlpha(0.4f);
+    return {{W::WAVE, handle},
+            {W::PEN_PATH, colour(0xFFDDDDDD)},
+            {W::PEN_BACKGROUND_LINE, colour(0x33FFFFFF)},
+            {W::PEN_BACKGROUND, colour(0x1AFFFFFF)},
+            {W::CROSSHAIRS, colour(0xFFA0A0A0)},
+            {W::CURVE_HANDLE_SELECTION, hovered},
+            {W::CURVE_HANDLE_SELECTION_BYPASS, hovered},
+            {W::CURVE_HANDLE_SELECTION_CLICKED, handle},
+            {W::CURVE_HANDLE_SELECTION_CLICKED_BYPASS, handle},
+            {W::CURVE_HANDLE_POINT_1, colour(0xFFE0E0E0)},
+            {W::CURVE_HANDLE_POINT_2, colour(0xF0FFFFFF)},
+            {W::CURVE_HANDLE_POINT_3, colour(0xF0FFFFFF)},
+            {W::CURVE_HANDLE_POINT_CONTOUR, colour(0x99000000)}};
+}
+
+AttributeList ProductStyles::waveCurve() const
+{
+    namespace C = A::WaveCurve;
+    auto const bypassed = accent.withMultipliedSaturation(0.2f).withMultipliedBrightness(0.8f);
+    return {{C::WAVE, accent},
+            {C::WAVE_BYPASSED, bypassed},
+            {C::WAVE_NO_PHASE, accent},
+            {C::WAVE_NO_PHASE_BYPASSED, bypassed}};
+}
+
+AttributeList ProductStyles::wavePredefinedSelection() const
+{
+    namespace P = A::WavePredefinedSelection;
+    return {{P::POSITIONER, colour(0x12FFE12E)},      {P::POSITIONER_OVER, colour(0x1AFFE12E)},
+            {P::POSITIONER_DOWN, colour(0x21FFE12E)}, {P::ZONE, colour(0x00FFFFFF)},
+            {P::ZONE_OVER, colour(0x00FFFFFF)},       {P::ZONE_DOWN, colour(0x0FFFFFFF)},
+            {P::BORDER, colour(0x4CFFFFFF)},          {P::BORDER_OVER, colour(0x80FFFFFF)},
+            {P::BORDER_DOWN, colour(0xB2FFFFFF)}};
+}
+
+AttributeList ProductStyles::wavePhaseSlider() const
+{
+    namespace S = A::WavePhaseSlider;
+    return {{S::MARKER, colour(0xFFBAB5BA)},
+            {S::MARKER_OVER, colour(0xFFD6D3D6)},
+            {S::MARKER_DOWN, colour(0xFFD6D3D6)},
+            {S::MARKER_BACK, colour(0xFF333333)},
+            {S::MARKER_BACK_OVER, colour(0xFF3A3A3A)},
+            {S::MARKER_BACK_DOWN, colour(0xFF3F3F3F)},
+            {S::MARKER_BACK_CORNERS, Corners{2.0f, true, false, false, true}},
+            {S::OVERLAY, colour(0x80000000)}};
+}
+
+AttributeList ProductStyles::buttonBack() const
+{
+    namespace B = A::BackgroundElement;
+    return {{B::NORMAL, colour(0xFF282828)},
+            {B::OVER, colour(0xFF303030)},
+            {B::DOWN, colour(0xFF303030)},
+            {B::ON, accent},
+            {B::CORNERS, allCorners(2.0f)}};
+}
+
+AttributeList ProductStyles::buttonIcon() const
+{
+    namespace S = A::SvgElement;
+    return {{S::NORMAL, colour(0xFF7E7E7E)},
+            {S::OVER, colour(0xFFBFBFBF)},
+            {S::DOWN, colour(0xFFFFFFFF)},
+            {S::ON, colour(0xFFFFFFFF)}};
+}

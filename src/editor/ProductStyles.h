@@ -65,6 +65,14 @@ public:
     AttributeList lightLabel() const override;
     AttributeList lightToggleLabel() const override;
 
+    // The wave display and the controls over it.
+    AttributeList waveControl() const;
+    AttributeList waveCurve() const;
+    AttributeList wavePredefinedSelection() const;
+    AttributeList wavePhaseSlider() const;
+    AttributeList buttonBack() const;
+    AttributeList buttonIcon() const;
+
 private:
     // The three text forms share their shape: a plain list and the kinds of "e" and "link" regions.
     AttributeList textStyle(int sizeIndex, juce::Colour colour) const;

@@ -253,3 +253,47 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()) + 160, 5), "#zip#");
     folder.getFile().deleteRecursively();
 }
+
+TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
+{
+    juce::Rectangle<int> const waveArea{216, 33, 381, 179};
+    juce::Colour const accent{0xFFFFE12E};
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        pointer.click(editor.onScreen({300, 290}));
+        HostedEditor::runFor(300);
+        auto const plain = editor.picture();
+        EXPECT_TRUE(ScreenCapture::savePng(plain, EditorScreenshot::fileFor(screenshots(), zoom, "wave-0")));
+        // The first wave's curve: at full gain on its right half, near the top of the drawing area.
+        bool curveShown = false;
+        for (int y = 38; y < 46; ++y)
+            curveShown |= plain.getPixelAt(500 * zoom / 100, y * zoom / 100) == accent;
+        EXPECT_TRUE(curveShown) << zoom;
+
+        // Over the wave area the band shows; its place is that of the wave's return.
+        pointer.moveTo(editor.onScreen({290, 120}));
+        HostedEditor::runFor(300);
+        auto const hovered = editor.picture();
+        EXPECT_TRUE(ScreenCapture::savePng(hovered, EditorScreenshot::fileFor(screenshots(), zoom, "band")));
+        EXPECT_GT(changedPixels(plain, hovered, scaled(waveArea, zoom)), 1000) << zoom;
+
+        juce::MemoryBlock before;
+        plugin->getStateInformation(before);
+        pointer.press();
+        for (int x = 292; x <= 330; x += 2)
+        {
+            pointer.moveTo(editor.onScreen({x, 120}));
+            HostedEditor::runFor(15);
+        }
+        pointer.release();
+        HostedEditor::runFor(300);
+        juce::MemoryBlock after;
+        plugin->getStateInformation(after);
+        EXPECT_NE(before, after) << "the dragged band changed the wave in the state chunk";
+        EXPECT_GT(changedPixels(hovered, editor.picture(), scaled(waveArea, zoom)), 100) << zoom;
+    }
+}
