@@ -177,8 +177,11 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
         pumpMessages(50);
         ui.instance.tick();
         EXPECT_FALSE(bandOn.getValue());
-        EXPECT_EQ(events, (juce::StringArray{"menuClosed", "release", "afterClose"}))
-            << events.joinIntoString("|");
+        // The closing press tells the owner at once; the absorber steps aside after it, at the release or
+        // when the window manager's crossing events for the closed menu arrive first.
+        EXPECT_EQ(events.indexOf("menuClosed"), 0) << events.joinIntoString("|");
+        EXPECT_GT(events.indexOf("afterClose"), 0) << events.joinIntoString("|");
+        EXPECT_EQ(events.size(), 3) << events.joinIntoString("|");
         EXPECT_EQ(tips, (juce::StringArray{"tip:1:Presets, scaling and help", "tip:1"}))
             << tips.joinIntoString("|");
 
