@@ -38,6 +38,10 @@ MoveControlBase::MoveControlBase(ServiceProvider& provider, ControlElement& cont
 
 MoveControlBase::~MoveControlBase()
 {
+    // Deleted with the button still held (the editor closed): the host must not keep the parameter touched.
+    if (gestureOpen)
+        if (auto* adapter = element.getValueAdapter())
+            adapter->endChangeGesture();
     onMoveEnd = {};
     onMoveStart = {};
     returnPositionHook = {};
@@ -73,12 +77,16 @@ void MoveControlBase::movementStarted()
     if (alive == nullptr)
         return;
     if (auto* adapter = element.getValueAdapter())
+    {
         adapter->beginChangeGesture();
+        gestureOpen = true;
+    }
 }
 
 void MoveControlBase::movementEnded()
 {
     juce::Component::SafePointer<ControlElement> alive(&element);
+    gestureOpen = false;
     if (auto* adapter = element.getValueAdapter())
         adapter->endChangeGesture();
     if (alive != nullptr && onMoveEnd)

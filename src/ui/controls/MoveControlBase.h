@@ -47,4 +47,5 @@ private:
 
     ControlElement& element;
     std::unique_ptr<StateListener> adapterListener;
+    bool gestureOpen = false;
 };

@@ -113,6 +113,24 @@ TEST_F(MoveControlTest, ADragWritesTheStateInOneHostGesture)
     EXPECT_NEAR(ui.instance.audioDocument().mix.getNormalised(), 0.5f + 20 * perPixel, 1e-6f);
 }
 
+// The host closes the editor while the button is still held: the host's gesture must not stay open, nor
+// the pointer hidden.
+TEST_F(MoveControlTest, AControlDeletedDuringADragEndsTheHostGestureAndShowsThePointer)
+{
+    MixHost host(*ui.instance.processor);
+    drag({20.0f, 30.0f}, 20);
+    ASSERT_FALSE(host.told.empty());
+    ASSERT_EQ(host.told.back(), "value");
+    ASSERT_TRUE(pointer.cursorHidden);
+
+    gestures.reset();
+    control.reset();
+
+    EXPECT_EQ(host.told.back(), "end");
+    EXPECT_EQ(std::count(host.told.begin(), host.told.end(), "end"), 1);
+    EXPECT_FALSE(pointer.cursorHidden);
+}
+
 TEST_F(MoveControlTest, AChangeMadeElsewhereMovesTheControlWithoutAGesture)
 {
     MixHost host(*ui.instance.processor);
