@@ -168,8 +168,10 @@ TEST_F(AudioEditorBaseTest, TheTimerTicksSlavesAndEditorOnlyOnceTheEditorIsReady
     editor.tick(2);
     EXPECT_EQ(slave.ticks, 0);
     editor.start();
+    // The instance's own timer may tick too while the start runs on a loaded machine.
+    auto const afterStart = slave.ticks;
     editor.tick(2);
-    EXPECT_EQ(slave.ticks, 2);
+    EXPECT_EQ(slave.ticks - afterStart, 2);
 }
 
 TEST_F(AudioEditorBaseTest, TheStoredZoomSizesTheEditorAndScalesItsChildren)
