@@ -281,16 +281,6 @@ public:
 private:
     ScopedUse use{*this};
 };
-
-// Runs the message loop (X events included) until the condition holds, for at most two seconds.
-bool pumpUntil(const std::function<bool()>& condition)
-{
-    const auto end = juce::Time::getMillisecondCounter() + 2000;
-    while (!condition() && juce::Time::getMillisecondCounter() < end)
-        if (!juce::dispatchNextMessageOnSystemQueue(true))
-            juce::Thread::sleep(5);
-    return condition();
-}
 } // namespace
 
 TEST(MoveControlOnTheDesktop, ADragThroughThePeerWarpsThePointerOntoTheMovedHandle)
