@@ -27,13 +27,8 @@ MoveControlBase::MoveControlBase(ServiceProvider& provider, ControlElement& cont
     if (auto* handler = element.getMouseStateHandler())
         handler->overWhileDragging = true;
     if (auto* adapter = element.getValueAdapter())
-        adapterListener =
-            adapter->createValueAdapterListener(true,
-                                                [this](ValueAdapter& changed, StateUpdateContext context)
-                                                {
-                                                    if (!isGestureNotification(context))
-                                                        setValue(changed.getNormalised());
-                                                });
+        adapterListener = adapter->createValueAdapterListener(
+            true, [this](ValueAdapter& changed, StateUpdateContext context) { follow(changed, context); });
 }
 
 MoveControlBase::~MoveControlBase()
@@ -46,6 +41,16 @@ MoveControlBase::~MoveControlBase()
     onMoveStart = {};
     returnPositionHook = {};
     adapterListener.reset();
+}
+
+// The state holds the value already: writing it back would change it, as 1 - (1 - v) is not always v, and
+// tell the host of an edit nobody made.
+void MoveControlBase::follow(ValueAdapter& changed, StateUpdateContext context)
+{
+    if (isGestureNotification(context))
+        return;
+    const juce::ScopedValueSetter<bool> following(followingState, true);
+    setValue(changed.getNormalised());
 }
 
 void MoveControlBase::setValue(float newValue)
@@ -65,6 +70,8 @@ void MoveControlBase::setDefaultValue(float newDefault)
 
 void MoveControlBase::valueChanged()
 {
+    if (followingState)
+        return;
     if (auto* adapter = element.getValueAdapter())
         adapter->setNormalised(getValue(), StateUpdateContext());
 }

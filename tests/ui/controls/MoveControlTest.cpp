@@ -180,6 +180,21 @@ TEST_F(MoveControlTest, InvertedDragsTheStateTheOtherWay)
     EXPECT_FLOAT_EQ(mix().getNormalised(), 0.2f);
 }
 
+// A value set elsewhere (a load, the host) is followed, never written back: 1 - (1 - v) is not always v.
+TEST_F(MoveControlTest, AnInvertedControlFollowsAChangeMadeElsewhereWithoutWritingItBack)
+{
+    MixHost host(*ui.instance.processor);
+    control->inverted = true;
+    for (const float value : {0.1f, 0.3f, 0.7f, 0.01f})
+    {
+        ui.instance.uiDocument().mix.getModifier().setValue(value,
+                                                            StateUpdateContext(StateUpdateContext::forced));
+        EXPECT_EQ(mix().getNormalised(), value);
+        EXPECT_NEAR(control->getValue(), value, 1e-6f);
+    }
+    EXPECT_EQ(std::count(host.told.begin(), host.told.end(), "begin"), 0);
+}
+
 TEST_F(MoveControlTest, MoveCallbacksGetElementPositionsAndTheInternalValue)
 {
     control->inverted = true;
