@@ -5,6 +5,8 @@
 #include "ui/controls/ControlElement.h"
 #include "ui/controls/HxMouse.h"
 
+#include <utility>
+
 namespace
 {
 float defaultOf(ControlElement const& element)
@@ -34,9 +36,8 @@ MoveControlBase::MoveControlBase(ServiceProvider& provider, ControlElement& cont
 MoveControlBase::~MoveControlBase()
 {
     // Deleted with the button still held (the editor closed): the host must not keep the parameter touched.
-    if (gestureOpen)
-        if (auto* adapter = element.getValueAdapter())
-            adapter->endChangeGesture();
+    if (auto* adapter = std::exchange(gestureAdapter, nullptr))
+        adapter->endChangeGesture();
     onMoveEnd = {};
     onMoveStart = {};
     returnPositionHook = {};
@@ -86,14 +87,14 @@ void MoveControlBase::movementStarted()
     if (auto* adapter = element.getValueAdapter())
     {
         adapter->beginChangeGesture();
-        gestureOpen = true;
+        gestureAdapter = adapter;
     }
 }
 
 void MoveControlBase::movementEnded()
 {
     juce::Component::SafePointer<ControlElement> alive(&element);
-    gestureOpen = false;
+    gestureAdapter = nullptr;
     if (auto* adapter = element.getValueAdapter())
         adapter->endChangeGesture();
     if (alive != nullptr && onMoveEnd)

@@ -50,6 +50,7 @@ private:
 
     ControlElement& element;
     std::unique_ptr<StateListener> adapterListener;
-    bool gestureOpen = false;
+    // The adapter of a gesture begun and not yet ended.
+    ValueAdapter* gestureAdapter = nullptr;
     bool followingState = false;
 };
