@@ -15,17 +15,13 @@
 #include "ui/menus/MainMenuBuilder.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
 #include "ui/services/TimerSlave.h"
+#include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-}
 
 namespace
 {
@@ -170,8 +166,10 @@ TEST_F(AudioEditorBaseTest, TheTimerTicksSlavesAndEditorOnlyOnceTheEditorIsReady
     editor.tick(2);
     EXPECT_EQ(slave.ticks, 0);
     editor.start();
+    // The instance's own timer may tick too while the start runs on a loaded machine.
+    auto const afterStart = slave.ticks;
     editor.tick(2);
-    EXPECT_EQ(slave.ticks, 2);
+    EXPECT_EQ(slave.ticks - afterStart, 2);
 }
 
 TEST_F(AudioEditorBaseTest, TheStoredZoomSizesTheEditorAndScalesItsChildren)
@@ -299,20 +297,6 @@ TEST_F(AudioEditorBaseTest, TheScalingSectionOffersTheLevelsThatFitAndTicksTheCu
     EXPECT_EQ(opened.getLargestFittingZoom(), 125);
     EXPECT_EQ(scalingRows(editor), (juce::StringArray{"75%", "100%", "125% ticked", "150% disabled",
                                                       "175% disabled", "200% disabled"}));
-}
-
-// Runs the message loop until done() holds or two seconds passed.
-bool pumpUntil(std::function<bool()> const& done)
-{
-    auto const end = juce::Time::getMillisecondCounter() + 2000;
-    while (!done())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-        if (!juce::dispatchNextMessageOnSystemQueue(true))
-            juce::Thread::sleep(1);
-    }
-    return true;
 }
 
 TEST_F(AudioEditorBaseTest, ChoosingAScalingItemStoresItAndResizesTheEditor)

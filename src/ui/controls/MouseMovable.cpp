@@ -96,6 +96,9 @@ MouseMovable::MouseListener::MouseListener(ServiceProvider& provider, juce::Comp
 MouseMovable::MouseListener::~MouseListener()
 {
     component.removeMouseListener(this);
+    // Gone before the release: the pointer hidden at the press must come back.
+    if (buttonHeld)
+        MousePointer::get().showCursor();
 }
 
 void MouseMovable::MouseListener::mouseDown(const juce::MouseEvent& event)

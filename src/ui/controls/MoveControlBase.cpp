@@ -5,6 +5,8 @@
 #include "ui/controls/ControlElement.h"
 #include "ui/controls/HxMouse.h"
 
+#include <utility>
+
 namespace
 {
 float defaultOf(ControlElement const& element)
@@ -27,21 +29,29 @@ MoveControlBase::MoveControlBase(ServiceProvider& provider, ControlElement& cont
     if (auto* handler = element.getMouseStateHandler())
         handler->overWhileDragging = true;
     if (auto* adapter = element.getValueAdapter())
-        adapterListener =
-            adapter->createValueAdapterListener(true,
-                                                [this](ValueAdapter& changed, StateUpdateContext context)
-                                                {
-                                                    if (!isGestureNotification(context))
-                                                        setValue(changed.getNormalised());
-                                                });
+        adapterListener = adapter->createValueAdapterListener(
+            true, [this](ValueAdapter& changed, StateUpdateContext context) { follow(changed, context); });
 }
 
 MoveControlBase::~MoveControlBase()
 {
+    // Deleted with the button still held (the editor closed): the host must not keep the parameter touched.
+    if (auto* adapter = std::exchange(gestureAdapter, nullptr))
+        adapter->endChangeGesture();
     onMoveEnd = {};
     onMoveStart = {};
     returnPositionHook = {};
     adapterListener.reset();
+}
+
+// The state holds the value already: writing it back would change it, as 1 - (1 - v) is not always v, and
+// tell the host of an edit nobody made.
+void MoveControlBase::follow(ValueAdapter& changed, StateUpdateContext context)
+{
+    if (isGestureNotification(context))
+        return;
+    const juce::ScopedValueSetter<bool> following(followingState, true);
+    setValue(changed.getNormalised());
 }
 
 void MoveControlBase::setValue(float newValue)
@@ -61,6 +71,8 @@ void MoveControlBase::setDefaultValue(float newDefault)
 
 void MoveControlBase::valueChanged()
 {
+    if (followingState)
+        return;
     if (auto* adapter = element.getValueAdapter())
         adapter->setNormalised(getValue(), StateUpdateContext());
 }
@@ -73,12 +85,16 @@ void MoveControlBase::movementStarted()
     if (alive == nullptr)
         return;
     if (auto* adapter = element.getValueAdapter())
+    {
         adapter->beginChangeGesture();
+        gestureAdapter = adapter;
+    }
 }
 
 void MoveControlBase::movementEnded()
 {
     juce::Component::SafePointer<ControlElement> alive(&element);
+    gestureAdapter = nullptr;
     if (auto* adapter = element.getValueAdapter())
         adapter->endChangeGesture();
     if (alive != nullptr && onMoveEnd)

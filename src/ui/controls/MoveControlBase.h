@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/StateUpdateContext.h"
 #include "ui/controls/MouseMovable.h"
 
 #include <functional>
@@ -7,6 +8,7 @@
 
 class ControlElement;
 class StateListener;
+class ValueAdapter;
 
 // Binds a MouseMovable to a control element's value: drags and wheel turns over the element write the
 // bound state, changes of the state move the control. The drag reaches the host as one change gesture.
@@ -44,7 +46,11 @@ protected:
 
 private:
     juce::Point<int> pointerInElement() const;
+    void follow(ValueAdapter& changed, StateUpdateContext context);
 
     ControlElement& element;
     std::unique_ptr<StateListener> adapterListener;
+    // The adapter of a gesture begun and not yet ended.
+    ValueAdapter* gestureAdapter = nullptr;
+    bool followingState = false;
 };

@@ -113,6 +113,24 @@ TEST_F(MoveControlTest, ADragWritesTheStateInOneHostGesture)
     EXPECT_NEAR(ui.instance.audioDocument().mix.getNormalised(), 0.5f + 20 * perPixel, 1e-6f);
 }
 
+// The host closes the editor while the button is still held: the host's gesture must not stay open, nor
+// the pointer hidden.
+TEST_F(MoveControlTest, AControlDeletedDuringADragEndsTheHostGestureAndShowsThePointer)
+{
+    MixHost host(*ui.instance.processor);
+    drag({20.0f, 30.0f}, 20);
+    ASSERT_FALSE(host.told.empty());
+    ASSERT_EQ(host.told.back(), "value");
+    ASSERT_TRUE(pointer.cursorHidden);
+
+    gestures.reset();
+    control.reset();
+
+    EXPECT_EQ(host.told.back(), "end");
+    EXPECT_EQ(std::count(host.told.begin(), host.told.end(), "end"), 1);
+    EXPECT_FALSE(pointer.cursorHidden);
+}
+
 TEST_F(MoveControlTest, AChangeMadeElsewhereMovesTheControlWithoutAGesture)
 {
     MixHost host(*ui.instance.processor);
@@ -160,6 +178,21 @@ TEST_F(MoveControlTest, InvertedDragsTheStateTheOtherWay)
 
     gestures->doubleClick({20.0f, 30.0f});
     EXPECT_FLOAT_EQ(mix().getNormalised(), 0.2f);
+}
+
+// A value set elsewhere (a load, the host) is followed, never written back: 1 - (1 - v) is not always v.
+TEST_F(MoveControlTest, AnInvertedControlFollowsAChangeMadeElsewhereWithoutWritingItBack)
+{
+    MixHost host(*ui.instance.processor);
+    control->inverted = true;
+    for (const float value : {0.1f, 0.3f, 0.7f, 0.01f})
+    {
+        ui.instance.uiDocument().mix.getModifier().setValue(value,
+                                                            StateUpdateContext(StateUpdateContext::forced));
+        EXPECT_EQ(mix().getNormalised(), value);
+        EXPECT_NEAR(control->getValue(), value, 1e-6f);
+    }
+    EXPECT_EQ(std::count(host.told.begin(), host.told.end(), "begin"), 0);
 }
 
 TEST_F(MoveControlTest, MoveCallbacksGetElementPositionsAndTheInternalValue)
@@ -263,16 +296,6 @@ public:
 private:
     ScopedUse use{*this};
 };
-
-// Runs the message loop (X events included) until the condition holds, for at most two seconds.
-bool pumpUntil(const std::function<bool()>& condition)
-{
-    const auto end = juce::Time::getMillisecondCounter() + 2000;
-    while (!condition() && juce::Time::getMillisecondCounter() < end)
-        if (!juce::dispatchNextMessageOnSystemQueue(true))
-            juce::Thread::sleep(5);
-    return condition();
-}
 } // namespace
 
 TEST(MoveControlOnTheDesktop, ADragThroughThePeerWarpsThePointerOntoTheMovedHandle)

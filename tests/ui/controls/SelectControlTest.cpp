@@ -11,6 +11,8 @@
 #include "ui/support/MenuRows.h"
 #include "ui/support/MenuTestWindow.h"
 
+#include <utility>
+
 namespace
 {
 struct PlainStyles : BaseStyles, StylesBase
@@ -42,6 +44,14 @@ protected:
         parent = new HxComponent(provider);
         editor.addAndMakeVisible(parent);
         parent->setBounds(10, 40, 160, 24);
+    }
+
+    // As the editor does: its controls go before the UI domain. A control left alive stays the mouse
+    // source's component under the pointer, and the next test's events would reach its freed services.
+    void TearDown() override
+    {
+        delete std::exchange(parent, nullptr);
+        MenuTestWindow::TearDown();
     }
 
     SelectControl& createFor(ValueAdapter& adapter, juce::PopupMenu items = loopLengthItems(),

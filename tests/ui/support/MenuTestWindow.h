@@ -3,17 +3,13 @@
 #include "ui/UiDomainInstance.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
+#include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 #include <memory>
-
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-}
 
 // Counts the presses and releases that reach it.
 struct PressRecorder : juce::Component
@@ -83,20 +79,6 @@ protected:
                 return true;
         }
         return false;
-    }
-
-    // Runs the message loop until `done` holds or the time passed.
-    static bool pumpUntil(const std::function<bool()>& done, juce::uint32 milliseconds = 2000)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + milliseconds;
-        while (!done())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-            if (!juce::dispatchNextMessageOnSystemQueue(true))
-                juce::Thread::sleep(1);
-        }
-        return true;
     }
 
     // A few turns of the message loop, for what is posted to it.

@@ -2,6 +2,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <functional>
+
 namespace juce
 {
 bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
@@ -13,4 +15,19 @@ inline void runPostedMessages()
     while (juce::dispatchNextMessageOnSystemQueue(true))
     {
     }
+}
+
+// Runs the message loop (the display's events included) until `done` holds or the time passed; whether
+// it holds.
+inline bool pumpUntil(const std::function<bool()>& done, juce::uint32 milliseconds = 2000)
+{
+    const auto end = juce::Time::getMillisecondCounter() + milliseconds;
+    while (!done())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+        if (!juce::dispatchNextMessageOnSystemQueue(true))
+            juce::Thread::sleep(1);
+    }
+    return true;
 }
