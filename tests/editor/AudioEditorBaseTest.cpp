@@ -106,6 +106,8 @@ TEST_F(AudioEditorBaseTest, EachOpeningFillsTheUiDomainInOneOrderAndClosingEmpti
                                      "StylesBase",
                                      "MainScreenSetupProvider",
                                      "UiFactory",
+                                     "MainScreen",
+                                     "PopupCloseClickAbsorber",
                                      "AudioEditorBase"};
     for (int opening = 0; opening < 2; ++opening)
     {

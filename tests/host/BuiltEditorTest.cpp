@@ -4,12 +4,14 @@
 #include "EditorScreenshot.h"
 #include "HostPlayHead.h"
 #include "HostedEditor.h"
+#include "KeyEvents.h"
 #include "PluginHost.h"
 #include "PluginPreferences.h"
 #include "PointerEvents.h"
 #include "RenderInBlocks.h"
 #include "ScreenCapture.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -43,8 +45,8 @@ TEST_F(BuiltEditorTest, TheEditorShowsAtItsSizeAtEachZoom)
         EXPECT_EQ(picture.getWidth(), defaultSize.x * zoom / 100);
         EXPECT_EQ(picture.getHeight(), defaultSize.y * zoom / 100);
         EXPECT_TRUE(ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), zoom)));
-        // The frame paints black where no content lies.
-        EXPECT_EQ(picture.getPixelAt(2, 2), juce::Colours::black) << zoom;
+        // The main screen's background: the wave area is drawn in its own dark shade.
+        EXPECT_EQ(picture.getPixelAt(400 * zoom / 100, 100 * zoom / 100), juce::Colour(0xFF101012)) << zoom;
     }
 }
 
@@ -96,4 +98,153 @@ TEST_F(BuiltEditorTest, TheInstanceStreamsAndSavesWithItsEditorOpen)
     plugin->releaseResources();
     plugin->setPlayHead(nullptr);
 }
+
+// The pixels of the area that differ between two pictures of the same place.
+int changedPixels(juce::Image const& before, juce::Image const& after, juce::Rectangle<int> area)
+{
+    int changed = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            changed += before.getPixelAt(x, y) != after.getPixelAt(x, y) ? 1 : 0;
+    return changed;
+}
+
+juce::Rectangle<int> scaled(juce::Rectangle<int> area, int zoom)
+{
+    return {area.getX() * zoom / 100, area.getY() * zoom / 100, area.getWidth() * zoom / 100,
+            area.getHeight() * zoom / 100};
+}
+
+// The editor open at the zoom, settled, with its pictures taken as the user sees them.
+class EditorAtZoom
+{
+public:
+    EditorAtZoom(juce::AudioPluginInstance& plugin, int zoomPercent, juce::StringPairArray preferences = {})
+        : zoom(zoomPercent)
+    {
+        preferences.set("Scaling", juce::String(zoom));
+        written = PluginPreferences().write(preferences);
+        editor = std::make_unique<HostedEditor>(plugin);
+        settled = written && editor->isOpen() && editor->settle();
+        HostedEditor::runFor(EditorScreenshot::settleMilliseconds);
+    }
+
+    bool isReady() const { return settled; }
+    juce::Rectangle<int> bounds() const { return editor->getScreenBounds(); }
+    juce::Point<int> onScreen(juce::Point<int> position) const
+    {
+        return PointerEvents::toScreen(bounds(), position, zoom);
+    }
+    // The editor and, right of it and below, room for a menu that opens beyond its edges.
+    juce::Image picture(juce::Point<int> beyond = {}) const
+    {
+        auto const area = bounds().withSize(bounds().getWidth() + beyond.x, bounds().getHeight() + beyond.y);
+        return ScreenCapture::capture(area.getIntersection({0, 0, 1280, 800}));
+    }
+
+    int const zoom;
+
+private:
+    bool written = false;
+    bool settled = false;
+    std::unique_ptr<HostedEditor> editor;
+};
+
+constexpr juce::Point<int> menuButtonCentre{589, 17};
+constexpr juce::Point<int> menuRoom{240, 320};
 } // namespace
+
+TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        // JUCE closes a menu at once while none of the host's windows has the focus: a click on the
+        // background gives it.
+        pointer.click(editor.onScreen({300, 290}));
+        HostedEditor::runFor(300);
+        auto const before = editor.picture(menuRoom);
+        pointer.click(editor.onScreen(menuButtonCentre));
+        HostedEditor::runFor(600);
+        auto const after = editor.picture(menuRoom);
+        EXPECT_TRUE(
+            ScreenCapture::savePng(after, EditorScreenshot::fileFor(screenshots(), zoom, "main-menu")));
+        // The menu lies below the button, over the editor's right edge.
+        EXPECT_GT(changedPixels(before, after, scaled({560, 40, 44, 100}, zoom)), 1000) << zoom;
+
+        // A click elsewhere closes it and reaches nothing beneath.
+        pointer.click(editor.onScreen({300, 290}));
+        HostedEditor::runFor(400);
+        EXPECT_EQ(changedPixels(before, editor.picture(menuRoom), scaled({560, 40, 44, 100}, zoom)), 0)
+            << zoom;
+    }
+}
+
+TEST_F(BuiltEditorTest, AFailedStateLoadShowsItsDialogAtEachZoom)
+{
+    for (auto const zoom : {100, 200})
+    {
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        auto const before = editor.picture();
+        juce::MemoryBlock state;
+        plugin->getStateInformation(state);
+        auto xml = juce::AudioProcessor::getXmlFromBinary(state.getData(), static_cast<int>(state.getSize()));
+        ASSERT_NE(xml, nullptr);
+        auto* component = xml->getChildByName("IComponent");
+        ASSERT_NE(component, nullptr);
+        component->deleteAllTextElements();
+        juce::String const garbage("These bytes are no state of this plugin.");
+        component->addTextElement(
+            juce::MemoryBlock(garbage.toRawUTF8(), garbage.getNumBytesAsUTF8()).toBase64Encoding());
+        juce::MemoryBlock broken;
+        juce::AudioProcessor::copyXmlToBinary(*xml, broken);
+        plugin->setStateInformation(broken.getData(), static_cast<int>(broken.getSize()));
+        HostedEditor::runFor(600);
+
+        auto const after = editor.picture();
+        EXPECT_TRUE(
+            ScreenCapture::savePng(after, EditorScreenshot::fileFor(screenshots(), zoom, "failure-dialog")));
+        // The backdrop darkens the whole editor and the panel covers its middle.
+        EXPECT_GT(changedPixels(before, after, scaled({150, 120, 300, 60}, zoom)), 10000 * zoom / 100)
+            << zoom;
+    }
+}
+
+TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
+{
+    PointerEvents pointer;
+    KeyEvents keys;
+    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
+    juce::TemporaryFile folder;
+    ASSERT_TRUE(folder.getFile().createDirectory());
+    juce::StringPairArray preferences;
+    preferences.set("FxpDirectory", folder.getFile().getFullPathName());
+    EditorAtZoom editor(*plugin, 100, preferences);
+    ASSERT_TRUE(editor.isReady());
+
+    pointer.click(editor.onScreen({300, 290}));
+    HostedEditor::runFor(300);
+    pointer.click(editor.onScreen(menuButtonCentre));
+    HostedEditor::runFor(600);
+    // "Save FXP" is the second row the keys can reach.
+    for (auto const key : {XK_Down, XK_Down, XK_Return})
+    {
+        keys.tap(key);
+        HostedEditor::runFor(100);
+    }
+    auto const saved = folder.getFile().getChildFile("Untitled.fxp");
+    // JUCE's dialog proposes the program's file in the stored folder; Return confirms it.
+    HostedEditor::runFor(1000);
+    keys.tap(XK_Return);
+    EXPECT_TRUE(HostedEditor::runUntil([&] { return saved.existsAsFile(); }, 3000));
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(saved.loadFileAsData(bytes));
+    ASSERT_GT(bytes.getSize(), 160u);
+    EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()), 4), "CcnK");
+    EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()) + 160, 5), "#zip#");
+    folder.getFile().deleteRecursively();
+}

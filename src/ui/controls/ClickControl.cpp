@@ -2,8 +2,8 @@
 
 #include "ui/base/ThreeKeyGesture.h"
 
-ClickControl::ClickControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier)
-    : CompositeControl(serviceProvider, std::move(carrier), nullptr)
+ClickControl::ClickControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier, ControlLayout* layout)
+    : CompositeControl(serviceProvider, std::move(carrier), layout)
 {
 }
 

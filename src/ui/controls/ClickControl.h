@@ -11,7 +11,8 @@
 class ClickControl : public CompositeControl
 {
 public:
-    ClickControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier);
+    // Takes the layout (may be null: the elements fill the control).
+    ClickControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier, ControlLayout* layout = nullptr);
 
     void mouseDown(juce::MouseEvent const& event) override;
     void mouseUp(juce::MouseEvent const& event) override;

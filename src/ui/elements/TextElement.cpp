@@ -61,6 +61,12 @@ juce::Rectangle<float> TextElement::getTextArea()
     return area;
 }
 
+float TextElement::getFirstLineHeight()
+{
+    getTextArea();
+    return layout.getNumLines() > 0 ? layout.getLine(0).getLineBoundsY().getLength() : 0.0f;
+}
+
 void TextElement::runStepsUpTo(int last, float width) const
 {
     for (; nextStep <= last; ++nextStep)

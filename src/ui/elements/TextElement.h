@@ -27,6 +27,8 @@ public:
     // The area the text is laid out in; brings the regions and their rectangles up to date.
     juce::Rectangle<float> getTextArea();
     std::vector<RegionParser::Region> const& getRegions() const { return regions; }
+    // The height of the laid-out text's first line; 0 without text.
+    float getFirstLineHeight();
     // Per region, the rectangles it covers in the element's coordinates.
     std::vector<std::vector<juce::Rectangle<int>>> const& getRegionBounds() const { return regionBounds; }
 

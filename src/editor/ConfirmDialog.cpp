@@ -1,0 +1,43 @@
+#include "editor/ConfirmDialog.h"
+
+#include "ui/controls/RegionClickControl.h"
+
+ConfirmDialog::ConfirmDialog(int dialogWidth, int dialogHeight, juce::String dialogTitle,
+                             juce::StringArray buttonTexts, juce::String messageText, juce::String hintText)
+    : ButtonRowDialog(dialogWidth, dialogHeight, std::move(dialogTitle), std::move(buttonTexts)),
+      message(std::move(messageText)), hint(std::move(hintText))
+{
+}
+
+// The texts lie in a scrolling list over the content, so a text longer than the layer allows scrolls.
+void ConfirmDialog::createUi(ServiceProvider& serviceProvider, juce::Component& layer)
+{
+    ButtonRowDialog::createUi(serviceProvider, layer);
+    list.create(serviceProvider, *getContent());
+    messageText = &createRegionText(message, &list.getList());
+    hintText = &createRegionText2(hint, &list.getList());
+    hintText->setTopLeftPosition(0, hintTop);
+    list.attach(*getContent());
+}
+
+void ConfirmDialog::layoutContent()
+{
+    auto const a = extraTextHeight(*messageText);
+    hintText->setTopLeftPosition(hintText->getX(), hintText->getY() + a);
+    auto const b = extraTextHeight(*hintText);
+    if (a + b > 0)
+        grow(0, limitGrowth(a + b));
+    list.fitHeight(hintText->getBottom());
+}
+
+void ConfirmDialog::grow(int dx, int dy)
+{
+    ButtonRowDialog::grow(dx, dy);
+    list.grow(dx, dy);
+}
+
+void ConfirmDialog::buttonPushed(ClickControl*, int index)
+{
+    report(index);
+    closeOnce();
+}

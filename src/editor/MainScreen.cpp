@@ -1,0 +1,315 @@
+#include "editor/MainScreen.h"
+
+#include "document/FxpFileLocations.h"
+#include "document/FxpPresetFile.h"
+#include "document/PluginStateBase.h"
+#include "editor/AudioEditorBase.h"
+#include "editor/Dialogs.h"
+#include "editor/MainMenu.h"
+#include "editor/MainScreenSetupProvider.h"
+#include "editor/MultiMessageDialog.h"
+#include "editor/ProductStyles.h"
+#include "resources/EmbeddedResources.h"
+#include "services/PreferenceKeys.h"
+#include "services/Preferences.h"
+#include "services/Texts.h"
+#include "services/UpdateCheck.h"
+#include "shell/EventFactory.h"
+#include "shell/ProductFactoryBase.h"
+#include "ui/base/Bounds.h"
+#include "ui/base/TopLeft.h"
+#include "ui/controls/ClickControl.h"
+#include "ui/elements/BackgroundElement.h"
+#include "ui/elements/GradientElement.h"
+#include "ui/elements/SvgElement.h"
+#include "ui/elements/TextElement.h"
+#include "ui/elements/TipView.h"
+#include "ui/menus/CallbackPopupMenu.h"
+#include "ui/menus/MainMenuBuilder.h"
+#include "ui/menus/PopupCloseClickAbsorber.h"
+#include "ui/style/StyleWrapper.h"
+#include "ui/style/UiConstants.h"
+
+namespace
+{
+constexpr auto ui = ServiceDomain::ui;
+constexpr auto shared = ServiceDomain::shared;
+constexpr char const* makerWebsite = "https://morvane.example";
+constexpr int textErrorWidth = 800;
+constexpr int textErrorHeight = 400;
+
+MainScreen::ChooserLauncher& chooserLauncher()
+{
+    static MainScreen::ChooserLauncher launcher;
+    return launcher;
+}
+
+void launchWithJuce(juce::FileChooser& chooser, int flags, std::function<void(juce::File const&)> done)
+{
+    chooser.launchAsync(flags, [done = std::move(done)](juce::FileChooser const& finished)
+                        { done(finished.getResult()); });
+}
+
+SvgElement::Sources everyState(EmbeddedResource const& asset)
+{
+    SvgElement::Sources sources;
+    sources.fill(SvgSource::of(asset));
+    return sources;
+}
+} // namespace
+
+MainScreen::MainScreen(AudioEditorBase& editorToFill)
+    : ImagePanel(*editorToFill.getServiceProvider()), editor(editorToFill),
+      updateCheck(getServices().getService<UpdateCheck>(shared)),
+      productFactory(getServices().getService<ProductFactoryBase>(shared)),
+      preferences(getServices().getService<Preferences>(shared)),
+      eventFactory(getServices().getService<EventFactory>(ui)),
+      dialogs(getServices().getService<Dialogs>(ui)),
+      mainMenuBuilder(getServices().getService<MainMenuBuilder>(ui)),
+      setup(getServices().getService<MainScreenSetupProvider>(ui).getSetup())
+{
+    auto const size = editor.getDefaultSize();
+    setSize(size.x, size.y);
+    getServices().registerExternalService(ui, interfaceName(), this);
+    setVisible(true);
+    editor.addChildComponent(this);
+    addLayers();
+    if (Texts::getInstance().isDebugMode())
+        showTextErrors();
+    dialogLayer->toFront(false);
+    mainMenu = std::make_unique<MainMenu>(getServices(), *this);
+    if (setup.tipViewFlag == 0)
+        buildTipView();
+    if (setup.partnerLogoFlag == 0)
+        buildPartnerLogo();
+    if (setup.makerLogoFlag == 0 || setup.makerLogoStyleMode == 0)
+        buildMakerLogo();
+    addHelpMenuSection();
+}
+
+MainScreen::~MainScreen()
+{
+    fileChooser.reset();
+    mainMenu.reset();
+}
+
+void MainScreen::setImage(EmbeddedResource const& asset, bool halfSize)
+{
+    ImagePanel::setImage(asset, halfSize);
+    setOpaque(true);
+}
+
+// The absorber and the dialog layer lie over everything else in the editor.
+void MainScreen::addLayers()
+{
+    absorber = new PopupCloseClickAbsorber(getServices());
+    absorber->setAlwaysOnTop(true);
+    absorber->setBounds(0, 0, 0, 0);
+    editor.addChildComponent(absorber);
+    getServices().registerExternalService(ui, PopupCloseClickAbsorber::interfaceName(), absorber);
+
+    dialogLayer = new HxComponent(getServices());
+    dialogLayer->setSize(getWidth(), getHeight());
+    dialogLayer->setInterceptsMouseClicks(false, true);
+    dialogLayer->setAlwaysOnTop(true);
+    dialogLayer->setVisible(true);
+    editor.addChildComponent(dialogLayer);
+    dialogs.initialize(*dialogLayer);
+}
+
+juce::StringArray MainScreen::textErrorLines(juce::StringArray const& errors, juce::String const& sourceName)
+{
+    juce::StringArray lines(errors);
+    if (lines.isEmpty())
+        lines.add("Unknown error.");
+    lines.insert(0, "Text source: " + sourceName);
+    return lines;
+}
+
+void MainScreen::showTextErrors()
+{
+    auto& texts = Texts::getInstance();
+    auto const replacementsHold = texts.checkReplacements();
+    auto const errors = texts.getErrors();
+    if (replacementsHold && errors.isEmpty())
+        return;
+    auto const source = texts.getSource().kind == TextSourceKind::File
+                            ? preferences.read(PreferenceKeys::TextsFilePath)
+                            : juce::String("BinaryData");
+    auto const lines = textErrorLines(errors, source);
+    dialogs.open(std::make_unique<MultiMessageDialog>(textErrorWidth, textErrorHeight, "Text Errors",
+                                                      juce::StringArray{"OK", "Copy errors"}, lines),
+                 [lines](int index)
+                 {
+                     if (index == 1)
+                         juce::SystemClipboard::copyTextToClipboard(lines.joinIntoString("\n\n"));
+                 });
+}
+
+void MainScreen::buildTipView()
+{
+    auto& services = getServices();
+    tipView = new TipView(services, &ProductStyles::tipView);
+    tipView->setInterceptsMouseClicks(false, false);
+    tipView->addElement(ElementNames::BACK_ELEMENT, new BackgroundElement(services, &ProductStyles::tipBack));
+    auto* text = new TextElement(services, &ProductStyles::tipText);
+    text->setKindStyle("e", &ProductStyles::tipTextKinds);
+    tipView->addElement(ElementNames::TEXT_ELEMENT, text);
+    tipView->addElement(ElementNames::LEFT_GRADIENT_ELEMENT,
+                        new GradientElement(services, GradientElement::toRight(), &ProductStyles::tipFade));
+    tipView->addElement(ElementNames::RIGHT_GRADIENT_ELEMENT,
+                        new GradientElement(services, GradientElement::toLeft(), &ProductStyles::tipFade));
+    tipView->addTo(*this, Bounds(setup.tipViewBounds));
+}
+
+ClickControl& MainScreen::buildLogoButton(EmbeddedResource const& asset, StyleWrapper const& style)
+{
+    auto* button = new ClickControl(getServices(), {});
+    button->addElement(ElementNames::FRONT, new SvgElement(getServices(), everyState(asset), style));
+    return *button;
+}
+
+void MainScreen::buildPartnerLogo()
+{
+    partnerLogoButton = &buildLogoButton(*setup.partnerLogo, &ProductStyles::accentButtonIcon);
+    partnerLogoButton->setTip(setup.partnerLinkTitle + ".");
+    partnerLogoButton->setOnClick(
+        [this] { dialogs.confirmOpenWebsite(setup.partnerLinkTitle, setup.partnerLinkAddress); });
+    auto const size = partnerLogoButton->getDefaultSize().value_or(juce::Point<int>());
+    auto const position = setup.partnerLogoPositionMode == 1 ? juce::Point<int>(0, getHeight() - size.y)
+                                                             : setup.partnerLogoPosition;
+    partnerLogoButton->addTo(*this, TopLeft(position.x, position.y));
+}
+
+void MainScreen::buildMakerLogo()
+{
+    if (setup.makerLogoStyleMode == 1)
+        makerLogoButton = &buildLogoButton(*setup.makerLogo, &ProductStyles::greyButtonIcon);
+    else
+    {
+        makerLogoButton = new ClickControl(getServices(), {});
+        if (setup.makerLogoStyling)
+            setup.makerLogoStyling(*makerLogoButton);
+    }
+    auto const title = Texts::getInstance().dialogVisitWebsiteTitleMorvane.getText();
+    makerLogoButton->setTip(title + ".");
+    makerLogoButton->setOnClick([this, title]
+                                { dialogs.confirmOpenWebsite(title, juce::URL(makerWebsite)); });
+    auto const size = makerLogoButton->getDefaultSize().value_or(juce::Point<int>());
+    auto const position = setup.makerLogoPositionMode == 1
+                              ? juce::Point<int>(getWidth() - size.x, getHeight() - size.y)
+                              : setup.makerLogoPosition;
+    makerLogoButton->addTo(*this, TopLeft(position.x, position.y));
+}
+
+// "HELP": the tutorials, the update message or page; every address passes the dialogs' https check.
+void MainScreen::addHelpMenuSection()
+{
+    mainMenuBuilder.add(
+        helpMenuSection,
+        [screen = juce::Component::SafePointer<MainScreen>(this)](CallbackPopupMenu& menu)
+        {
+            if (screen == nullptr)
+                return;
+            auto const& identity = screen->productFactory.getIdentity();
+            auto& dialogs = screen->dialogs;
+            if (identity.tutorialsAddress.isNotEmpty())
+                menu.addItem([&dialogs, address = identity.tutorialsAddress]
+                             { dialogs.openInBrowser(address); },
+                             Texts::getInstance().mainMenuOpenWebTutorials.getText());
+            if (screen->updateCheck.getLastMessage().isNotEmpty())
+            {
+                MenuItemSetup marker;
+                marker.icons.emplace();
+                marker.icons->fill(SvgSource::of(EmbeddedResources::main_menu_update_marker_svg));
+                marker.style = StyleWrapper(&ProductStyles::iconMenu);
+                menu.addItem(
+                    [screen]
+                    {
+                        if (screen != nullptr)
+                            screen->mainMenu->showUpdateMessage(juce::String(MainMenu::newMessageHint) + ".");
+                    },
+                    "Update Available", true, false, marker);
+            }
+            else if (identity.updatePageAddress.isNotEmpty())
+                menu.addItem([&dialogs, address = identity.updatePageAddress]
+                             { dialogs.openInBrowser(address); },
+                             juce::String("Check for Updates (") + JucePlugin_VersionString + ")");
+        });
+}
+
+void MainScreen::addFxpMenuEntriesToPresetMenuSection()
+{
+    mainMenuBuilder.add(presetMenuSection,
+                        [screen = juce::Component::SafePointer<MainScreen>(this)](CallbackPopupMenu& menu)
+                        {
+                            menu.addItem(
+                                [screen]
+                                {
+                                    if (screen != nullptr)
+                                        screen->loadFxp();
+                                },
+                                "Load FXP");
+                            menu.addItem(
+                                [screen]
+                                {
+                                    if (screen != nullptr)
+                                        screen->saveFxp(PluginStateTransmitter::Format::Zip);
+                                },
+                                "Save FXP");
+                        });
+}
+
+void MainScreen::setChooserLauncher(ChooserLauncher launcher)
+{
+    chooserLauncher() = std::move(launcher);
+}
+
+// The chooser replaces the one held before; its result reaches the screen only while the screen lives.
+void MainScreen::launchChooser(juce::String const& title, juce::File const& start, int flags,
+                               std::function<void(MainScreen&, juce::File const&)> done)
+{
+    fileChooser = std::make_unique<juce::FileChooser>(title, start, FxpFileLocations::pattern);
+    auto finished = [screen = juce::Component::SafePointer<MainScreen>(this),
+                     done = std::move(done)](juce::File const& chosen)
+    {
+        if (screen != nullptr && chosen != juce::File())
+            done(*screen, chosen);
+    };
+    if (auto const& launcher = chooserLauncher())
+        launcher(*fileChooser, start, flags, std::move(finished));
+    else
+        launchWithJuce(*fileChooser, flags, std::move(finished));
+}
+
+void MainScreen::saveFxp(PluginStateTransmitter::Format format)
+{
+    auto const& programName = getServices().getService<PluginStateBase>(ui).metaData.programName.getValue();
+    auto const proposed =
+        FxpFileLocations::proposeFile(FxpFileLocations::getFxpDirectory(preferences), programName);
+    launchChooser(Texts::getInstance().fxpSaveDialogTitle.getText(), proposed,
+                  juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
+                      juce::FileBrowserComponent::warnAboutOverwriting,
+                  [format](MainScreen& screen, juce::File const& chosen)
+                  { screen.writeFxpFile(chosen, format); });
+}
+
+void MainScreen::loadFxp()
+{
+    launchChooser(Texts::getInstance().fxpLoadDialogTitle.getText(),
+                  FxpFileLocations::getFxpDirectory(preferences),
+                  juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                  [](MainScreen& screen, juce::File const& chosen) { screen.readFxpFile(chosen); });
+}
+
+void MainScreen::writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format)
+{
+    auto& transmitter = getServices().getService<PluginStateTransmitter>(shared);
+    FxpPresetFile::save(chosen, format, {transmitter, productFactory, eventFactory, preferences});
+}
+
+void MainScreen::readFxpFile(juce::File const& chosen)
+{
+    auto& transmitter = getServices().getService<PluginStateTransmitter>(shared);
+    FxpPresetFile::load(chosen, {transmitter, productFactory, eventFactory, preferences});
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "document/PluginStateTransmitter.h"
+#include "editor/ImagePanel.h"
+#include "editor/MainScreenSetup.h"
+#include "shell/Service.h"
+
+#include <functional>
+#include <memory>
+
+class AudioEditorBase;
+class ClickControl;
+class Dialogs;
+class EventFactory;
+class MainMenu;
+class MainMenuBuilder;
+class PopupCloseClickAbsorber;
+class Preferences;
+class ProductFactoryBase;
+class StyleWrapper;
+class TipView;
+class UpdateCheck;
+
+// The editor's background and frame ("MainScreen"): the background image, the close-click absorber and
+// the dialog layer on top of everything, the main-menu button, the tip line, the two logo buttons and
+// the "HELP" and "PRESET" menu sections. The first child of the editor.
+class MainScreen : public ImagePanel, public Service
+{
+public:
+    TOVREL_SERVICE_INTERFACE(MainScreen)
+
+    static constexpr int helpMenuSection = 8;
+    static constexpr int presetMenuSection = 2;
+
+    // Launches a file chooser (made with the start file) with the flags and hands its result (empty when
+    // cancelled) to the callback. The tests replace it to choose without a dialog.
+    using ChooserLauncher = std::function<void(juce::FileChooser& chooser, juce::File const& start, int flags,
+                                               std::function<void(juce::File const&)>)>;
+
+    // The UI domain must be filled; adds itself to the editor.
+    explicit MainScreen(AudioEditorBase& editor);
+    ~MainScreen() override;
+
+    void setImage(EmbeddedResource const& asset, bool halfSize) override;
+
+    // Registers "Load FXP" and "Save FXP" with the main menu's "PRESET" section.
+    void addFxpMenuEntriesToPresetMenuSection();
+    // Opens the save chooser; the chosen file gets the document in the format.
+    void saveFxp(PluginStateTransmitter::Format format);
+    // Opens the load chooser; the chosen file is loaded as a preset.
+    void loadFxp();
+
+    juce::Component& getDialogLayer() const { return *dialogLayer; }
+    PopupCloseClickAbsorber& getAbsorber() const { return *absorber; }
+    MainMenu& getMainMenu() const { return *mainMenu; }
+    TipView* getTipView() const { return tipView; }
+    ClickControl* getPartnerLogoButton() const { return partnerLogoButton; }
+    ClickControl* getMakerLogoButton() const { return makerLogoButton; }
+    juce::FileChooser* getFileChooser() const { return fileChooser.get(); }
+
+    static void setChooserLauncher(ChooserLauncher launcher);
+
+    // The lines of the text-error dialog: the source first, then the errors (or "Unknown error.").
+    static juce::StringArray textErrorLines(juce::StringArray const& errors, juce::String const& sourceName);
+
+private:
+    void addLayers();
+    void showTextErrors();
+    void buildTipView();
+    void buildPartnerLogo();
+    void buildMakerLogo();
+    void addHelpMenuSection();
+    ClickControl& buildLogoButton(EmbeddedResource const& asset, StyleWrapper const& style);
+    void launchChooser(juce::String const& title, juce::File const& start, int flags,
+                       std::function<void(MainScreen&, juce::File const&)> done);
+    void writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format);
+    void readFxpFile(juce::File const& chosen);
+
+    HxComponent* dialogLayer = nullptr;
+    PopupCloseClickAbsorber* absorber = nullptr;
+    ClickControl* partnerLogoButton = nullptr;
+    ClickControl* makerLogoButton = nullptr;
+    AudioEditorBase& editor;
+    UpdateCheck& updateCheck;
+    ProductFactoryBase& productFactory;
+    Preferences& preferences;
+    EventFactory& eventFactory;
+    Dialogs& dialogs;
+    MainMenuBuilder& mainMenuBuilder;
+    MainScreenSetup const setup;
+    std::unique_ptr<MainMenu> mainMenu;
+    TipView* tipView = nullptr;
+    std::unique_ptr<juce::FileChooser> fileChooser;
+};

@@ -1,0 +1,6 @@
+#include "editor/MessageDialog.h"
+
+void MessageDialog::open()
+{
+    DialogCallbackHandler::open([](int) {});
+}

@@ -1,0 +1,376 @@
+#include "editor/MainScreen.h"
+
+#include "document/PluginState.h"
+#include "editor/AudioEditor.h"
+#include "editor/DialogTestSupport.h"
+#include "editor/MainMenu.h"
+#include "resources/EmbeddedResources.h"
+#include "services/Texts.h"
+#include "ui/elements/TipClient.h"
+#include "ui/elements/TipView.h"
+#include "ui/menus/CallbackPopupMenu.h"
+#include "ui/menus/HxLookAndFeel.h"
+#include "ui/menus/MainMenuBuilder.h"
+#include "ui/menus/PopupCloseClickAbsorber.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class MainScreenTest : public ::testing::Test
+{
+protected:
+    MainScreenTest() { editor.openAndStart(); }
+
+    MainScreen& screen() const { return *dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen; }
+
+    MouseGestures mouse;
+    EditorInstance editor;
+    DialogsOnScreen dialogs{editor};
+};
+} // namespace
+
+TEST_F(MainScreenTest, LaysTheScreenOutAsTheProductSetupSays)
+{
+    auto& main = screen();
+    auto& window = *editor.editor();
+    EXPECT_EQ(window.getChildComponent(0), &main);
+    EXPECT_EQ(main.getBounds(), juce::Rectangle<int>(0, 0, 604, 308));
+    EXPECT_TRUE(main.isOpaque());
+    ASSERT_NE(main.getDrawable(), nullptr);
+    EXPECT_EQ(main.getDrawable()->getBounds().getBottomRight(), juce::Point<int>(604, 308));
+
+    EXPECT_EQ(main.getTipView()->getBounds(), juce::Rectangle<int>(254, 190, 305, 20));
+    EXPECT_EQ(main.getPartnerLogoButton()->getPosition(), juce::Point<int>(30, 18));
+    EXPECT_EQ(main.getMakerLogoButton()->getPosition(), juce::Point<int>(386, 216));
+    EXPECT_EQ(main.getMainMenu().getButton().getPosition(), juce::Point<int>(577, 6));
+    EXPECT_EQ(main.getMainMenu().getButton().getParentComponent(), &main);
+
+    for (auto* layer : {static_cast<juce::Component*>(&main.getAbsorber()), &main.getDialogLayer()})
+    {
+        EXPECT_EQ(layer->getParentComponent(), &window);
+        EXPECT_TRUE(layer->isAlwaysOnTop());
+    }
+    EXPECT_EQ(main.getDialogLayer().getBounds(), main.getBounds());
+    EXPECT_EQ(&editor.services().getService<MainScreen>(ServiceDomain::ui), &main);
+    EXPECT_EQ(&editor.services().getService<PopupCloseClickAbsorber>(ServiceDomain::ui), &main.getAbsorber());
+}
+
+TEST_F(MainScreenTest, TheTipLineShowsTheStatusAndThenTheTipUnderThePointer)
+{
+    auto& tip = *screen().getTipView();
+    EXPECT_EQ(tip.getShownText(), "Tovrel 2.0.9");
+
+    auto& logo = *screen().getMakerLogoButton();
+    logo.getTipClient()->mouseEnter(MouseGestures::event(logo, MouseGestures::centre(logo)));
+    editor.tick();
+    EXPECT_EQ(tip.getShownText(), Texts::getInstance().dialogVisitWebsiteTitleMorvane.getText() + ".");
+}
+
+TEST_F(MainScreenTest, TheLogosAskBeforeOpeningTheirWebsites)
+{
+    juce::StringArray opened;
+    dialogs.dialogs().setBrowser([&](juce::URL const& address) { opened.add(address.toString(true)); });
+    for (auto* logo : {screen().getPartnerLogoButton(), screen().getMakerLogoButton()})
+    {
+        MouseGestures::click(*logo);
+        ASSERT_EQ(dialogs.backdrops().size(), 1u);
+        dialogs.push(*dialogs.top(), 0);
+    }
+    EXPECT_EQ(opened, (juce::StringArray{"https://delvanti.example", "https://morvane.example"}));
+}
+
+TEST(ImagePanel, TellsSvgTextFromBitmaps)
+{
+    EXPECT_TRUE(ImagePanel::isSvg(EmbeddedResources::background_svg));
+    EXPECT_TRUE(ImagePanel::isSvg(EmbeddedResources::button_main_menu_svg));
+    EXPECT_FALSE(ImagePanel::isSvg(EmbeddedResources::VstBank_fxb));
+}
+
+TEST(MainScreenTextErrors, TheSourceComesFirstAndAnEmptyListReadsUnknownError)
+{
+    EXPECT_EQ(MainScreen::textErrorLines({}, "BinaryData"),
+              (juce::StringArray{"Text source: BinaryData", "Unknown error."}));
+    EXPECT_EQ(MainScreen::textErrorLines({"a", "b"}, "/tmp/texts.txt"),
+              (juce::StringArray{"Text source: /tmp/texts.txt", "a", "b"}));
+}
+
+namespace
+{
+constexpr auto ui = ServiceDomain::ui;
+
+// Chooses files without a dialog: the launches are recorded and answered by the test.
+class ScriptedChooser
+{
+public:
+    ScriptedChooser()
+    {
+        MainScreen::setChooserLauncher(
+            [this](juce::FileChooser&, juce::File const& start, int flags,
+                   std::function<void(juce::File const&)> done)
+            {
+                launches.push_back({start, flags});
+                pending = std::move(done);
+            });
+    }
+    ~ScriptedChooser() { MainScreen::setChooserLauncher({}); }
+
+    void choose(juce::File const& file)
+    {
+        ASSERT_TRUE(pending);
+        auto const done = std::exchange(pending, {});
+        done(file);
+    }
+
+    struct Launch
+    {
+        juce::File initial;
+        int flags;
+    };
+    std::vector<Launch> launches;
+    std::function<void(juce::File const&)> pending;
+};
+
+// An editor on the desktop whose main menu is opened by a press on its button and driven with the keys.
+class EditorOnDesktop
+{
+public:
+    explicit EditorOnDesktop(EditorInstance& editorInstance) : editor(editorInstance)
+    {
+        auto& window = editor.openAndStart();
+        window.setTopLeftPosition(100, 100);
+        window.addToDesktop(0);
+        window.setVisible(true);
+        focused = pumpUntil(
+            [&]
+            {
+                if (juce::Process::isForegroundProcess() && window.getPeer()->isFocused())
+                    return true;
+                window.getPeer()->grabFocus();
+                juce::Thread::sleep(5);
+                return false;
+            });
+    }
+
+    ~EditorOnDesktop()
+    {
+        juce::PopupMenu::dismissAllActiveMenus();
+        runPostedMessages();
+        if (auto* window = editor.editor())
+            window->removeFromDesktop();
+    }
+
+    // Presses the main-menu button and chooses the item with the text.
+    void chooseFromMainMenu(juce::String const& text)
+    {
+        auto& services = editor.services();
+        auto& lookAndFeel = services.getService<HxLookAndFeel>(ui);
+        auto& button = dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen->getMainMenu().getButton();
+        auto const at =
+            editor.editor()->getLocalPoint(&button, button.getLocalBounds().getCentre()).toFloat();
+        auto* peer = editor.editor()->getPeer();
+        for (auto const down : {true, false})
+        {
+            auto const keys =
+                down ? juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys();
+            juce::ModifierKeys::currentModifiers = keys;
+            peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at, keys,
+                                   juce::MouseInputSource::defaultPressure,
+                                   juce::MouseInputSource::defaultOrientation,
+                                   juce::Time::currentTimeMillis());
+        }
+        juce::Component* window = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&]
+            {
+                lookAndFeel.getMenuWindows().forEach([&](juce::Component& w) { window = &w; });
+                return window != nullptr;
+            }));
+        ASSERT_TRUE(focused) << "JUCE dismisses a menu while none of the program's windows has the focus";
+        for (int i = 0; i < rowOf(text); ++i)
+            window->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+        window->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+        pumpUntil([&] { return lookAndFeel.getMenuWindows().getNumWindows() == 0; });
+        runPostedMessages();
+    }
+
+private:
+    // The item's place among the rows the keys can select, from 1.
+    int rowOf(juce::String const& text) const
+    {
+        auto& services = editor.services();
+        CallbackPopupMenu menu(services, services.getService<HxLookAndFeel>(ui));
+        services.getService<MainMenuBuilder>(ui).build(menu);
+        int row = 0;
+        for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+        {
+            auto const& entry = item.getItem();
+            if (entry.itemID > 0 && entry.isEnabled && !entry.isSectionHeader)
+                ++row;
+            if (entry.text == text)
+                return row;
+        }
+        ADD_FAILURE() << "No row " << text;
+        return 0;
+    }
+
+    static bool pumpUntil(std::function<bool()> const& done)
+    {
+        auto const end = juce::Time::getMillisecondCounter() + 2000;
+        while (!done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            if (!juce::dispatchNextMessageOnSystemQueue(true))
+                juce::Thread::sleep(1);
+        }
+        return true;
+    }
+
+    EditorInstance& editor;
+
+public:
+    bool focused = false;
+};
+
+juce::uint32 bigEndianAt(juce::MemoryBlock const& bytes, size_t offset)
+{
+    auto const* data = static_cast<juce::uint8 const*>(bytes.getData()) + offset;
+    return juce::ByteOrder::bigEndianInt(data);
+}
+
+void changeDocument(PluginState& document)
+{
+    StateUpdateContext const context;
+    document.mix.getModifier().setValue(0.35f, context);
+    document.bandOn.getModifier().setValue(true, context);
+    document.bandFrequency.getModifier().setValue(0.6f, context);
+    document.usedWave.getModifier().setValue(Defs::WaveId::Wave5, context);
+    document.loopLength.getModifier().setValue(Defs::LfoLength::Eighth, context);
+    document.speedType.getModifier().setValue(OscControllerBeatRetriggeredSpeedType::HostSync, context);
+}
+
+void expectSameDocument(PluginState const& a, PluginState const& b)
+{
+    EXPECT_FLOAT_EQ(a.mix.getValue(), b.mix.getValue());
+    EXPECT_EQ(a.bandOn.getValue(), b.bandOn.getValue());
+    EXPECT_FLOAT_EQ(a.bandFrequency.getValue(), b.bandFrequency.getValue());
+    EXPECT_EQ(a.usedWave.getValue(), b.usedWave.getValue());
+    EXPECT_EQ(a.loopLength.getValue(), b.loopLength.getValue());
+    EXPECT_EQ(a.speedType.getValue(), b.speedType.getValue());
+    for (int wave = 0; wave < 16; ++wave)
+    {
+        auto const& pointsA = a.waves.getElement(wave)->getPoints();
+        auto const& pointsB = b.waves.getElement(wave)->getPoints();
+        ASSERT_EQ(pointsA.size(), pointsB.size()) << wave;
+        for (size_t i = 0; i < pointsA.size(); ++i)
+            EXPECT_EQ(*pointsA[i], *pointsB[i]) << wave;
+    }
+}
+
+juce::AudioBuffer<float> renderNoise(ProductInstance& instance)
+{
+    instance.prepare(48000.0, 512);
+    juce::AudioBuffer<float> input(2, 48000);
+    juce::Random random(7);
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < input.getNumSamples(); ++i)
+            input.setSample(channel, i, random.nextFloat() - 0.5f);
+    return instance.render(input);
+}
+
+class MainScreenPresets : public ::testing::Test
+{
+protected:
+    MainScreenPresets() { EXPECT_TRUE(folder.getFile().createDirectory()); }
+    ~MainScreenPresets() override { folder.getFile().deleteRecursively(); }
+
+    juce::TemporaryFile folder;
+    ScriptedChooser chooser;
+    MouseGestures mouse;
+};
+} // namespace
+
+TEST_F(MainScreenPresets, SaveAndLoadThroughTheMenuCarryTheDocumentToAnotherInstance)
+{
+    auto const file = folder.getFile().getChildFile("Mine.fxp");
+    {
+        EditorInstance source;
+        changeDocument(source.instance.uiDocument());
+        EditorOnDesktop desktop(source);
+        desktop.chooseFromMainMenu("Save FXP");
+        ASSERT_EQ(chooser.launches.size(), 1u);
+        EXPECT_EQ(chooser.launches[0].initial.getFileName(), "Untitled.fxp");
+        EXPECT_NE(chooser.launches[0].flags & juce::FileBrowserComponent::warnAboutOverwriting, 0);
+        chooser.choose(folder.getFile().getChildFile("Mine"));
+    }
+
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(file.loadFileAsData(bytes));
+    ASSERT_GT(bytes.getSize(), 160u);
+    auto const n = static_cast<juce::uint32>(bytes.getSize() - 160);
+    EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()), 4), "CcnK");
+    EXPECT_EQ(bigEndianAt(bytes, 4), n + 152);
+    EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()) + 8, 4), "FBCh");
+    EXPECT_EQ(bigEndianAt(bytes, 12), 1u);
+    EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()) + 16, 4), "QDW7");
+    EXPECT_EQ(bigEndianAt(bytes, 20), 0x00020009u);
+    EXPECT_EQ(bigEndianAt(bytes, 24), 1u);
+    EXPECT_EQ(juce::MemoryBlock(static_cast<char const*>(bytes.getData()) + 28, 128),
+              juce::MemoryBlock(128, true));
+    EXPECT_EQ(bigEndianAt(bytes, 156), n);
+    EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()) + 160, 5), "#zip#");
+
+    EditorInstance expected;
+    changeDocument(expected.instance.uiDocument());
+    EditorInstance target;
+    {
+        EditorOnDesktop desktop(target);
+        desktop.chooseFromMainMenu("Load FXP");
+        ASSERT_EQ(chooser.launches.size(), 2u);
+        EXPECT_EQ(chooser.launches[1].initial, folder.getFile());
+        chooser.choose(file);
+        target.tick();
+    }
+    expectSameDocument(target.instance.uiDocument(), expected.instance.uiDocument());
+    auto const loaded = renderNoise(target.instance);
+    auto const reference = renderNoise(expected.instance);
+    expectSameDocument(target.instance.audioDocument(), expected.instance.audioDocument());
+    EXPECT_GT(loaded.getMagnitude(0, loaded.getNumSamples()), 0.0f);
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < loaded.getNumSamples(); i += 97)
+            ASSERT_EQ(loaded.getSample(channel, i), reference.getSample(channel, i)) << i;
+}
+
+TEST_F(MainScreenPresets, AFileThatIsNoPresetOpensTheFailureDialogAndChangesNothing)
+{
+    auto const file = folder.getFile().getChildFile("short.fxp");
+    ASSERT_TRUE(file.replaceWithData(std::string(169, '\0').data(), 169));
+    EditorInstance editor;
+    DialogsOnScreen dialogs(editor);
+    editor.openAndStart();
+    auto& document = editor.instance.uiDocument();
+    auto const mix = document.mix.getValue();
+
+    dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen->loadFxp();
+    chooser.choose(file);
+    editor.tick();
+
+    EXPECT_FLOAT_EQ(document.mix.getValue(), mix);
+    ASSERT_EQ(dialogs.backdrops().size(), 1u);
+    juce::String shown;
+    for (auto* text : DialogsOnScreen::texts(*dialogs.top()))
+        shown += DialogsOnScreen::shownText(*text);
+    EXPECT_TRUE(shown.contains(Texts::getInstance().errorPresetFailedToLoadBinaryData.getText())) << shown;
+}
+
+TEST_F(MainScreenPresets, AChooserConfirmedAfterTheEditorClosedChangesNothing)
+{
+    auto const file = folder.getFile().getChildFile("late.fxp");
+    EditorInstance editor;
+    editor.openAndStart();
+    dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen->saveFxp(PluginStateTransmitter::Format::Zip);
+    editor.close();
+    chooser.choose(file);
+    EXPECT_FALSE(file.exists());
+}

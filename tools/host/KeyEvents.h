@@ -1,0 +1,22 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Real key events through the X server's test extension (XTest): they reach the window that has the
+// keyboard focus, as the user's typing would.
+class KeyEvents
+{
+public:
+    KeyEvents();
+    ~KeyEvents();
+
+    bool isAvailable() const { return display != nullptr; }
+
+    // Presses and releases the key of an X key symbol (XK_Return, XK_Down, ...).
+    void tap(unsigned long keySymbol);
+    // Types plain ASCII letters, digits and punctuation that need no shift.
+    void type(juce::String const& text);
+
+private:
+    void* display = nullptr;
+};
