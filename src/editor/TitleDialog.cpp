@@ -84,14 +84,14 @@ void TitleDialog::setTextWidth(RegionClickControl& text, int textWidth)
         text.setSize(size->x, size->y);
 }
 
-RegionClickControl& TitleDialog::createRegionText(juce::String const& text, juce::Component* parent)
+RegionClickControl& TitleDialog::createRegionText(juce::String const& text, HxComponent* parent)
 {
     return RegionText::create(
         *services, text, parent != nullptr ? *parent : *content, messageTexts,
         [this](juce::String const& address) { openAddress(address); }, RegionText::Size::large);
 }
 
-RegionClickControl& TitleDialog::createRegionText2(juce::String const& text, juce::Component* parent)
+RegionClickControl& TitleDialog::createRegionText2(juce::String const& text, HxComponent* parent)
 {
     return RegionText::create(
         *services, text, parent != nullptr ? *parent : *content, hintTexts,

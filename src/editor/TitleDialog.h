@@ -40,9 +40,9 @@ public:
 
 protected:
     // A message-form text at the top-left of the parent (the content unless given).
-    RegionClickControl& createRegionText(juce::String const& text, juce::Component* parent = nullptr);
+    RegionClickControl& createRegionText(juce::String const& text, HxComponent* parent = nullptr);
     // A hint-form text at the top-left of the parent (the content unless given).
-    RegionClickControl& createRegionText2(juce::String const& text, juce::Component* parent = nullptr);
+    RegionClickControl& createRegionText2(juce::String const& text, HxComponent* parent = nullptr);
 
     ServiceProvider* services = nullptr;
 
