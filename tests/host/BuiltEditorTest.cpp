@@ -248,3 +248,43 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()) + 160, 5), "#zip#");
     folder.getFile().deleteRecursively();
 }
+
+// Real clicks on the product's controls reach the hosted instance's parameters and its sound.
+TEST_F(BuiltEditorTest, ClicksOnTheWaveSelectorAndLoopLengthChangeTheHostedInstance)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    HostPlayHead playHead(sampleRate, 120.0, true);
+    plugin->setPlayHead(&playHead);
+    plugin->prepareToPlay(sampleRate, blockSize);
+    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate));
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto const before = renderInBlocks(*plugin, playHead, input, blockSize);
+
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+    // A value read through the host's quantisation of a parameter with the number of steps.
+    auto const index = [this](int parameter, int steps)
+    { return juce::roundToInt(plugin->getParameters()[parameter]->getValue() * float(steps - 1)); };
+    pointer.click(editor.onScreen({216 + 48 * 2 + 22, 246 + 13})); // wave 5
+    pointer.click(editor.onScreen({294 + 18, 8 + 9}));             // "1/2"
+    for (int turn = 0; turn < 40 && (index(3, 16) != 5 || index(1, 4) != 2); ++turn)
+    {
+        renderInBlocks(*plugin, playHead, juce::AudioBuffer<float>(2, blockSize), blockSize);
+        HostedEditor::runFor(50);
+    }
+    EXPECT_EQ(index(3, 16), 5);
+    EXPECT_EQ(index(1, 4), 2);
+
+    HostPlayHead replay(sampleRate, 120.0, true);
+    plugin->setPlayHead(&replay);
+    auto const after = renderInBlocks(*plugin, replay, input, blockSize);
+    float difference = 0.0f;
+    for (int i = 0; i < input.getNumSamples(); ++i)
+        difference = std::max(difference, std::abs(after.getSample(0, i) - before.getSample(0, i)));
+    EXPECT_GT(difference, 0.05f);
+
+    plugin->releaseResources();
+    plugin->setPlayHead(nullptr);
+}
