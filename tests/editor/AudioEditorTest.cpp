@@ -134,6 +134,14 @@ TEST_F(AudioEditorTest, EveryControlLiesWhereTheScreenPutsIt)
         EXPECT_EQ(control->getParentComponent(), e.mainScreen);
     }
 
+    // What a real click finds at each control's centre is the control or one of its elements.
+    for (auto const& [control, bounds] : expected)
+    {
+        auto* hit = e.mainScreen->getComponentAt(bounds.getCentre());
+        EXPECT_TRUE(hit == control || (hit != nullptr && control->isParentOf(hit)))
+            << bounds.toString() << " " << (hit != nullptr ? typeid(*hit).name() : "none");
+    }
+
     auto const band = e.bandOnButton->getBounds();
     EXPECT_EQ(band.getPosition(), juce::Point<int>(11, 264));
     EXPECT_EQ(band.getHeight(), 19);

@@ -267,8 +267,14 @@ TEST_F(BuiltEditorTest, ClicksOnTheWaveSelectorAndLoopLengthChangeTheHostedInsta
     // A value read through the host's quantisation of a parameter with the number of steps.
     auto const index = [this](int parameter, int steps)
     { return juce::roundToInt(plugin->getParameters()[parameter]->getValue() * float(steps - 1)); };
-    pointer.click(editor.onScreen({216 + 48 * 2 + 22, 246 + 13})); // wave 5
-    pointer.click(editor.onScreen({294 + 18, 8 + 9}));             // "1/2"
+    // The first click into the host's window may only give it the focus: one between the knob and the wave.
+    // Clicks come apart, or JUCE counts them as one double click.
+    for (auto const position : {juce::Point<int>{213, 150}, juce::Point<int>{294 + 18, 8 + 9},
+                                juce::Point<int>{216 + 48 * 2 + 22, 275 + 13}}) // "1/2", wave 5
+    {
+        pointer.click(editor.onScreen(position));
+        HostedEditor::runFor(300);
+    }
     for (int turn = 0; turn < 40 && (index(3, 16) != 5 || index(1, 4) != 2); ++turn)
     {
         renderInBlocks(*plugin, playHead, juce::AudioBuffer<float>(2, blockSize), blockSize);
