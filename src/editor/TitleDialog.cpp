@@ -1,6 +1,7 @@
 #include "editor/TitleDialog.h"
 
 #include "ui/base/Bounds.h"
+#include "ui/base/HxComponent.h"
 #include "ui/controls/RegionClickControl.h"
 #include "ui/controls/RegionText.h"
 #include "ui/elements/Box.h"

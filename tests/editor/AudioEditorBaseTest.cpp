@@ -319,10 +319,8 @@ TEST_F(AudioEditorBaseTest, ChoosingAScalingItemStoresItAndResizesTheEditor)
 {
     auto& services = editor.services();
     auto& opened = editor.openAndStart();
-    // What the main screen adds to the editor for every menu.
-    auto* absorber = new PopupCloseClickAbsorber(services);
-    opened.addChildComponent(absorber);
-    services.registerExternalService(ui, PopupCloseClickAbsorber::interfaceName(), absorber);
+    // The main screen's, over the editor for every menu.
+    auto* absorber = &services.getService<PopupCloseClickAbsorber>(ui);
     // The host's window.
     juce::Component window;
     window.setBounds(100, 100, 1208, 616);
@@ -345,8 +343,8 @@ TEST_F(AudioEditorBaseTest, ChoosingAScalingItemStoresItAndResizesTheEditor)
     ASSERT_TRUE(pumpUntil([&] { return lookAndFeel.getMenuWindows().getNumWindows() > 0; }));
     juce::Component* menuWindow = nullptr;
     lookAndFeel.getMenuWindows().forEach([&](juce::Component& window) { menuWindow = &window; });
-    // "75%", "100%", then "125%".
-    for (int row = 0; row < 3; ++row)
+    // "Load FXP" and "Save FXP" of the preset section, "75%", "100%", then "125%".
+    for (int row = 0; row < 5; ++row)
         menuWindow->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
     menuWindow->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
 

@@ -237,10 +237,15 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
         HostedEditor::runFor(100);
     }
     auto const saved = folder.getFile().getChildFile("Untitled.fxp");
-    // JUCE's dialog proposes the program's file in the stored folder; Return confirms it.
-    HostedEditor::runFor(1000);
-    keys.tap(XK_Return);
-    EXPECT_TRUE(HostedEditor::runUntil([&] { return saved.existsAsFile(); }, 3000));
+    // JUCE's dialog proposes the program's file in the stored folder; Return confirms it once the dialog
+    // has the keyboard.
+    for (int attempt = 0; attempt < 5 && !saved.existsAsFile(); ++attempt)
+    {
+        HostedEditor::runFor(700);
+        keys.tap(XK_Return);
+        HostedEditor::runUntil([&] { return saved.existsAsFile(); }, 300);
+    }
+    EXPECT_TRUE(saved.existsAsFile());
     juce::MemoryBlock bytes;
     ASSERT_TRUE(saved.loadFileAsData(bytes));
     ASSERT_GT(bytes.getSize(), 160u);
