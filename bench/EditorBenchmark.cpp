@@ -52,6 +52,32 @@ void BM_OpenEditor(benchmark::State& state)
 }
 BENCHMARK(BM_OpenEditor)->Unit(benchmark::kMillisecond);
 
+// Choosing another wave in the open editor: its wave cluster torn down and built anew.
+void BM_SetLfoWave(benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI const juce;
+    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
+    PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+    AudioProcessor processor;
+    auto& preferences = processor.getServiceProvider()->getService<Preferences>(ServiceDomain::shared);
+    preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));
+    preferences.write(PreferenceKeys::LastUpdateCheckWorked, "Y");
+    std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
+    while (juce::dispatchNextMessageOnSystemQueue(true))
+    {
+    }
+    auto* opened = dynamic_cast<AudioEditor*>(editor.get());
+    if (opened == nullptr || !opened->isReady())
+    {
+        state.SkipWithError("The editor did not start");
+        return;
+    }
+    int wave = 0;
+    for (auto _ : state)
+        opened->setLfoWave(static_cast<Defs::WaveId>(wave++ % 16));
+}
+BENCHMARK(BM_SetLfoWave)->Unit(benchmark::kMillisecond);
+
 // The whole editor with its controls painted into an image with the software renderer, at a zoom.
 void BM_RepaintEditor(benchmark::State& state)
 {

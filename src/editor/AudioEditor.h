@@ -8,6 +8,8 @@
 #include "state/StateListener.h"
 #include "ui/controls/MouseState.h"
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -18,9 +20,13 @@ class LambdaControlLayout;
 class MainScreen;
 class MoveControl;
 class PluginState;
+class ReactiveControl;
 class TransformableSvgElement;
 class ValueAdapter;
+class WaveControl;
 class WaveElement;
+class WavePhaseSlider;
+class WavePredefinedSelection;
 class WaveStateModel;
 
 // The product's plugin window; its size at 100 % is the product identity's editor size (604 x 308).
@@ -32,6 +38,8 @@ public:
     static constexpr int triggerMenuSection = 1;
     static constexpr int waveShiftStep = 512;
     static constexpr int fineWaveShiftStep = 32;
+    // Set on the changes syncRetriggeredMode makes to the retrigger mode, so they are not taken for choices.
+    static constexpr std::uint32_t syncedModeFlag = 0x10000;
 
     // The UI domain must be filled.
     explicit AudioEditor(AudioProcessorBase& processor);
@@ -58,16 +66,39 @@ public:
     static void rotateMixKnob(TransformableSvgElement& top, juce::Point<float> pivot, ValueAdapter& value);
     static void layoutBandSlider(LambdaControlLayout& layout);
 
+    // Keeps the editor in step with the document: the wave cluster follows the wave in use and loaded
+    // documents, the retrigger mode and loop flag follow the speed type and a chosen mode sets it, and
+    // switching the band on or off ends solo.
+    void registerStateListeners();
+
+    // Derives the retrigger mode and the loop flag from the document's speed type.
+    void syncRetriggeredMode();
+    // The one-shot toggle's click, after it flipped the loop flag: switches between looping and one-shot.
+    void toggleOneShot();
+
+    // Builds, for one wave, the wave display and the controls laid over it, replacing those of the
+    // previous call: the predefined selection, the one-shot end slider and the reset button.
+    void setLfoWave(Defs::WaveId id);
+
     // The first child; owned by the editor's component tree.
     MainScreen* mainScreen = nullptr;
 
-    // The wave display's place, in unscaled editor pixels.
+    // Where the wave is shown, in unscaled editor pixels.
     juce::Rectangle<int> const waveArea{216, 33, 381, 179};
-
-    // Editor-local: what the retrigger selector shows, kept in step with the document's speed type.
-    EnumState<RetriggeredMode> retriggeredMode{RetriggeredMode::Audio};
-    // True while the retriggered wave loops; owned by the one-shot toggle.
-    BoolState* loopState = nullptr;
+    Defs::WaveId currentWave = Defs::WaveId::Wave1;
+    // The wave cluster: children of the main screen, deleted by it when the editor closes.
+    WaveControl* waveControl = nullptr;
+    ReactiveControl* waveHoverArea = nullptr;
+    WavePredefinedSelection* predefinedSelection = nullptr;
+    WavePhaseSlider* phaseSlider = nullptr;
+    ClickControl* resetButton = nullptr;
+    std::unique_ptr<StateListener> phaseSliderVisibilityListener;
+    std::unique_ptr<StateListener> resetVisibilityListener;
+    std::vector<std::unique_ptr<StateListener>> stateListeners;
+    // The retrigger selector's value; editor-local, not part of the document.
+    EnumState<RetriggeredMode> retriggeredMode{RetriggeredMode::AUDIO};
+    // True while the retriggered wave loops (speed types 1 and 3): the one-shot toggle's value.
+    BoolState loopState{false};
 
     // Children of the main screen.
     MoveControl* mixKnob = nullptr;
@@ -81,10 +112,14 @@ public:
     std::vector<ClickControl*> loopLengthSelector;
     std::vector<ClickControl*> retriggerSelector;
 
-    // Listeners on the document, deleted with the editor.
-    std::vector<std::unique_ptr<StateListener>> stateListeners;
-
 private:
+    ServiceProvider& services() const;
+    void replaceWaveControl(Defs::WaveId id);
+    void replacePredefinedSelection(Defs::WaveId id);
+    void replacePhaseSlider(Defs::WaveId id);
+    void replaceResetButton(Defs::WaveId id);
+    // The hover area and the reset button show the predefined selection while the pointer is over them.
+    std::function<void(MouseState)> hoverForwarding();
     PluginState& state() const;
     WaveStateModel& shownWave() const;
 

@@ -565,3 +565,59 @@ AttributeList ProductStyles::oscilloscopeLayer(Defs::OscilloscopeLayer layer) co
     }();
     return table[static_cast<size_t>(layer)];
 }
+
+AttributeList ProductStyles::waveControl() const
+{
+    namespace W = A::WaveControl;
+    auto const wave = colour(0xB2FFFFFF);
+    // The handles take the wave's colour at full brightness; bypassed, nearly without its hue.
+    auto const handle = wave.withBrightness(1.0f);
+    auto const bypassed =
+        wave.withMultipliedSaturation(0.1f).withMultipliedBrightness(0.8f).withBrightness(1.0f);
+    return {{W::WAVE, wave},
+            {W::PEN_PATH, colour(0xFFDDDDDD)},
+            {W::PEN_BACKGROUND_LINE, colour(0x33FFFFFF)},
+            {W::PEN_BACKGROUND, colour(0x1AFFFFFF)},
+            {W::CROSSHAIRS, colour(0xFFA0A0A0)},
+            {W::CURVE_HANDLE_SELECTION, handle.withAlpha(juce::uint8{0x66})},
+            {W::CURVE_HANDLE_SELECTION_BYPASS, bypassed.withAlpha(juce::uint8{0x66})},
+            {W::CURVE_HANDLE_SELECTION_CLICKED, handle.withAlpha(juce::uint8{0xB2})},
+            {W::CURVE_HANDLE_SELECTION_CLICKED_BYPASS, bypassed.withAlpha(juce::uint8{0xB2})},
+            {W::CURVE_HANDLE_POINT_1, colour(0xFFE0E0E0)},
+            {W::CURVE_HANDLE_POINT_2, colour(0xF0FFFFFF)},
+            {W::CURVE_HANDLE_POINT_3, colour(0xF0FFFFFF)},
+            {W::CURVE_HANDLE_POINT_CONTOUR, colour(0x99000000)}};
+}
+
+AttributeList ProductStyles::waveCurve() const
+{
+    namespace C = A::WaveCurve;
+    auto const bypassed = accent.withMultipliedSaturation(0.2f).withMultipliedBrightness(0.8f);
+    return {{C::WAVE, accent},
+            {C::WAVE_BYPASSED, bypassed},
+            {C::WAVE_NO_PHASE, accent},
+            {C::WAVE_NO_PHASE_BYPASSED, bypassed}};
+}
+
+AttributeList ProductStyles::wavePredefinedSelection() const
+{
+    namespace P = A::WavePredefinedSelection;
+    return {{P::POSITIONER, colour(0x12FFE12E)},      {P::POSITIONER_OVER, colour(0x1AFFE12E)},
+            {P::POSITIONER_DOWN, colour(0x21FFE12E)}, {P::ZONE, colour(0x00FFFFFF)},
+            {P::ZONE_OVER, colour(0x00FFFFFF)},       {P::ZONE_DOWN, colour(0x0FFFFFFF)},
+            {P::BORDER, colour(0x4CFFFFFF)},          {P::BORDER_OVER, colour(0x80FFFFFF)},
+            {P::BORDER_DOWN, colour(0xB2FFFFFF)}};
+}
+
+AttributeList ProductStyles::wavePhaseSlider() const
+{
+    namespace S = A::WavePhaseSlider;
+    return {{S::MARKER, colour(0xFFBAB5BA)},
+            {S::MARKER_OVER, colour(0xFFD6D3D6)},
+            {S::MARKER_DOWN, colour(0xFFD6D3D6)},
+            {S::MARKER_BACK, colour(0xFF333333)},
+            {S::MARKER_BACK_OVER, colour(0xFF3A3A3A)},
+            {S::MARKER_BACK_DOWN, colour(0xFF3F3F3F)},
+            {S::MARKER_BACK_CORNERS, Corners{2.0f, true, false, false, true}},
+            {S::OVERLAY, colour(0x80000000)}};
+}

@@ -66,6 +66,12 @@ public:
     AttributeList lightLabel() const override;
     AttributeList lightToggleLabel() const override;
 
+    // The wave display and the controls over it.
+    AttributeList waveControl() const;
+    AttributeList waveCurve() const;
+    AttributeList wavePredefinedSelection() const;
+    AttributeList wavePhaseSlider() const;
+
     // The product's own controls.
     AttributeList mixRing() const;
     AttributeList mixKnobBack() const;

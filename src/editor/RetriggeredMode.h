@@ -2,15 +2,14 @@
 
 #include "state/EnumValueCount.h"
 
-#include <cstdint>
 #include <type_traits>
 
-// The retrigger selector's choice over the document's speed type.
-enum class RetriggeredMode : std::int32_t
+// The retrigger selector's choice over the document's speed type: what restarts the wave.
+enum class RetriggeredMode : int
 {
-    Audio, // speed types 3 and 4
-    Midi,  // speed types 1 and 2
-    Sync   // speed type 0
+    AUDIO = 0, // speed types 3 and 4
+    MIDI = 1,  // speed types 1 and 2
+    SYNC = 2   // speed type 0
 };
 
 template <>

@@ -26,7 +26,8 @@ std::unique_ptr<WaveStateModel> WaveStateModel::Data::createEmpty()
 void WaveStateModel::Data::createFrom(WaveStateModel& target, std::vector<WavePoint> const& values,
                                       StateUpdateContext const& context)
 {
-    auto const scratch = createEmpty();
+    // Of the target's own class, so that an indexed wave keeps the values' order as its list order.
+    auto const scratch = target.createDefault();
     for (auto const& value : values)
         scratch->getModifier().addPoint(value, StateUpdateContext{});
     target.getModifier().assignFrom(*scratch, context);

@@ -35,7 +35,8 @@ public:
 
         // A new plain wave model without points and selection.
         static std::unique_ptr<WaveStateModel> createEmpty();
-        // Replaces the target's points by values, through its current modifier, as one change.
+        // Replaces the target's points by values, through its current modifier, as one change; an
+        // indexed wave keeps the values' order as its list order.
         static void createFrom(WaveStateModel& target, std::vector<WavePoint> const& values,
                                StateUpdateContext const& context);
 

@@ -4,7 +4,9 @@
 #include "editor/EditorInstance.h"
 #include "editor/MainScreen.h"
 #include "state/StateFunctionListener.h"
+#include "state/WaveTestSupport.h"
 #include "ui/base/LambdaControlLayout.h"
+#include "ui/controls/ClickControl.h"
 #include "ui/controls/CompositeControl.h"
 #include "ui/controls/FlipControl.h"
 #include "ui/controls/MouseGestures.h"
@@ -15,6 +17,9 @@
 #include "ui/style/UiConstants.h"
 #include "ui/support/DragGestures.h"
 #include "ui/support/ScriptedMousePointer.h"
+#include "wave_editor/WaveControl.h"
+#include "wave_editor/WavePhaseSlider.h"
+#include "wave_editor/WavePredefinedSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +30,29 @@
 
 namespace
 {
+using SpeedType = OscControllerBeatRetriggeredSpeedType;
+
+class AudioEditorTest : public ::testing::Test
+{
+protected:
+    AudioEditorTest() : editor(dynamic_cast<AudioEditor&>(instance.openAndStart())) {}
+
+    PluginState& document() const { return instance.instance.uiDocument(); }
+
+    template <class T>
+    int childrenOf() const
+    {
+        int count = 0;
+        for (auto* child : editor.mainScreen->getChildren())
+            count += dynamic_cast<T*>(child) != nullptr ? 1 : 0;
+        return count;
+    }
+
+    MouseGestures mouse;
+    EditorInstance instance;
+    AudioEditor& editor;
+};
+
 using Rect = juce::Rectangle<int>;
 
 juce::AudioBuffer<float> sine(double frequency, double sampleRate, int numSamples)
@@ -77,10 +105,10 @@ private:
     int index;
 };
 
-class AudioEditorTest : public ::testing::Test
+class AudioEditorControlsTest : public ::testing::Test
 {
 protected:
-    AudioEditorTest()
+    AudioEditorControlsTest()
     {
         editor.instance.prepare(sampleRate);
         editor.openAndStart();
@@ -108,7 +136,178 @@ protected:
 };
 } // namespace
 
-TEST_F(AudioEditorTest, EveryControlLiesWhereTheScreenPutsIt)
+TEST_F(AudioEditorTest, EachCallLeavesOneWaveClusterOverTheWaveArea)
+{
+    editor.setLfoWave(Defs::WaveId::Wave5);
+    editor.setLfoWave(Defs::WaveId::Wave5);
+
+    EXPECT_EQ(childrenOf<WaveControl>(), 1);
+    EXPECT_EQ(childrenOf<WavePredefinedSelection>(), 1);
+    EXPECT_EQ(childrenOf<WavePhaseSlider>(), 1);
+    EXPECT_EQ(editor.currentWave, Defs::WaveId::Wave5);
+    EXPECT_EQ(editor.waveControl->getBounds(), juce::Rectangle<int>(216, 33, 381, 179));
+    EXPECT_FALSE(editor.waveControl->isEnabled());
+    EXPECT_FALSE(editor.waveControl->getGrid().isVisible());
+    EXPECT_TRUE(editor.predefinedSelection->fitsWave());
+    EXPECT_EQ(editor.resetButton->getPosition(), juce::Point<int>(564, 184));
+
+    // Bottom to top: display, hover area, selection, slider, then the reset button.
+    auto const& children = editor.mainScreen->getChildren();
+    EXPECT_LT(children.indexOf(editor.waveControl), children.indexOf(editor.waveHoverArea));
+    EXPECT_LT(children.indexOf(editor.waveHoverArea), children.indexOf(editor.predefinedSelection));
+    EXPECT_LT(children.indexOf(editor.predefinedSelection), children.indexOf(editor.phaseSlider));
+    EXPECT_LT(children.indexOf(editor.phaseSlider), children.indexOf(editor.resetButton));
+}
+
+TEST_F(AudioEditorTest, TheResetButtonShowsWhileTheWaveDiffersAndRestoresThePreset)
+{
+    editor.setLfoWave(Defs::WaveId::Wave3);
+    auto& wave = document().waves[Defs::WaveId::Wave3];
+    auto const preset = valuesOf(wave.getPoints());
+    EXPECT_FALSE(editor.resetButton->isVisible());
+
+    auto const defaultValue = editor.predefinedSelection->getValue();
+    editor.predefinedSelection->applyValue(1.0f);
+    EXPECT_TRUE(editor.resetButton->isVisible());
+
+    MouseGestures::click(*editor.resetButton);
+    EXPECT_EQ(valuesOf(wave.getPoints()), preset);
+    EXPECT_FALSE(editor.resetButton->isVisible());
+    EXPECT_FLOAT_EQ(editor.predefinedSelection->getValue(), defaultValue);
+}
+
+TEST_F(AudioEditorTest, ThePhaseSliderShowsInTheOneShotSpeedTypes)
+{
+    editor.setLfoWave(Defs::WaveId::Wave1);
+    for (auto type : {SpeedType::HostSync, SpeedType::MidiLoop, SpeedType::MidiOneShot, SpeedType::AudioLoop,
+                      SpeedType::AudioOneShot})
+    {
+        document().speedType.getModifier().setValue(type, StateUpdateContext{});
+        EXPECT_EQ(editor.phaseSlider->isVisible(),
+                  type == SpeedType::MidiOneShot || type == SpeedType::AudioOneShot)
+            << static_cast<int>(type);
+    }
+}
+
+TEST_F(AudioEditorTest, HoveringTheWaveAreaOrTheResetButtonShowsTheBand)
+{
+    editor.setLfoWave(Defs::WaveId::Wave1);
+    EXPECT_FALSE(editor.predefinedSelection->isOn());
+
+    for (auto* source : {static_cast<ControlElement*>(editor.waveHoverArea),
+                         static_cast<ControlElement*>(editor.resetButton)})
+    {
+        source->onMouseStateChange(MouseState::over);
+        EXPECT_TRUE(editor.predefinedSelection->isOn());
+        EXPECT_EQ(editor.predefinedSelection->getControlState(), ControlState::ON);
+        source->onMouseStateChange(MouseState::normal);
+        EXPECT_FALSE(editor.predefinedSelection->isOn());
+    }
+    EXPECT_FALSE(document().bandOn.getValue());
+}
+
+TEST_F(AudioEditorTest, TheClusterFollowsTheWaveInUseAndLoadedDocuments)
+{
+    document().usedWave.getModifier().setValue(Defs::WaveId::Wave8, StateUpdateContext{});
+    EXPECT_EQ(editor.currentWave, Defs::WaveId::Wave8);
+    EXPECT_EQ(childrenOf<WaveControl>(), 1);
+
+    ProductInstance saved;
+    saved.uiDocument().usedWave.getModifier().setValue(Defs::WaveId::Wave12, StateUpdateContext{});
+    juce::MemoryBlock chunk;
+    saved.processor->getStateInformation(chunk);
+    instance.instance.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+
+    EXPECT_EQ(editor.currentWave, Defs::WaveId::Wave12);
+    EXPECT_EQ(childrenOf<WaveControl>(), 1);
+    EXPECT_EQ(childrenOf<WavePredefinedSelection>(), 1);
+}
+
+TEST_F(AudioEditorTest, SwitchingTheBandEndsSoloButALoadedDocumentKeepsIt)
+{
+    auto& state = document();
+    for (bool on : {true, false, true})
+    {
+        state.bandSolo.getModifier().setValue(true, StateUpdateContext{});
+        state.bandOn.getModifier().setValue(on, StateUpdateContext{});
+        EXPECT_FALSE(state.bandSolo.getValue()) << on;
+    }
+
+    ProductInstance saved;
+    saved.uiDocument().bandOn.getModifier().setValue(false, StateUpdateContext{});
+    saved.uiDocument().bandSolo.getModifier().setValue(true, StateUpdateContext{});
+    juce::MemoryBlock chunk;
+    saved.processor->getStateInformation(chunk);
+    instance.instance.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+
+    EXPECT_FALSE(state.bandOn.getValue());
+    EXPECT_TRUE(state.bandSolo.getValue());
+}
+
+TEST_F(AudioEditorTest, TheRetriggerModeAndTheLoopFlagFollowTheSpeedTypeBothWays)
+{
+    using Mode = AudioEditor::RetriggeredMode;
+    auto& speedType = document().speedType;
+    WaveChangeCounter writes;
+    speedType.addListener(&writes);
+    auto const choose = [this](Mode mode)
+    { editor.retriggeredMode.getModifier().setValue(mode, StateUpdateContext{}); };
+
+    speedType.getModifier().setValue(SpeedType::AudioLoop, StateUpdateContext{});
+    EXPECT_EQ(editor.retriggeredMode.getValue(), Mode::AUDIO);
+    EXPECT_TRUE(editor.loopState.getValue());
+
+    speedType.getModifier().setValue(SpeedType::HostSync, StateUpdateContext{});
+    EXPECT_EQ(editor.retriggeredMode.getValue(), Mode::SYNC);
+
+    struct Step
+    {
+        char const* name;
+        std::function<void()> act;
+        SpeedType speedType;
+        bool looping;
+    };
+    for (auto const& step :
+         std::vector<Step>{
+             {"MIDI from SYNC starts one-shot", [&] { choose(Mode::MIDI); }, SpeedType::MidiOneShot, false},
+             {"the toggle loops",
+              [&]
+              {
+                  editor.loopState.getModifier().setValue(true, StateUpdateContext{});
+                  editor.toggleOneShot();
+              },
+              SpeedType::MidiLoop, true},
+             {"AUDIO keeps looping", [&] { choose(Mode::AUDIO); }, SpeedType::AudioLoop, true},
+             {"the toggle goes one-shot",
+              [&]
+              {
+                  editor.loopState.getModifier().setValue(false, StateUpdateContext{});
+                  editor.toggleOneShot();
+              },
+              SpeedType::AudioOneShot, false},
+             {"SYNC", [&] { choose(Mode::SYNC); }, SpeedType::HostSync, false},
+             {"the toggle does nothing in SYNC", [&] { editor.toggleOneShot(); }, SpeedType::HostSync, false},
+         })
+    {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(speedType.getValue(), step.speedType);
+        EXPECT_EQ(editor.loopState.getValue(), step.looping);
+    }
+
+    int const before = writes.changes;
+    choose(Mode::SYNC);
+    EXPECT_EQ(writes.changes, before) << "the mode already chosen writes nothing";
+
+    StateUpdateContext host;
+    host.setReason(StateUpdateContext::hostParameter);
+    speedType.getModifier().setValue(SpeedType::AudioOneShot, host);
+    EXPECT_EQ(editor.retriggeredMode.getValue(), Mode::AUDIO);
+    EXPECT_FALSE(editor.loopState.getValue());
+    EXPECT_EQ(writes.changes, before + 1) << "a host change is not written back";
+}
+
+TEST_F(AudioEditorControlsTest, EveryControlLiesWhereTheScreenPutsIt)
 {
     auto& e = window();
     std::vector<std::pair<juce::Component*, Rect>> expected{{e.mixKnob, {0, 51, 210, 208}},
@@ -137,6 +336,8 @@ TEST_F(AudioEditorTest, EveryControlLiesWhereTheScreenPutsIt)
     // What a real click finds at each control's centre is the control or one of its elements.
     for (auto const& [control, bounds] : expected)
     {
+        if (!control->isVisible())
+            continue;
         auto* hit = e.mainScreen->getComponentAt(bounds.getCentre());
         EXPECT_TRUE(hit == control || (hit != nullptr && control->isParentOf(hit)))
             << bounds.toString() << " " << (hit != nullptr ? typeid(*hit).name() : "none");
@@ -159,7 +360,7 @@ TEST_F(AudioEditorTest, EveryControlLiesWhereTheScreenPutsIt)
     EXPECT_EQ(element(ElementNames::LABEL).getY(), 177);
 }
 
-TEST_F(AudioEditorTest, TheMixKnobTurnsItsTopFromMinus135To135Degrees)
+TEST_F(AudioEditorControlsTest, TheMixKnobTurnsItsTopFromMinus135To135Degrees)
 {
     auto& top = dynamic_cast<TransformableSvgElement&>(
         *window().mixKnob->CompositeControl::getElement(ElementNames::FRONT));
@@ -176,7 +377,7 @@ TEST_F(AudioEditorTest, TheMixKnobTurnsItsTopFromMinus135To135Degrees)
 }
 
 // Each click writes the message-side document, which reaches the audio side and the host parameter.
-TEST_F(AudioEditorTest, ClicksChangeTheDocumentTheAudioSideAndTheHostParameters)
+TEST_F(AudioEditorControlsTest, ClicksChangeTheDocumentTheAudioSideAndTheHostParameters)
 {
     auto& e = window();
     struct Case
@@ -206,7 +407,7 @@ TEST_F(AudioEditorTest, ClicksChangeTheDocumentTheAudioSideAndTheHostParameters)
     }
 }
 
-TEST_F(AudioEditorTest, ChoosingAnotherWaveChangesTheDucking)
+TEST_F(AudioEditorControlsTest, ChoosingAnotherWaveChangesTheDucking)
 {
     int const period = 22050; // a quarter note at 120 bpm
     auto const input = constant(0.5f, 2 * period);
@@ -221,7 +422,7 @@ TEST_F(AudioEditorTest, ChoosingAnotherWaveChangesTheDucking)
     EXPECT_GT(difference, 0.05);
 }
 
-TEST_F(AudioEditorTest, TheWholeLoopLengthLoopsOnceABar)
+TEST_F(AudioEditorControlsTest, TheWholeLoopLengthLoopsOnceABar)
 {
     MouseGestures::click(*window().loopLengthSelector[3]);
     int const bar = 88200; // 44.1 kHz at 120 bpm
@@ -235,7 +436,7 @@ TEST_F(AudioEditorTest, TheWholeLoopLengthLoopsOnceABar)
     EXPECT_GT(difference, 0.05) << "half a bar later the wave is elsewhere";
 }
 
-TEST_F(AudioEditorTest, DraggingTheMixKnobToTheBottomPassesTheInputInOneGesture)
+TEST_F(AudioEditorControlsTest, DraggingTheMixKnobToTheBottomPassesTheInputInOneGesture)
 {
     auto& knob = *window().mixKnob;
     ScriptedMousePointer pointer;
@@ -259,7 +460,7 @@ TEST_F(AudioEditorTest, DraggingTheMixKnobToTheBottomPassesTheInputInOneGesture)
         ASSERT_EQ(output.getSample(0, i), input.getSample(0, i)) << i;
 }
 
-TEST_F(AudioEditorTest, BandOnWithSoloLeavesTheLowBandOnly)
+TEST_F(AudioEditorControlsTest, BandOnWithSoloLeavesTheLowBandOnly)
 {
     MouseGestures::click(*window().bandOnButton);
     MouseGestures::click(*window().bandSoloButton);
@@ -270,7 +471,7 @@ TEST_F(AudioEditorTest, BandOnWithSoloLeavesTheLowBandOnly)
     EXPECT_LT(output.getRMSLevel(0, period, period / 8), 0.1 * highs.getRMSLevel(0, 0, period));
 }
 
-TEST_F(AudioEditorTest, TheFrequencyTextShowsWhileTheSliderIsTouched)
+TEST_F(AudioEditorControlsTest, TheFrequencyTextShowsWhileTheSliderIsTouched)
 {
     auto& slider = *window().bandFrequencySlider;
     auto& text = *window().bandFrequencyDisplay;
@@ -284,7 +485,7 @@ TEST_F(AudioEditorTest, TheFrequencyTextShowsWhileTheSliderIsTouched)
     }
 }
 
-TEST_F(AudioEditorTest, TheBandSliderLaysItsBarAndHandleOutByTheValue)
+TEST_F(AudioEditorControlsTest, TheBandSliderLaysItsBarAndHandleOutByTheValue)
 {
     auto& slider = *window().bandFrequencySlider;
     for (float value : {0.0f, 0.5f, 1.0f})
@@ -300,7 +501,7 @@ TEST_F(AudioEditorTest, TheBandSliderLaysItsBarAndHandleOutByTheValue)
     }
 }
 
-TEST_F(AudioEditorTest, ShiftingTheWaveWrapsItsPointsAroundTheCycle)
+TEST_F(AudioEditorControlsTest, ShiftingTheWaveWrapsItsPointsAroundTheCycle)
 {
     struct Case
     {
@@ -319,7 +520,7 @@ TEST_F(AudioEditorTest, ShiftingTheWaveWrapsItsPointsAroundTheCycle)
     }
 }
 
-TEST_F(AudioEditorTest, EachStepClickIsOneChangeAndMeetingPointsKeepTheirOrder)
+TEST_F(AudioEditorControlsTest, EachStepClickIsOneChangeAndMeetingPointsKeepTheirOrder)
 {
     setShownWave({{0, -1.0f, 3}, {7680, 0.5f, 1}});
     int changes = 0;
@@ -335,7 +536,7 @@ TEST_F(AudioEditorTest, EachStepClickIsOneChangeAndMeetingPointsKeepTheirOrder)
     EXPECT_EQ(shownWave(), (std::vector<WavePoint>{{100, 0.1f, 1}, {612, 0.2f, 2}}));
 }
 
-TEST_F(AudioEditorTest, WavePreviewsFollowTheirWaves)
+TEST_F(AudioEditorControlsTest, WavePreviewsFollowTheirWaves)
 {
     auto& preview = dynamic_cast<WaveElement&>(*window().waveSelector[0]->getElement(ElementNames::FRONT));
     EXPECT_FALSE(preview.path.isEmpty());
@@ -354,7 +555,7 @@ TEST_F(AudioEditorTest, WavePreviewsFollowTheirWaves)
     EXPECT_TRUE(preview.path.isEmpty());
 }
 
-TEST_F(AudioEditorTest, TipsLoseTheirTrailingFullStopsOnce)
+TEST_F(AudioEditorControlsTest, TipsLoseTheirTrailingFullStopsOnce)
 {
     auto& e = window();
     for (auto* control :
@@ -377,7 +578,7 @@ TEST_F(AudioEditorTest, TipsLoseTheirTrailingFullStopsOnce)
 }
 
 // Trigger settings reach the audio side only through the audio queue.
-TEST_F(AudioEditorTest, TheSmoothingItemChangesLatencyOnlyOnceTheAudioQueueIsDrained)
+TEST_F(AudioEditorControlsTest, TheSmoothingItemChangesLatencyOnlyOnceTheAudioQueueIsDrained)
 {
     ui().speedType.getModifier().setValue(OscControllerBeatRetriggeredSpeedType::MidiLoop,
                                           StateUpdateContext{});

@@ -151,6 +151,9 @@ private:
 };
 
 constexpr juce::Point<int> menuButtonCentre{589, 17};
+// Bare background above the mix knob, left of the logo and far from where the menu opens: a click there
+// changes nothing.
+constexpr juce::Point<int> backgroundSpot{8, 40};
 constexpr juce::Point<int> menuRoom{240, 320};
 } // namespace
 
@@ -164,7 +167,7 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
         ASSERT_TRUE(editor.isReady()) << zoom;
         // JUCE closes a menu at once while none of the host's windows has the focus: a click on the
         // background gives it.
-        pointer.click(editor.onScreen({300, 290}));
+        pointer.click(editor.onScreen(backgroundSpot));
         HostedEditor::runFor(300);
         auto const before = editor.picture(menuRoom);
         pointer.click(editor.onScreen(menuButtonCentre));
@@ -176,7 +179,7 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
         EXPECT_GT(changedPixels(before, after, scaled({560, 40, 44, 100}, zoom)), 1000) << zoom;
 
         // A click elsewhere closes it and reaches nothing beneath.
-        pointer.click(editor.onScreen({300, 290}));
+        pointer.click(editor.onScreen(backgroundSpot));
         HostedEditor::runFor(400);
         EXPECT_EQ(changedPixels(before, editor.picture(menuRoom), scaled({560, 40, 44, 100}, zoom)), 0)
             << zoom;
@@ -226,12 +229,12 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     EditorAtZoom editor(*plugin, 100, preferences);
     ASSERT_TRUE(editor.isReady());
 
-    pointer.click(editor.onScreen({300, 290}));
+    pointer.click(editor.onScreen(backgroundSpot));
     HostedEditor::runFor(300);
     pointer.click(editor.onScreen(menuButtonCentre));
     HostedEditor::runFor(600);
-    // "Save FXP" is the second row the keys can reach.
-    for (auto const key : {XK_Down, XK_Down, XK_Return})
+    // "Save FXP" is the third row the keys can reach, after the trigger smoothing and "Load FXP".
+    for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Return})
     {
         keys.tap(key);
         HostedEditor::runFor(100);
@@ -274,7 +277,7 @@ TEST_F(BuiltEditorTest, ClicksOnTheWaveSelectorAndLoopLengthChangeTheHostedInsta
     { return juce::roundToInt(plugin->getParameters()[parameter]->getValue() * float(steps - 1)); };
     // The first click into the host's window may only give it the focus: one between the knob and the wave.
     // Clicks come apart, or JUCE counts them as one double click.
-    for (auto const position : {juce::Point<int>{213, 150}, juce::Point<int>{294 + 18, 8 + 9},
+    for (auto const position : {backgroundSpot, juce::Point<int>{294 + 18, 8 + 9},
                                 juce::Point<int>{216 + 48 * 2 + 22, 275 + 13}}) // "1/2", wave 5
     {
         pointer.click(editor.onScreen(position));
@@ -298,4 +301,48 @@ TEST_F(BuiltEditorTest, ClicksOnTheWaveSelectorAndLoopLengthChangeTheHostedInsta
 
     plugin->releaseResources();
     plugin->setPlayHead(nullptr);
+}
+
+TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
+{
+    juce::Rectangle<int> const waveArea{216, 33, 381, 179};
+    juce::Colour const accent{0xFFFFE12E};
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        pointer.click(editor.onScreen(backgroundSpot));
+        HostedEditor::runFor(300);
+        auto const plain = editor.picture();
+        EXPECT_TRUE(ScreenCapture::savePng(plain, EditorScreenshot::fileFor(screenshots(), zoom, "wave-0")));
+        // The first wave's curve: at full gain on its right half, near the top of the drawing area.
+        bool curveShown = false;
+        for (int y = 38; y < 46; ++y)
+            curveShown |= plain.getPixelAt(500 * zoom / 100, y * zoom / 100) == accent;
+        EXPECT_TRUE(curveShown) << zoom;
+
+        // Over the wave area the band shows; its place is that of the wave's return.
+        pointer.moveTo(editor.onScreen({290, 120}));
+        HostedEditor::runFor(300);
+        auto const hovered = editor.picture();
+        EXPECT_TRUE(ScreenCapture::savePng(hovered, EditorScreenshot::fileFor(screenshots(), zoom, "band")));
+        EXPECT_GT(changedPixels(plain, hovered, scaled(waveArea, zoom)), 1000) << zoom;
+
+        juce::MemoryBlock before;
+        plugin->getStateInformation(before);
+        pointer.press();
+        for (int x = 292; x <= 330; x += 2)
+        {
+            pointer.moveTo(editor.onScreen({x, 120}));
+            HostedEditor::runFor(15);
+        }
+        pointer.release();
+        HostedEditor::runFor(300);
+        juce::MemoryBlock after;
+        plugin->getStateInformation(after);
+        EXPECT_NE(before, after) << "the dragged band changed the wave in the state chunk";
+        EXPECT_GT(changedPixels(hovered, editor.picture(), scaled(waveArea, zoom)), 100) << zoom;
+    }
 }

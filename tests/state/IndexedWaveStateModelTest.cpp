@@ -92,6 +92,14 @@ TEST_F(IndexedWave, AssignFromAnIndexedScratchTakesItsIndexedOrder)
     EXPECT_EQ(xsOf(wave.getData()->points), (std::vector<int>{8, 108, 8100}));
 }
 
+TEST_F(IndexedWave, PointsMadeFromValuesKeepTheValuesOrder)
+{
+    // The default bank names points by their place in this list.
+    WaveStateModel::Data::createFrom(wave, {{500, 0.0f, 1}, {20, 0.5f, 3}, {300, 1.0f, 2}}, StateUpdateContext{});
+    EXPECT_EQ(xsOf(wave.getPoints()), (std::vector<int>{500, 20, 300}));
+    EXPECT_EQ(xsOf(wave.getData()->points), (std::vector<int>{20, 300, 500}));
+}
+
 TEST_F(IndexedWave, ModelsMadeFromItAreIndexed)
 {
     auto const copy = wave.clone();

@@ -1,0 +1,131 @@
+#include "wave_editor/PredefinedSelectionGeometry.h"
+
+#include "state/IndexedWaveStateModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int period = 8192;
+
+int timeOf(PredefinedSelectionGeometry::Points const& points, int index)
+{
+    return points[static_cast<size_t>(index)]->x;
+}
+
+bool holdsAll(PredefinedSelectionSetup const& setup, PredefinedSelectionGeometry::Points const& points)
+{
+    auto const count = static_cast<int>(points.size());
+    auto const inRange = [count](int index) { return index >= 0 && index < count; };
+    return !setup.movingPoints.empty() && inRange(setup.leftPoint) && inRange(setup.rightPoint) &&
+           std::all_of(setup.movingPoints.begin(), setup.movingPoints.end(), inRange);
+}
+} // namespace
+
+int PredefinedSelectionGeometry::wrap(int position)
+{
+    return (position + period) % period;
+}
+
+int PredefinedSelectionGeometry::shift(float offset)
+{
+    return static_cast<int>(offset * static_cast<float>(period));
+}
+
+std::optional<PredefinedSelectionGeometry>
+PredefinedSelectionGeometry::make(PredefinedSelectionSetup const& setup, Points const& wave,
+                                  Points const& preset)
+{
+    if (!holdsAll(setup, wave) || !holdsAll(setup, preset))
+        return std::nullopt;
+    PredefinedSelectionGeometry geometry(setup, wave);
+    if (geometry.travelSpan <= 0)
+        return std::nullopt;
+    float const presetValue = geometry.valueOf(preset);
+    if (presetValue < 0.0f || presetValue > 1.0f)
+        return std::nullopt;
+    return geometry;
+}
+
+PredefinedSelectionGeometry::PredefinedSelectionGeometry(PredefinedSelectionSetup const& setup,
+                                                         Points const& wave)
+    : leftPoint(setup.leftPoint), leftShift(setup.leftLimitOffset + setup.startOffset),
+      rightPoint(setup.rightPoint), rightShift(setup.rightLimitOffset + setup.endOffset), travelSpan(0)
+{
+    for (int index : setup.movingPoints)
+        bandPoints.push_back({index, 0.0f});
+    std::stable_sort(bandPoints.begin(), bandPoints.end(),
+                     [&wave](BandPoint const& a, BandPoint const& b)
+                     { return timeOf(wave, a.index) < timeOf(wave, b.index); });
+    bandPoints.front().offset = setup.startOffset;
+    bandPoints.back().offset = setup.endOffset;
+    travelSpan = distanceFromLeftLimit(bandStart(wave), wave) +
+                 distanceFromLeftLimit(rightLimit(wave), wave) - distanceFromLeftLimit(bandEnd(wave), wave);
+}
+
+int PredefinedSelectionGeometry::bandStart(Points const& points) const
+{
+    auto const& first = bandPoints.front();
+    return wrap(timeOf(points, first.index) + shift(first.offset));
+}
+
+int PredefinedSelectionGeometry::bandEnd(Points const& points) const
+{
+    auto const& last = bandPoints.back();
+    return wrap(timeOf(points, last.index) + shift(last.offset));
+}
+
+int PredefinedSelectionGeometry::leftLimit(Points const& points) const
+{
+    return wrap(timeOf(points, leftPoint) + shift(leftShift));
+}
+
+int PredefinedSelectionGeometry::rightLimit(Points const& points) const
+{
+    return wrap(timeOf(points, rightPoint) + shift(rightShift));
+}
+
+int PredefinedSelectionGeometry::distanceFromLeftLimit(int position, Points const& points) const
+{
+    return wrap(position - leftLimit(points));
+}
+
+bool PredefinedSelectionGeometry::holdsBand(Points const& points) const
+{
+    auto const count = static_cast<int>(points.size());
+    return leftPoint < count && rightPoint < count &&
+           std::all_of(bandPoints.begin(), bandPoints.end(),
+                       [count](BandPoint const& band) { return band.index >= 0 && band.index < count; });
+}
+
+float PredefinedSelectionGeometry::valueOf(Points const& points) const
+{
+    return static_cast<float>(distanceFromLeftLimit(bandStart(points), points)) /
+           static_cast<float>(travelSpan);
+}
+
+void PredefinedSelectionGeometry::moveBand(IndexedWaveStateModel& wave, IndexedWaveStateModel const& preset,
+                                           float value) const
+{
+    auto const& presetPoints = preset.getPoints();
+    if (!holdsBand(wave.getPoints()) || !holdsBand(presetPoints))
+        return;
+    int const presetStart = bandStart(presetPoints);
+    int const presetLeft = leftLimit(presetPoints);
+    int const currentLeft = leftLimit(wave.getPoints());
+    // Rounded: truncated, the preset's own value could land one unit short of the preset.
+    auto const place = static_cast<int>(std::lround(static_cast<float>(travelSpan) * value));
+    int const by = wrap(place + currentLeft - wrap(presetStart - presetLeft) - presetLeft);
+
+    IndexedWaveStateModel scratch(std::make_shared<IndexedWaveStateModel::IndexedData>());
+    auto& modifier = scratch.getDirectModifier();
+    modifier.assignFrom(wave, StateUpdateContext{});
+    for (auto const& band : bandPoints)
+    {
+        auto const& source = *presetPoints[static_cast<size_t>(band.index)];
+        auto const* target = scratch.getPoints()[static_cast<size_t>(band.index)].get();
+        modifier.replacePoint(target, {wrap(source.x + by), source.y, source.factor}, StateUpdateContext{});
+    }
+    wave.getModifier().assignFrom(scratch, StateUpdateContext{});
+}

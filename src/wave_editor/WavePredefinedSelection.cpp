@@ -1,0 +1,133 @@
+#include "wave_editor/WavePredefinedSelection.h"
+
+#include "state/IndexedWaveStateModel.h"
+#include "ui/controls/HxMouse.h"
+#include "ui/style/Attributes.h"
+#include "wave_editor/WaveGuiUtil.h"
+
+namespace Band = Attributes::WavePredefinedSelection;
+
+namespace
+{
+// The width of the wave area: the right-hand piece of a wrapped band ends there.
+constexpr int areaRight = 381;
+} // namespace
+
+WavePredefinedSelection::WavePredefinedSelection(ServiceProvider& services, WaveGuiUtil& util,
+                                                 IndexedWaveStateModel& waveToEdit,
+                                                 IndexedWaveStateModel const& presetWave,
+                                                 PredefinedSelectionSetup const& setup)
+    : MoveControl(services, ValueAdapterCarrier{}), guiUtil(util), wave(waveToEdit), preset(presetWave),
+      geometry(PredefinedSelectionGeometry::make(setup, waveToEdit.getPoints(), presetWave.getPoints()))
+{
+    if (geometry)
+    {
+        setDefaultValue(geometry->valueOf(preset.getPoints()));
+        showPlaceOfWave();
+    }
+    setEnabled(geometry.has_value());
+    updateControlState();
+}
+
+WavePredefinedSelection::~WavePredefinedSelection() = default;
+
+ConfigurableKind const& WavePredefinedSelection::kind() const
+{
+    static ConfigurableKind const effective = ConfigurableKind::inheritBase(Band::kind);
+    return effective;
+}
+
+void WavePredefinedSelection::setOn(bool shouldBeOn)
+{
+    if (on == shouldBeOn)
+        return;
+    on = shouldBeOn;
+    updateControlState();
+    repaint();
+}
+
+void WavePredefinedSelection::showPlaceOfWave()
+{
+    if (!geometry)
+        return;
+    // Only shows the place: the wave is already where the value puts it.
+    juce::ScopedValueSetter<bool> showing(showingPlace, true);
+    setValue(geometry->valueOf(wave.getPoints()));
+}
+
+bool WavePredefinedSelection::hitTest(int x, int)
+{
+    if (!geometry)
+        return false;
+    auto const& points = wave.getPoints();
+    int const start = guiUtil.columnOf(geometry->bandStart(points));
+    int const end = guiUtil.columnOf(geometry->bandEnd(points));
+    return start < end ? start <= x && x <= end : x >= start || x <= end;
+}
+
+void WavePredefinedSelection::paint(juce::Graphics& g)
+{
+    auto const state = getControlState();
+    if (!geometry || state == ControlState::NORMAL)
+        return;
+    auto const& points = wave.getPoints();
+    int const start = guiUtil.columnOf(geometry->bandStart(points));
+    int const end = guiUtil.columnOf(geometry->bandEnd(points));
+    g.setColour(getStateColour(state, Band::positionerColours));
+    fillRange(g, start, end);
+    g.setColour(getStateColour(state, Band::zoneColours));
+    fillRange(g, guiUtil.columnOf(geometry->leftLimit(points)),
+              guiUtil.columnOf(geometry->rightLimit(points)));
+    g.setColour(getStateColour(state, Band::borderColours));
+    drawEdge(g, start);
+    drawEdge(g, end);
+}
+
+void WavePredefinedSelection::fillRange(juce::Graphics& g, int start, int end) const
+{
+    if (start < end)
+    {
+        g.fillRect(start, 0, end - start, getHeight());
+        return;
+    }
+    g.fillRect(0, 0, end, getHeight());
+    g.fillRect(start, 0, areaRight - start, getHeight());
+}
+
+void WavePredefinedSelection::drawEdge(juce::Graphics& g, int x) const
+{
+    if (getHeight() < 0.1f)
+        return;
+    float const dashes[] = {4.0f, 4.0f};
+    auto const column = static_cast<float>(x);
+    g.drawDashedLine({column, 0.0f, column, static_cast<float>(getHeight())}, dashes, 2, 0.5f);
+}
+
+void WavePredefinedSelection::movementStarted()
+{
+    MoveControl::movementStarted();
+    if (!geometry)
+        return;
+    pressX = getLocalPoint(nullptr, getUnscaledMousePosition().roundToInt()).x;
+    int const time = juce::jlimit(0, WaveGuiUtil::period, guiUtil.timeAt(pressX));
+    grabOffset = time - geometry->bandStart(wave.getPoints());
+}
+
+void WavePredefinedSelection::valueChanged()
+{
+    if (!geometry || showingPlace)
+        return;
+    geometry->moveBand(wave, preset, getValue());
+    repaint();
+}
+
+void WavePredefinedSelection::adjustReturnPosition(juce::Point<float>& screenPosition)
+{
+    if (!geometry)
+        return;
+    int const start = geometry->bandStart(wave.getPoints());
+    int const grabbed = guiUtil.columnOf(PredefinedSelectionGeometry::wrap(grabOffset + start));
+    screenPosition +=
+        (localPointToGlobal(juce::Point<int>(grabbed, 0)) - localPointToGlobal(juce::Point<int>(pressX, 0)))
+            .toFloat();
+}

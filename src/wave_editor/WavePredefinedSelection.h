@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/controls/MoveControl.h"
+#include "wave_editor/PredefinedSelectionGeometry.h"
+
+#include <optional>
+
+class IndexedWaveStateModel;
+class WaveGuiUtil;
+
+// A band over the wave editor that slides a fixed group of the wave's points sideways between two limits.
+// Its value, 0..1, is the band's place in its travel; every change rewrites the group as a shifted copy
+// of the preset's points. It shows only while it is on (the pointer is over the wave area), hovered or
+// dragged. A wave that cannot carry its setup gets a disabled selection that draws nothing and never
+// changes the wave.
+class WavePredefinedSelection : public MoveControl
+{
+public:
+    WavePredefinedSelection(ServiceProvider& services, WaveGuiUtil& guiUtil, IndexedWaveStateModel& wave,
+                            IndexedWaveStateModel const& preset, PredefinedSelectionSetup const& setup);
+    ~WavePredefinedSelection() override;
+
+    bool hitTest(int x, int y) override;
+    void paint(juce::Graphics& g) override;
+    bool isOn() const override { return on; }
+    ConfigurableKind const& kind() const override;
+
+    // Shows the band while the pointer is over the wave area; recomputes the control state on a change.
+    void setOn(bool shouldBeOn);
+    // Takes the band's current place in the wave as its value (after the preset was restored).
+    void showPlaceOfWave();
+
+    bool fitsWave() const { return geometry.has_value(); }
+    PredefinedSelectionGeometry const* getGeometry() const { return geometry ? &*geometry : nullptr; }
+
+protected:
+    void movementStarted() override;
+    void valueChanged() override;
+    void adjustReturnPosition(juce::Point<float>& screenPosition) override;
+
+private:
+    // The band's or the zone's pixel range; when start is not left of end it wraps past the wave's end.
+    void fillRange(juce::Graphics& g, int start, int end) const;
+    void drawEdge(juce::Graphics& g, int x) const;
+
+    WaveGuiUtil& guiUtil;
+    IndexedWaveStateModel& wave;
+    IndexedWaveStateModel const& preset;
+    std::optional<PredefinedSelectionGeometry> geometry;
+    bool on = false;
+    bool showingPlace = false;
+    int pressX = 0;
+    int grabOffset = 0;
+};

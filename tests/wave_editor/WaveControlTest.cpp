@@ -1,0 +1,196 @@
+#include "wave_editor/WaveControl.h"
+
+#include "document/PluginState.h"
+#include "shell/IntEvent.h"
+#include "ui/PaintedImage.h"
+#include "ui/UiDomainInstance.h"
+#include "ui/services/BufferedImageHandler.h"
+#include "ui/style/Attributes.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+namespace Marks = Attributes::WaveControl;
+namespace Curve = Attributes::WaveCurve;
+constexpr int soft = WavePoint::soft;
+constexpr int medium = WavePoint::medium;
+constexpr int hard = WavePoint::hard;
+
+juce::Colour const point1{0xFF100000};
+juce::Colour const point2{0xFF200000};
+juce::Colour const point3{0xFF300000};
+juce::Colour const contour{0xFF000040};
+juce::Colour const selection{0xFF00A000};
+juce::Colour const selectionBypass{0xFF00B000};
+juce::Colour const clicked{0xFF00C000};
+juce::Colour const clickedBypass{0xFF00D000};
+juce::Colour const wave{0xFFFF0000};
+juce::Colour const waveBypassed{0xFF00FF00};
+
+class WaveControlTest : public ::testing::Test
+{
+protected:
+    WaveControlTest()
+    {
+        control.setVariants({AttributeList{{Marks::CURVE_HANDLE_POINT_1, point1},
+                                           {Marks::CURVE_HANDLE_POINT_2, point2},
+                                           {Marks::CURVE_HANDLE_POINT_3, point3},
+                                           {Marks::CURVE_HANDLE_POINT_CONTOUR, contour},
+                                           {Marks::CURVE_HANDLE_SELECTION, selection},
+                                           {Marks::CURVE_HANDLE_SELECTION_BYPASS, selectionBypass},
+                                           {Marks::CURVE_HANDLE_SELECTION_CLICKED, clicked},
+                                           {Marks::CURVE_HANDLE_SELECTION_CLICKED_BYPASS, clickedBypass}}});
+        control.getCurve().setVariants(
+            {AttributeList{{Curve::WAVE_NO_PHASE, wave}, {Curve::WAVE_NO_PHASE_BYPASSED, waveBypassed}}});
+        control.setBounds(0, 0, 381, 179);
+    }
+
+    PluginState& document() const { return ui.instance.uiDocument(); }
+
+    void setPoints(std::vector<WavePoint> const& points)
+    {
+        WaveStateModel::Data::createFrom(model, points, StateUpdateContext{});
+    }
+
+    // The colours at the given distances right of a handle's centre, the handle painted alone at four times
+    // its size, so that each sample lies inside one ring.
+    std::vector<juce::Colour> handle(int factor, bool hovered, bool highlighted,
+                                     std::vector<float> const& radii)
+    {
+        juce::Image image(juce::Image::ARGB, 170, 170, true, juce::SoftwareImageType());
+        {
+            juce::Graphics g(image);
+            g.addTransform(juce::AffineTransform::scale(4.0f));
+            control.paintPointHandle(g, {20.5f, 20.5f}, factor, hovered, highlighted);
+        }
+        std::vector<juce::Colour> colours;
+        for (float radius : radii)
+            colours.push_back(image.getPixelAt(82 + std::max(0, static_cast<int>(4.0f * radius - 0.5f)), 82));
+        return colours;
+    }
+
+    UiDomainInstance ui;
+    IndexedWaveStateModel& model = document().waves[Defs::WaveId::Wave3];
+    WaveControl control{ui.services(), model, document().waveSettings};
+};
+} // namespace
+
+TEST_F(WaveControlTest, HandlesAreDrawnByFactorHoverAndHighlight)
+{
+    juce::Colour const none;
+    struct Case
+    {
+        int factor;
+        bool hovered;
+        bool highlighted;
+        std::vector<float> radii;
+        std::vector<juce::Colour> colours;
+    };
+    for (auto const& c : {
+             Case{soft, false, false, {0, 1.5f, 2.5f, 3.5f, 6}, {none, contour, point1, contour, none}},
+             Case{soft, true, false, {0, 2.5f, 6}, {none, point1, selection}},
+             Case{soft, true, true, {0, 2.5f, 6, 7.6f}, {none, point1, clicked, none}},
+             Case{medium, false, false, {0, 4, 7}, {point2, contour, none}},
+             Case{medium, true, false, {0, 4, 7}, {point2, contour, selection}},
+             Case{medium, true, true, {0, 7, 8}, {point2, clicked, none}},
+             Case{hard, false, false, {0, 5, 8}, {point3, contour, none}},
+             Case{hard, true, false, {0, 5, 8}, {point3, contour, selection}},
+             Case{hard, true, true, {0, 8, 9}, {point3, clicked, none}},
+             Case{4, true, false, {0, 5}, {none, none}},
+         })
+    {
+        SCOPED_TRACE(testing::Message() << c.factor << " " << c.hovered << " " << c.highlighted);
+        EXPECT_EQ(handle(c.factor, c.hovered, c.highlighted, c.radii), c.colours);
+    }
+}
+
+TEST_F(WaveControlTest, EventsThreeAndFourSwitchTheBypassedColoursOfCurveAndHandles)
+{
+    setPoints({{0, 1.0f, hard}});
+    control.getCurve().updatePath();
+    auto const curveRow = control.getGuiUtil().positionOf(0, 1.0f).toInt().y;
+    auto const paintedCurve = [&] { return PaintedImage::of(control).getPixelAt(200, curveRow); };
+    EXPECT_EQ(paintedCurve(), wave);
+
+    control.handleEvent(IntEvent(WaveControl::resourcesReleased, 0));
+    EXPECT_TRUE(control.isBypassed());
+    EXPECT_EQ(paintedCurve(), waveBypassed);
+    EXPECT_EQ(handle(hard, true, false, {8.0f}), std::vector{selectionBypass});
+    EXPECT_EQ(handle(hard, true, true, {8.0f}), std::vector{clickedBypass});
+
+    control.handleEvent(IntEvent(WaveControl::preparedToPlay, 0));
+    EXPECT_FALSE(control.isBypassed());
+    EXPECT_EQ(paintedCurve(), wave);
+    EXPECT_EQ(handle(hard, true, false, {8.0f}), std::vector{selection});
+}
+
+TEST_F(WaveControlTest, HandlesShowOnlyWhileEnabledAndThePenIsAway)
+{
+    setPoints({{2048, 0.0f, hard}});
+    auto const centre = control.getGuiUtil().positionOf(2048, 0.0f).toInt();
+    auto const handleShown = [&]
+    { return PaintedImage::of(control).getPixelAt(centre.x, centre.y) == point3; };
+    EXPECT_TRUE(handleShown());
+
+    control.setEnabled(false);
+    EXPECT_FALSE(handleShown());
+    control.setEnabled(true);
+
+    document().waveSettings.editMode.getModifier().setValue(1, StateUpdateContext{});
+    EXPECT_FALSE(handleShown());
+    EXPECT_TRUE(control.isPenActive({}));
+    EXPECT_FALSE(control.isPenActive(juce::ModifierKeys::shiftModifier));
+}
+
+TEST_F(WaveControlTest, LayersFollowTheInsets)
+{
+    control.getGuiUtil().insets = {8, 3, 8, 5};
+    control.setBounds(0, 0, 381, 179);
+    control.resized();
+
+    EXPECT_EQ(control.getGrid().getBounds(), juce::Rectangle<int>(0, 8, 381, 164));
+    EXPECT_EQ(control.getGrid().getInsets(), juce::BorderSize<int>(0, 3, 0, 5));
+    EXPECT_EQ(control.getCurve().getBounds(), juce::Rectangle<int>(0, 0, 381, 179));
+    EXPECT_EQ(control.getGuiUtil().getDrawingArea(), juce::Rectangle<int>(3, 8, 373, 163));
+}
+
+TEST_F(WaveControlTest, TheHitTestFollowsWhereTheControlTakesClicks)
+{
+    control.getGuiUtil().activeInsets = {10, 0, 10, 0};
+    EXPECT_TRUE(control.hitTest(5, 10));
+    EXPECT_FALSE(control.hitTest(5, 9));
+    EXPECT_FALSE(control.hitTest(5, 169));
+
+    control.setInterceptsMouseClicks(false, false);
+    EXPECT_FALSE(control.hitTest(5, 50));
+}
+
+TEST_F(WaveControlTest, AChangeFromElsewhereEndsAnyGesture)
+{
+    struct Case
+    {
+        std::uint8_t reason;
+        std::uint8_t subKind;
+        bool elsewhere;
+    };
+    for (auto const& c :
+         {Case{StateUpdateContext::userTree, 0, false}, Case{StateUpdateContext::userTree, 3, true},
+          Case{StateUpdateContext::audioTree, 0, true}, Case{StateUpdateContext::forced, 0, true}})
+    {
+        SCOPED_TRACE(testing::Message() << int{c.reason} << " " << int{c.subKind});
+        WaveControl fresh{ui.services(), model, document().waveSettings};
+        StateUpdateContext context;
+        context.setReason(c.reason);
+        context.setSubKind(c.subKind);
+        WaveStateModel::Data::createFrom(model, {{0, 0.5f, hard}}, context);
+        EXPECT_EQ(fresh.isGestureAborted(), c.elsewhere);
+    }
+}
+
+TEST_F(WaveControlTest, TheControlAndItsGridAreDrawnThroughTheImageBuffer)
+{
+    auto& buffered = ui.services().getService<BufferedImageHandler>(ServiceDomain::ui);
+    EXPECT_TRUE(buffered.isRegistered(&control));
+    EXPECT_TRUE(buffered.isRegistered(&control.getGrid()));
+}

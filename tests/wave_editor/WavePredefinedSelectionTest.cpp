@@ -1,0 +1,154 @@
+#include "wave_editor/WavePredefinedSelection.h"
+
+#include "document/PluginState.h"
+#include "state/WaveTestSupport.h"
+#include "ui/PaintedImage.h"
+#include "ui/UiDomainInstance.h"
+#include "ui/style/Attributes.h"
+#include "wave_editor/WaveControl.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+namespace Band = Attributes::WavePredefinedSelection;
+constexpr int hard = WavePoint::hard;
+constexpr int soft = WavePoint::soft;
+
+juce::Colour const positioner{0xFFFF0000};
+juce::Colour const zone{0x4000FF00};
+juce::Colour const border{0xFF0000FF};
+
+// Band of points 3 and 2 from 128 units before the first to 128 after the last; limits 128 units before
+// point 0 and after point 1.
+PredefinedSelectionSetup const plainSetup{0, 1, {3, 2}, 0.0f, 0.0f, -0.015625f, 0.015625f};
+std::vector<WavePoint> const plainPoints{
+    {1000, -1.0f, hard}, {6000, 1.0f, hard}, {2000, -0.5f, soft}, {2600, 0.5f, soft}};
+
+// The band starts 163 units before point 0, past the wave's end.
+PredefinedSelectionSetup const wrappedSetup{2, 1, {0, 3}, 0.0f, 0.0f, -0.02f, 0.0f};
+std::vector<WavePoint> const wrappedPoints{
+    {100, -1.0f, hard}, {3000, 1.0f, hard}, {7800, 1.0f, hard}, {1500, 0.0f, soft}};
+
+// The renderer and juce::Colour round a blend differently by a step.
+bool near(juce::Colour a, juce::Colour b)
+{
+    auto const close = [](int x, int y) { return std::abs(x - y) <= 2; };
+    return close(a.getAlpha(), b.getAlpha()) && close(a.getRed(), b.getRed()) &&
+           close(a.getGreen(), b.getGreen()) && close(a.getBlue(), b.getBlue());
+}
+
+class WavePredefinedSelectionTest : public ::testing::Test
+{
+protected:
+    WavePredefinedSelectionTest() { control.getGuiUtil().insets = {8, 0, 8, 0}; }
+
+    std::unique_ptr<WavePredefinedSelection> makeSelection(PredefinedSelectionSetup const& setup,
+                                                           std::vector<WavePoint> const& points,
+                                                           int width = 381)
+    {
+        WaveStateModel::Data::createFrom(wave, points, StateUpdateContext{});
+        WaveStateModel::Data::createFrom(preset, points, StateUpdateContext{});
+        control.setBounds(0, 0, width, 179);
+        auto selection = std::make_unique<WavePredefinedSelection>(ui.services(), control.getGuiUtil(), wave,
+                                                                   preset, setup);
+        selection->setVariants(
+            {AttributeList{{Band::POSITIONER, positioner}, {Band::ZONE, zone}, {Band::BORDER, border}}});
+        selection->setBounds(0, 0, width, 179);
+        return selection;
+    }
+
+    UiDomainInstance ui;
+    IndexedWaveStateModel& wave = ui.instance.uiDocument().waves[Defs::WaveId::Wave3];
+    IndexedWaveStateModel preset;
+    WaveControl control{ui.services(), wave, ui.instance.uiDocument().waveSettings};
+};
+} // namespace
+
+TEST_F(WavePredefinedSelectionTest, TheBandIsHitOverItsColumnsAlsoWhenItWraps)
+{
+    struct Case
+    {
+        char const* name;
+        PredefinedSelectionSetup const& setup;
+        std::vector<WavePoint> const& points;
+        std::vector<int> hits;
+        std::vector<int> misses;
+    };
+    // Plain: columns 87 (1872) to 127 (2728). Wrapped: from 378 (8129) over the end to 70 (1500).
+    for (auto const& c : {Case{"plain", plainSetup, plainPoints, {87, 100, 127}, {86, 128, 0, 380}},
+                          Case{"wrapped", wrappedSetup, wrappedPoints, {378, 380, 0, 70}, {377, 71, 200}}})
+    {
+        SCOPED_TRACE(c.name);
+        auto const selection = makeSelection(c.setup, c.points);
+        for (int x : c.hits)
+            EXPECT_TRUE(selection->hitTest(x, 0) && selection->hitTest(x, 178)) << x;
+        for (int x : c.misses)
+            EXPECT_FALSE(selection->hitTest(x, 90)) << x;
+    }
+}
+
+TEST_F(WavePredefinedSelectionTest, NothingIsDrawnUntilItIsOn)
+{
+    auto const selection = makeSelection(plainSetup, plainPoints);
+    EXPECT_FALSE(
+        PaintedImage::contains(PaintedImage::of(*selection), selection->getLocalBounds(), positioner, 1.0f));
+
+    selection->setOn(true);
+    EXPECT_EQ(selection->getControlState(), ControlState::ON);
+    auto const image = PaintedImage::of(*selection);
+    auto const zoneOnly = juce::Colour().overlaidWith(zone);
+    auto const bandUnderZone = positioner.overlaidWith(zone);
+    // Zone from column 41 (872) to 285 (6128), band from 87 to 127 under it, dashed edges on the band's.
+    EXPECT_TRUE(near(image.getPixelAt(60, 90), zoneOnly));
+    EXPECT_TRUE(near(image.getPixelAt(100, 90), bandUnderZone));
+    EXPECT_EQ(image.getPixelAt(300, 90), juce::Colour());
+    EXPECT_NE(image.getPixelAt(87, 1), image.getPixelAt(87, 5));
+    EXPECT_TRUE(near(image.getPixelAt(87, 5), bandUnderZone));
+
+    selection->setOn(false);
+    EXPECT_EQ(selection->getControlState(), ControlState::NORMAL);
+}
+
+TEST_F(WavePredefinedSelectionTest, AWrappedBandIsDrawnInTwoPiecesEndingAtTheAreasWidth)
+{
+    auto const selection = makeSelection(wrappedSetup, wrappedPoints, 400);
+    selection->setOn(true);
+    auto const image = PaintedImage::of(*selection);
+
+    // At a width of 400 the zone runs from column 373 (7637) over the end to 146 (3000): its right-hand
+    // piece ends at 381, not at the control's width.
+    EXPECT_NE(image.getPixelAt(10, 90), juce::Colour());
+    EXPECT_NE(image.getPixelAt(380, 90), juce::Colour());
+    EXPECT_EQ(image.getPixelAt(390, 90), juce::Colour());
+}
+
+TEST_F(WavePredefinedSelectionTest, AValueChangeSlidesTheBandAsOneChangeOfTheWave)
+{
+    auto const selection = makeSelection(plainSetup, plainPoints);
+    WaveChangeCounter counter;
+    wave.addListener(&counter);
+
+    selection->applyValue(0.0f);
+    EXPECT_EQ(counter.changes, 1);
+    EXPECT_EQ(xsOf(wave.getPoints()), (std::vector<int>{1000, 6000, 1000, 1600}));
+
+    selection->applyValue(1.0f);
+    EXPECT_EQ(xsOf(wave.getPoints()), (std::vector<int>{1000, 6000, 5400, 6000}));
+    EXPECT_TRUE(selection->hitTest(control.getGuiUtil().columnOf(5400 - 128), 0));
+}
+
+TEST_F(WavePredefinedSelectionTest, AWaveWithoutTheNamedPointsGetsADisabledSelectionThatDoesNothing)
+{
+    std::vector<WavePoint> const lacking(plainPoints.begin(), plainPoints.begin() + 3);
+    auto const selection = makeSelection(plainSetup, lacking);
+
+    EXPECT_FALSE(selection->fitsWave());
+    EXPECT_FALSE(selection->isEnabled());
+    EXPECT_FALSE(selection->hitTest(100, 90));
+    selection->setOn(true);
+    EXPECT_FALSE(
+        PaintedImage::contains(PaintedImage::of(*selection), selection->getLocalBounds(), positioner, 1.0f));
+    selection->applyValue(1.0f);
+    EXPECT_EQ(valuesOf(wave.getPoints()), lacking);
+}
