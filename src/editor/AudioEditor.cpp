@@ -528,6 +528,9 @@ void AudioEditor::registerStateListeners()
     // A loaded document keeps the solo it was saved with; a switch of the band by the user or the host
     // ends it.
     stateListeners.push_back(std::make_unique<StateFunctionListener>(
+        state.bandOn, [this](StateUpdateContext const&) { coupleBandControls(); }));
+    coupleBandControls();
+    stateListeners.push_back(std::make_unique<StateFunctionListener>(
         state.bandOn,
         [&state, replaced](StateUpdateContext const& context)
         {
@@ -543,6 +546,19 @@ void AudioEditor::syncRetriggeredMode()
     retriggeredMode.getModifier().setValue(modeOf(type), synced);
     loopState.getModifier().setValue(type == SpeedType::MidiLoop || type == SpeedType::AudioLoop,
                                      StateUpdateContext{});
+    if (oneShotToggle != nullptr)
+        oneShotToggle->setVisible(type != SpeedType::HostSync);
+}
+
+void AudioEditor::coupleBandControls()
+{
+    auto const on = state().bandOn.getValue();
+    if (bandFrequencySlider != nullptr)
+        bandFrequencySlider->setEnabled(on);
+    if (bandSoloButton != nullptr)
+        bandSoloButton->setVisible(on);
+    if (bandFrequencyDisplay != nullptr)
+        bandFrequencyDisplay->setAlpha(on ? 1.0f : 0.5f);
 }
 
 void AudioEditor::toggleOneShot()

@@ -73,6 +73,8 @@ public:
 
     // Derives the retrigger mode and the loop flag from the document's speed type.
     void syncRetriggeredMode();
+    // The band frequency slider works, the solo shows and the frequency text is opaque while the band is on.
+    void coupleBandControls();
     // The one-shot toggle's click, after it flipped the loop flag: switches between looping and one-shot.
     void toggleOneShot();
 

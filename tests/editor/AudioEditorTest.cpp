@@ -471,18 +471,35 @@ TEST_F(AudioEditorControlsTest, BandOnWithSoloLeavesTheLowBandOnly)
     EXPECT_LT(output.getRMSLevel(0, period, period / 8), 0.1 * highs.getRMSLevel(0, 0, period));
 }
 
-TEST_F(AudioEditorControlsTest, TheFrequencyTextShowsWhileTheSliderIsTouched)
+TEST_F(AudioEditorControlsTest, TheFrequencyTextShowsWhileTheSliderIsTouchedDimmedWhileTheBandIsOff)
 {
     auto& slider = *window().bandFrequencySlider;
     auto& text = *window().bandFrequencyDisplay;
-    for (bool enabled : {true, false})
+    for (bool on : {true, false})
     {
-        slider.setEnabled(enabled);
+        ui().bandOn.getModifier().setValue(on, StateUpdateContext{});
+        EXPECT_EQ(slider.isEnabled(), on);
+        EXPECT_EQ(window().bandSoloButton->isVisible(), on);
+        EXPECT_NEAR(text.getAlpha(), on ? 1.0f : 0.5f, 1.0f / 255.0f); // JUCE keeps it as a byte
         MouseGestures::enter(slider);
-        EXPECT_TRUE(text.isVisible()) << enabled;
+        EXPECT_TRUE(text.isVisible()) << on;
         MouseGestures::exit(slider);
-        EXPECT_FALSE(text.isVisible()) << enabled;
+        EXPECT_FALSE(text.isVisible()) << on;
     }
+}
+
+TEST_F(AudioEditorControlsTest, TheOneShotToggleShowsOnlyWhileAnotherThanTheHostRestartsTheWave)
+{
+    auto& toggle = *window().oneShotToggle;
+    EXPECT_FALSE(toggle.isVisible());
+    MouseGestures::click(*window().retriggerSelector[1]); // "MIDI"
+    EXPECT_EQ(ui().speedType.getValue(), OscControllerBeatRetriggeredSpeedType::MidiOneShot);
+    EXPECT_TRUE(toggle.isVisible());
+    MouseGestures::click(toggle);
+    EXPECT_EQ(ui().speedType.getValue(), OscControllerBeatRetriggeredSpeedType::MidiLoop);
+    EXPECT_TRUE(toggle.isOn());
+    MouseGestures::click(*window().retriggerSelector[2]); // "SYNC"
+    EXPECT_FALSE(toggle.isVisible());
 }
 
 TEST_F(AudioEditorControlsTest, TheBandSliderLaysItsBarAndHandleOutByTheValue)
