@@ -5,6 +5,7 @@
 #include "editor/MainScreen.h"
 #include "state/StateFunctionListener.h"
 #include "state/WaveTestSupport.h"
+#include "ui/PaintedImage.h"
 #include "ui/base/LambdaControlLayout.h"
 #include "ui/controls/ClickControl.h"
 #include "ui/controls/CompositeControl.h"
@@ -305,6 +306,35 @@ TEST_F(AudioEditorTest, TheRetriggerModeAndTheLoopFlagFollowTheSpeedTypeBothWays
     EXPECT_EQ(editor.retriggeredMode.getValue(), Mode::AUDIO);
     EXPECT_FALSE(editor.loopState.getValue());
     EXPECT_EQ(writes.changes, before + 1) << "a host change is not written back";
+}
+
+TEST_F(AudioEditorTest, InOneShotTheEndSliderDimsTheWaveAfterTheEndPhase)
+{
+    editor.setLfoWave(Defs::WaveId::Wave1);
+    document().speedType.getModifier().setValue(SpeedType::MidiOneShot, StateUpdateContext{});
+    auto const endPhase = document().oneShotEndPhase[Defs::WaveId::Wave1].getValue();
+    ASSERT_FLOAT_EQ(endPhase, 0.984375f);
+    juce::File const screenshots(TOVREL_SCREENSHOT_DIR);
+    screenshots.createDirectory();
+
+    for (float scale : {1.0f, 2.0f})
+    {
+        SCOPED_TRACE(scale);
+        auto const image = PaintedImage::of(editor, scale);
+        auto const at = [&](int x, int y)
+        {
+            return image.getPixelAt(juce::roundToInt(static_cast<float>(x) * scale),
+                                    juce::roundToInt(static_cast<float>(y) * scale));
+        };
+        // The end line at column 374 of the wave area, the tab left of it from y 13.
+        EXPECT_EQ(at(216 + 374, 33 + 100), juce::Colour(0xFFBAB5BA));
+        EXPECT_EQ(at(216 + 374 - 10, 33 + 20), juce::Colour(0xFF333333));
+        juce::FileOutputStream stream(screenshots.getChildFile(
+            "editor-" + juce::String(juce::roundToInt(scale * 100)) + "-one-shot.png"));
+        stream.setPosition(0);
+        stream.truncate();
+        EXPECT_TRUE(stream.openedOk() && juce::PNGImageFormat().writeImageToStream(image, stream));
+    }
 }
 
 TEST_F(AudioEditorControlsTest, EveryControlLiesWhereTheScreenPutsIt)

@@ -94,3 +94,36 @@ TEST_F(WavePhaseSliderTest, BordersOfTheStyleNarrowTheTravel)
     EXPECT_EQ(slider.getInner(), juce::Rectangle<float>(10.0f, 0.0f, 360.0f, 179.0f));
     EXPECT_EQ(slider.getEndPosition(), 370);
 }
+
+namespace
+{
+class PressedSlider : public WavePhaseSlider
+{
+public:
+    using WavePhaseSlider::adjustReturnPosition;
+    using WavePhaseSlider::movementStarted;
+    using WavePhaseSlider::WavePhaseSlider;
+};
+} // namespace
+
+TEST_F(WavePhaseSliderTest, ThePointerComesBackOnTheTabWhereItWasPressed)
+{
+    PressedSlider pressed{ui.services(), ValueAdapterCarrier(&phase)};
+    pressed.setBounds(0, 0, 381, 179);
+    struct Case
+    {
+        float atPress, atRelease;
+        int shift;
+    };
+    // The end line moves from column 190 to 285; below 0.1 it stays at 38.
+    for (auto const& c : {Case{0.5f, 0.75f, 95}, Case{0.05f, 0.02f, 0}, Case{0.02f, 0.5f, 152}})
+    {
+        SCOPED_TRACE(c.atPress);
+        setPhase(c.atPress);
+        pressed.movementStarted();
+        setPhase(c.atRelease);
+        juce::Point<float> where{180.0f, 20.0f};
+        pressed.adjustReturnPosition(where);
+        EXPECT_EQ(where, juce::Point<float>(180.0f + static_cast<float>(c.shift), 20.0f));
+    }
+}

@@ -152,3 +152,37 @@ TEST_F(WavePredefinedSelectionTest, AWaveWithoutTheNamedPointsGetsADisabledSelec
     selection->applyValue(1.0f);
     EXPECT_EQ(valuesOf(wave.getPoints()), lacking);
 }
+
+namespace
+{
+class PressedSelection : public WavePredefinedSelection
+{
+public:
+    using WavePredefinedSelection::adjustReturnPosition;
+    using WavePredefinedSelection::movementStarted;
+    using WavePredefinedSelection::WavePredefinedSelection;
+};
+} // namespace
+
+// Moves the desktop's pointer: it takes the desktop lock.
+using WavePredefinedSelectionOnTheDesktop = WavePredefinedSelectionTest;
+
+TEST_F(WavePredefinedSelectionOnTheDesktop, ThePointerComesBackOverTheGrabbedPlaceOfTheBand)
+{
+    WaveStateModel::Data::createFrom(wave, plainPoints, StateUpdateContext{});
+    WaveStateModel::Data::createFrom(preset, plainPoints, StateUpdateContext{});
+    control.setBounds(0, 0, 381, 179);
+    PressedSelection selection{ui.services(), control.getGuiUtil(), wave, preset, plainSetup};
+    selection.setBounds(0, 0, 381, 179);
+    auto mouse = juce::Desktop::getInstance().getMainMouseSource();
+    mouse.setScreenPosition({100.0f, 50.0f});
+    selection.movementStarted();
+
+    // Grabbed 278 units right of the band's start (1872); the band's start moves to 5272.
+    selection.applyValue(1.0f);
+    juce::Point<float> where{100.0f, 50.0f};
+    selection.adjustReturnPosition(where);
+
+    EXPECT_EQ(where,
+              juce::Point<float>(static_cast<float>(control.getGuiUtil().columnOf(5272 + 278)), 50.0f));
+}
