@@ -1,4 +1,5 @@
 #include "audio/AudioProcessor.h"
+#include "document/PluginState.h"
 #include "editor/AudioEditor.h"
 #include "editor/AudioEditorBase.h"
 #include "editor/ProductStyles.h"
@@ -6,7 +7,10 @@
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 #include "shell/ServiceProvider.h"
+#include "ui/controls/ClickControl.h"
+#include "ui/elements/WaveElement.h"
 #include "ui/style/StyleWrapper.h"
+#include "ui/style/UiConstants.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +77,55 @@ void BM_SetLfoWave(benchmark::State& state)
         opened->setLfoWave(static_cast<Defs::WaveId>(wave++ % 16));
 }
 BENCHMARK(BM_SetLfoWave)->Unit(benchmark::kMillisecond);
+
+// The whole editor with its controls painted into an image with the software renderer, at a zoom.
+void BM_RepaintEditor(benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI const juce;
+    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
+    PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+    AudioProcessor processor;
+    auto& preferences = processor.getServiceProvider()->getService<Preferences>(ServiceDomain::shared);
+    preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));
+    preferences.write(PreferenceKeys::LastUpdateCheckWorked, "Y");
+    preferences.write(PreferenceKeys::Scaling, juce::String(state.range(0)));
+    std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
+    while (juce::dispatchNextMessageOnSystemQueue(true))
+    {
+    }
+    juce::Image image(juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true,
+                      juce::SoftwareImageType());
+    for (auto _ : state)
+    {
+        juce::Graphics g(image);
+        editor->paintEntireComponent(g, true);
+    }
+}
+BENCHMARK(BM_RepaintEditor)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One wave selector entry drawn again after its wave changed: 8192 samples and the path.
+void BM_UpdateWavePreview(benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI const juce;
+    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
+    PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+    AudioProcessor processor;
+    auto& preferences = processor.getServiceProvider()->getService<Preferences>(ServiceDomain::shared);
+    preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));
+    preferences.write(PreferenceKeys::LastUpdateCheckWorked, "Y");
+    std::unique_ptr<juce::AudioProcessorEditor> opened(processor.createEditorIfNeeded());
+    while (juce::dispatchNextMessageOnSystemQueue(true))
+    {
+    }
+    auto& editor = dynamic_cast<AudioEditor&>(*opened);
+    auto& preview = dynamic_cast<WaveElement&>(*editor.waveSelector[0]->getElement(ElementNames::FRONT));
+    auto const& wave = dynamic_cast<PluginState&>(
+                           processor.getServiceProvider()->getService<PluginStateBase>(ServiceDomain::ui))
+                           .waves[Defs::WaveId::Wave1];
+    for (auto _ : state)
+        AudioEditor::updateWavePreview(preview, &wave);
+}
+BENCHMARK(BM_UpdateWavePreview)->Unit(benchmark::kMicrosecond);
 
 // An element of the product asking for a style the open editor's cache already holds.
 void BM_ResolveCachedProductStyle(benchmark::State& state)

@@ -37,6 +37,14 @@ enum class LfoLength : std::int32_t
     Whole
 };
 
+// The oscilloscope's layers: what the input, the output and the sidechain look like.
+enum class OscilloscopeLayer : std::int32_t
+{
+    Input,
+    Output,
+    Sidechain
+};
+
 // Only an input-monitoring processor gives its values a meaning; this product registers none.
 enum class InputMonitoringSource : std::int32_t
 {

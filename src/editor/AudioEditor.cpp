@@ -1,6 +1,7 @@
 #include "editor/AudioEditor.h"
 
 #include "audio/AudioProcessorBase.h"
+#include "audio/WaveTableBuilder.h"
 #include "document/PluginState.h"
 #include "document/TovrelStateTransmitter.h"
 #include "editor/MainScreen.h"
@@ -12,21 +13,82 @@
 #include "shell/ServiceProvider.h"
 #include "state/StateFunctionListener.h"
 #include "ui/base/Bounds.h"
+#include "ui/base/LambdaControlLayout.h"
 #include "ui/base/TopLeft.h"
+#include "ui/base/TopLeftHeight.h"
 #include "ui/controls/ClickControl.h"
+#include "ui/controls/FlipControl.h"
+#include "ui/controls/MousePositioning.h"
+#include "ui/controls/MoveControl.h"
+#include "ui/controls/SetControl.h"
 #include "ui/elements/BackgroundElement.h"
+#include "ui/elements/LabelElement.h"
+#include "ui/elements/RingElement.h"
 #include "ui/elements/SvgElement.h"
+#include "ui/elements/TipClient.h"
 #include "ui/elements/TipView.h"
+#include "ui/elements/TransformableSvgElement.h"
+#include "ui/elements/WaveElement.h"
+#include "ui/elements/WavePath.h"
+#include "ui/menus/CallbackPopupMenu.h"
+#include "ui/menus/MainMenuBuilder.h"
 #include "ui/services/BufferedImageHandler.h"
 #include "ui/style/StyleWrapper.h"
+#include "ui/style/UiConstants.h"
 #include "wave_editor/WaveControl.h"
 #include "wave_editor/WavePhaseSlider.h"
 #include "wave_editor/WavePredefinedSelection.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace
 {
+namespace Names = ElementNames;
+
+constexpr int waveLength = 8192;
+
+// The sixteen waves' names, fixed texts in every language.
+std::array<char const*, 16> const waveNames{
+    "Free Punch",     "Quick Chain", "Classic Chain", "Mids Chain",         "Nice & Tight",
+    "Tighter",        "High Chain",  "Extreme Short", "Subbass Chain",      "Subbass Tight",
+    "Short Kick",     "Long Kick",   "Reverse Chain", "Reverse Long Chain", "Hardstyle Rhythm FX",
+    "Weird Rhythm FX"};
+
+SvgElement::Sources sourcesOf(EmbeddedResource const& asset)
+{
+    SvgElement::Sources sources;
+    sources.fill(SvgSource::of(asset));
+    return sources;
+}
+
+juce::String tip(TextDeclaration const& text)
+{
+    return text.getText();
+}
+
+// A selector entry: a back that follows the control's state and a caption on it.
+template <class Control>
+Control* captioned(Control* control, juce::String const& caption)
+{
+    auto& services = control->getServices();
+    control->addElement(Names::BACK, new BackgroundElement(services, &ProductStyles::selectorItemBack));
+    control->addElement(Names::FRONT, new LabelElement(services, caption, &ProductStyles::selectorItemLabel));
+    return control;
+}
+
+// A point's time after a shift: clamped into the cycle first, wrapped when it leaves it (0 and 8192 stay).
+int shiftedTime(int x, int distance)
+{
+    auto shifted = juce::jlimit(0, waveLength, x) + distance;
+    if (shifted > waveLength)
+        shifted -= waveLength;
+    if (shifted < 0)
+        shifted += waveLength;
+    return shifted;
+}
+
 // The wave's own points differ from its preset's: another count, or a point with another time, value
 // (beyond float noise) or curve type.
 bool differsFromPreset(WaveStateModel const& wave, WaveStateModel const& preset)
@@ -96,7 +158,11 @@ AudioEditor::AudioEditor(AudioProcessorBase& processorToEdit)
         });
 }
 
-AudioEditor::~AudioEditor() = default;
+AudioEditor::~AudioEditor()
+{
+    // The listeners reach controls that go with the children.
+    stateListeners.clear();
+}
 
 juce::Point<int> AudioEditor::getDefaultSize() const
 {
@@ -109,7 +175,319 @@ void AudioEditor::createUi()
     mainScreen = new MainScreen(*this);
     mainScreen->setImage(EmbeddedResources::background_svg, true);
     mainScreen->addFxpMenuEntriesToPresetMenuSection();
-    setLfoWave(dynamic_cast<PluginState&>(document).usedWave.getValue());
+    addTriggerMenuSection();
+    addMixKnob();
+    addBandControls();
+    addWaveStepButtons();
+    addWaveSelector();
+    addLoopLengthSelector();
+    addOneShotToggle();
+    addRetriggerSelector();
+    setLfoWave(state().usedWave.getValue());
+    trimTipFullStops(*this);
+}
+
+PluginState& AudioEditor::state() const
+{
+    return dynamic_cast<PluginState&>(document);
+}
+
+WaveStateModel& AudioEditor::shownWave() const
+{
+    return state().waves[currentWave];
+}
+
+void AudioEditor::addTriggerMenuSection()
+{
+    mainMenuBuilder.add(triggerMenuSection,
+                        [editor = juce::Component::SafePointer<AudioEditor>(this),
+                         &smoothing = state().triggerSmoothing](CallbackPopupMenu& menu)
+                        {
+                            menu.addItem(
+                                [editor]
+                                {
+                                    if (editor != nullptr)
+                                        editor->toggleTriggerSmoothing();
+                                },
+                                tip(Texts::getInstance().mainMenuTriggerSmoothing6msLatency), true,
+                                smoothing.getValue());
+                        });
+}
+
+void AudioEditor::toggleTriggerSmoothing()
+{
+    auto& smoothing = state().triggerSmoothing;
+    smoothing.getModifier().setValue(!smoothing.getValue(), StateUpdateContext{});
+}
+
+void AudioEditor::addMixKnob()
+{
+    auto& services = *getServiceProvider();
+    mixKnob = new MoveControl(services, &state().mix, new LambdaControlLayout(&AudioEditor::layoutMixKnob));
+    mixKnob->addElement(Names::BACK1, new RingElement(services, RingElement::range(-135.0f, 135.0f),
+                                                      &ProductStyles::mixRing));
+    mixKnob->addElement(Names::BACK, new SvgElement(services, sourcesOf(EmbeddedResources::knob_back_8a_svg),
+                                                    &ProductStyles::mixKnobBack));
+    auto* top = new TransformableSvgElement(services, sourcesOf(EmbeddedResources::knob_top_8a_svg),
+                                            &ProductStyles::mixKnobTop);
+    mixKnob->addElement(Names::FRONT, top);
+    mixKnob->addElement(Names::LABEL, new LabelElement(services, "MIX", &ProductStyles::mixCaption));
+    mixKnob->addElement(Names::VALUE, new LabelElement(services, std::function<juce::String(float)>(),
+                                                       &ProductStyles::mixValue));
+    mixKnob->setTip(tip(Texts::getInstance().tovrelMix));
+    mixKnob->addTo(*mainScreen, Bounds(0, 51, 210, 208));
+
+    juce::Point<float> const pivot{top->getWidth() / 2.0f, top->getHeight() / 2.0f};
+    mixKnob->onValueChange = [top, pivot](ValueAdapter& value, StateUpdateContext)
+    { rotateMixKnob(*top, pivot, value); };
+    if (auto* value = mixKnob->getValueAdapter())
+        rotateMixKnob(*top, pivot, *value);
+}
+
+void AudioEditor::layoutMixKnob(LambdaControlLayout& layout)
+{
+    static juce::BorderSize<int> const border{10, 18, 18, 12};
+    auto const inner = border.subtractedFrom(layout.getArea());
+    auto const labelWidth = layout.getDefaultSize(Names::LABEL, {}).x;
+    auto const cx = inner.getX() + inner.getWidth() / 2;
+    auto const cy = inner.getY() + inner.getHeight() / 2;
+    layout.setBounds(Names::BACK1, {cx - 77, cy - 77, 154, 154});
+    layout.setBounds(Names::BACK, inner);
+    layout.setBounds(Names::FRONT, inner);
+    layout.setBounds(Names::LABEL, {cx - labelWidth - 2, 177, labelWidth, 20});
+    layout.setBounds(Names::VALUE, {cx + 2, 177, 60, 20});
+}
+
+void AudioEditor::rotateMixKnob(TransformableSvgElement& top, juce::Point<float> pivot, ValueAdapter& value)
+{
+    static auto const angles = RingElement::range(-135.0f, 135.0f);
+    auto const range = angles(value.getNormalised());
+    auto const angle = juce::jmax(range.getStart(), range.getEnd());
+    auto const turned = juce::AffineTransform::rotation(angle, pivot.x, pivot.y);
+    if (turned == top.transform)
+        return;
+    top.transform = turned;
+    top.repaint();
+}
+
+void AudioEditor::addBandControls()
+{
+    auto& services = *getServiceProvider();
+    auto& document = state();
+    auto const& texts = Texts::getInstance();
+
+    bandOnButton = new FlipControl(services, &document.bandOn);
+    bandOnButton->addElement(Names::BACK, new BackgroundElement(services, &ProductStyles::bandButtonBack));
+    bandOnButton->addElement(Names::FRONT,
+                             new LabelElement(services, "BAND", &ProductStyles::bandButtonLabel));
+    bandOnButton->setTip(tip(texts.tovrelBandOn));
+    bandOnButton->addTo(*mainScreen, TopLeftHeight(11, 264, 19));
+
+    bandFrequencySlider = new MoveControl(services, &document.bandFrequency,
+                                          new LambdaControlLayout(&AudioEditor::layoutBandSlider));
+    bandFrequencySlider->setDragMode(MouseMovable::DragMode::horizontal);
+    bandFrequencySlider->addElement(Names::BACK,
+                                    new BackgroundElement(services, &ProductStyles::bandSliderBack));
+    bandFrequencySlider->addElement(Names::FRONT,
+                                    new BackgroundElement(services, &ProductStyles::bandSliderBar));
+    bandFrequencySlider->addElement(
+        Names::HANDLE, new SvgElement(services, sourcesOf(EmbeddedResources::band_slider_knob_8a_svg),
+                                      &ProductStyles::bandSliderKnob));
+    bandFrequencySlider->setTip(tip(texts.tovrelBandFrequency));
+    bandFrequencySlider->relayoutOnValueChange = true;
+    if (auto* handler = bandFrequencySlider->getMouseStateHandler())
+    {
+        handler->activeWhenDisabled = true;
+        handler->updateState();
+    }
+    bandFrequencySlider->onMouseStateChange = [this](MouseState mouse)
+    { showBandFrequencyWhileTouched(mouse); };
+    MousePositioning::viaHandle(bandFrequencySlider, Names::HANDLE, {8, 0, 8, 0}, {});
+    bandFrequencySlider->addTo(*mainScreen, Bounds(4, 283, 205, 25));
+
+    bandFrequencyDisplay = new CompositeControl(services, &document.bandFrequency, nullptr);
+    bandFrequencyDisplay->addElement(
+        Names::FRONT,
+        new LabelElement(services, std::function<juce::String(float)>(), &ProductStyles::bandFrequencyValue));
+    bandFrequencyDisplay->addTo(*mainScreen, Bounds(bandFrequencySlider->getRight() - 87, 263, 80, 16));
+    bandFrequencyDisplay->setVisible(false);
+
+    bandSoloButton = new FlipControl(services, &document.bandSolo);
+    bandSoloButton->addElement(Names::FRONT,
+                               new SvgElement(services, sourcesOf(EmbeddedResources::button_solo_1a_svg),
+                                              &ProductStyles::toggleIcon));
+    bandSoloButton->setTip(tip(texts.tovrelBandSolo));
+    bandSoloButton->addTo(*mainScreen, TopLeft(bandOnButton->getRight() + 5, 265));
+}
+
+void AudioEditor::layoutBandSlider(LambdaControlLayout& layout)
+{
+    static juce::BorderSize<int> const border{7};
+    auto const handle = layout.getDefaultSize(Names::HANDLE, {});
+    auto const area = layout.getArea();
+    auto const inner = border.subtractedFrom(area);
+    auto const* value = layout.control != nullptr ? layout.control->getValueAdapter() : nullptr;
+    auto const v = value != nullptr ? value->getNormalised() : 0.0f;
+    auto const px = static_cast<int>(v * static_cast<float>(area.getWidth() - handle.x));
+    auto const centre = handle.x / 2 + px;
+    layout.setBounds(Names::BACK, inner);
+    layout.setBounds(Names::FRONT, {juce::jmin(centre, inner.getX()), inner.getY(),
+                                    juce::jmax(0, centre - inner.getX()), inner.getHeight()});
+    layout.setBounds(Names::HANDLE, {px, area.getHeight() - handle.y, handle.x, handle.y});
+}
+
+void AudioEditor::showBandFrequencyWhileTouched(MouseState mouse)
+{
+    if (bandFrequencyDisplay != nullptr)
+        bandFrequencyDisplay->setVisible(mouse != MouseState::normal);
+}
+
+void AudioEditor::addWaveStepButtons()
+{
+    auto& services = *getServiceProvider();
+    auto const& texts = Texts::getInstance();
+    struct Step
+    {
+        EmbeddedResource const& asset;
+        bool right;
+        bool fine;
+        int advance;
+        TextDeclaration const& tip;
+    };
+    Step const steps[]{{EmbeddedResources::arrow_left_filled_1a_svg, false, false, 1, texts.tovrelWaveLeft},
+                       {EmbeddedResources::arrow_left_1a_svg, false, true, 5, texts.tovrelWaveLeftFine},
+                       {EmbeddedResources::arrow_right_1a_svg, true, true, 1, texts.tovrelWaveRightFine},
+                       {EmbeddedResources::arrow_right_filled_1a_svg, true, false, 1, texts.tovrelWaveRight}};
+    auto x = waveArea.getX();
+    for (auto const& step : steps)
+    {
+        auto* button = new ClickControl(services, {});
+        button->addElement(Names::BACK, new BackgroundElement(services, &ProductStyles::buttonBack));
+        button->addElement(Names::FRONT,
+                           new SvgElement(services, sourcesOf(step.asset), &ProductStyles::buttonIcon));
+        button->setOnClick([this, right = step.right, fine = step.fine] { shiftWave(right, fine); });
+        button->setTip(tip(step.tip));
+        button->addTo(*mainScreen, Bounds(x, 218, 45, 20));
+        waveStepButtons.push_back(button);
+        x += 48 * step.advance;
+    }
+}
+
+void AudioEditor::shiftWave(bool right, bool fine)
+{
+    auto const step = fine ? fineWaveShiftStep : waveShiftStep;
+    auto const distance = right ? step : -step;
+    auto& wave = shownWave();
+    std::vector<WavePoint> shifted;
+    for (auto const& point : wave.getPoints())
+        shifted.push_back({shiftedTime(point->x, distance), point->y, point->factor});
+    WaveStateModel::Data::createFrom(wave, shifted, StateUpdateContext{});
+}
+
+void AudioEditor::addWaveSelector()
+{
+    auto& services = *getServiceProvider();
+    auto& document = state();
+    for (int i = 0; i < static_cast<int>(waveNames.size()); ++i)
+    {
+        auto* entry = new SetControl(services, &document.usedWave, i);
+        entry->addElement(Names::BACK, new BackgroundElement(services, &ProductStyles::buttonBack));
+        auto* preview = new WaveElement(services, &ProductStyles::waveSelectorItem);
+        entry->addElement(Names::FRONT, preview);
+        entry->setTip(waveNames[static_cast<size_t>(i)]);
+        entry->addTo(*mainScreen, Bounds(216 + 48 * (i / 2), i % 2 == 0 ? 246 : 275, 45, 26));
+        waveSelector.push_back(entry);
+
+        auto& wave = document.waves[static_cast<Defs::WaveId>(i)];
+        stateListeners.push_back(std::make_unique<StateFunctionListener>(
+            wave, [preview, &wave](StateUpdateContext const&) { updateWavePreview(*preview, &wave); }));
+        updateWavePreview(*preview, &wave);
+    }
+}
+
+void AudioEditor::updateWavePreview(WaveElement& element, WaveStateModel const* wave)
+{
+    if (wave == nullptr)
+    {
+        element.path.clear();
+        element.repaint();
+        return;
+    }
+    std::vector<float> samples(WaveTableBuilder::tableSize);
+    WaveTableBuilder renderer(samples.data());
+    renderer.sampleCycle(wave->getPoints());
+    WavePath::show(element, samples);
+}
+
+void AudioEditor::addLoopLengthSelector()
+{
+    auto& services = *getServiceProvider();
+    auto const& texts = Texts::getInstance();
+    struct Length
+    {
+        char const* caption;
+        TextDeclaration const& tip;
+    };
+    Length const lengths[]{{"1/8", texts.tovrelSetLoopLength8th},
+                           {"1/4", texts.tovrelSetLoopLength4th},
+                           {"1/2", texts.tovrelSetLoopLength2nd},
+                           {"1/1", texts.tovrelSetLoopLength1bar}};
+    auto x = 216;
+    for (int k = 0; k < 4; ++k)
+    {
+        auto* entry = captioned(new SetControl(services, &state().loopLength, k), lengths[k].caption);
+        entry->setTip(tip(lengths[k].tip));
+        entry->addTo(*mainScreen, Bounds(x, 8, 37, 19));
+        loopLengthSelector.push_back(entry);
+        x = entry->getRight() + 2;
+    }
+}
+
+void AudioEditor::addOneShotToggle()
+{
+    auto& services = *getServiceProvider();
+    oneShotToggle = new FlipControl(services, &loopState);
+    oneShotToggle->addElement(Names::FRONT,
+                              new SvgElement(services, sourcesOf(EmbeddedResources::loop_button_1a_svg),
+                                             &ProductStyles::toggleIcon));
+    oneShotToggle->setOnClick([this] { toggleOneShot(); });
+    oneShotToggle->setTip(tip(Texts::getInstance().tovrelRetriggeredOneShot));
+    oneShotToggle->addTo(*mainScreen, Bounds(548, 8, 14, 19));
+}
+
+void AudioEditor::addRetriggerSelector()
+{
+    auto& services = *getServiceProvider();
+    auto const& texts = Texts::getInstance();
+    struct Mode
+    {
+        RetriggeredMode value;
+        char const* caption;
+        int width;
+        TextDeclaration const& tip;
+    };
+    Mode const modes[]{{RetriggeredMode::AUDIO, "AUDIO", 56, texts.tovrelRetriggeredAudio},
+                       {RetriggeredMode::MIDI, "MIDI", 45, texts.tovrelRetriggeredMidi},
+                       {RetriggeredMode::SYNC, "SYNC", 49, texts.tovrelRetriggeredOff}};
+    auto right = oneShotToggle->getX() - 5;
+    for (auto const& mode : modes)
+    {
+        auto* entry =
+            captioned(new SetControl(services, &retriggeredMode, static_cast<int>(mode.value)), mode.caption);
+        entry->setTip(tip(mode.tip));
+        entry->addTo(*mainScreen, Bounds(right - mode.width, 8, mode.width, 19));
+        retriggerSelector.push_back(entry);
+        right = entry->getX() - 2;
+    }
+}
+
+void AudioEditor::trimTipFullStops(juce::Component& component)
+{
+    if (auto* holder = dynamic_cast<TipClientHolder*>(&component))
+        if (auto* client = holder->getTipClient())
+            client->setTip(client->getTip().trimCharactersAtEnd("."));
+    for (auto* child : component.getChildren())
+        trimTipFullStops(*child);
 }
 
 void AudioEditor::registerStateListeners()
@@ -150,6 +528,9 @@ void AudioEditor::registerStateListeners()
     // A loaded document keeps the solo it was saved with; a switch of the band by the user or the host
     // ends it.
     stateListeners.push_back(std::make_unique<StateFunctionListener>(
+        state.bandOn, [this](StateUpdateContext const&) { coupleBandControls(); }));
+    coupleBandControls();
+    stateListeners.push_back(std::make_unique<StateFunctionListener>(
         state.bandOn,
         [&state, replaced](StateUpdateContext const& context)
         {
@@ -165,6 +546,19 @@ void AudioEditor::syncRetriggeredMode()
     retriggeredMode.getModifier().setValue(modeOf(type), synced);
     loopState.getModifier().setValue(type == SpeedType::MidiLoop || type == SpeedType::AudioLoop,
                                      StateUpdateContext{});
+    if (oneShotToggle != nullptr)
+        oneShotToggle->setVisible(type != SpeedType::HostSync);
+}
+
+void AudioEditor::coupleBandControls()
+{
+    auto const on = state().bandOn.getValue();
+    if (bandFrequencySlider != nullptr)
+        bandFrequencySlider->setEnabled(on);
+    if (bandSoloButton != nullptr)
+        bandSoloButton->setVisible(on);
+    if (bandFrequencyDisplay != nullptr)
+        bandFrequencyDisplay->setAlpha(on ? 1.0f : 0.5f);
 }
 
 void AudioEditor::toggleOneShot()

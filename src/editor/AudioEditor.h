@@ -14,11 +14,20 @@
 #include <vector>
 
 class ClickControl;
+class CompositeControl;
+class FlipControl;
+class LambdaControlLayout;
 class MainScreen;
+class MoveControl;
+class PluginState;
 class ReactiveControl;
+class TransformableSvgElement;
+class ValueAdapter;
 class WaveControl;
+class WaveElement;
 class WavePhaseSlider;
 class WavePredefinedSelection;
+class WaveStateModel;
 
 // The product's plugin window; its size at 100 % is the product identity's editor size (604 x 308).
 class AudioEditor : public AudioEditorBase
@@ -26,6 +35,9 @@ class AudioEditor : public AudioEditorBase
 public:
     using RetriggeredMode = ::RetriggeredMode;
 
+    static constexpr int triggerMenuSection = 1;
+    static constexpr int waveShiftStep = 512;
+    static constexpr int fineWaveShiftStep = 32;
     // Set on the changes syncRetriggeredMode makes to the retrigger mode, so they are not taken for choices.
     static constexpr std::uint32_t syncedModeFlag = 0x10000;
 
@@ -35,8 +47,24 @@ public:
 
     juce::Point<int> getDefaultSize() const override;
 
-    // Builds what the user sees: the main screen on the background and the editor's menu sections.
+    // Builds what the user sees: the main screen, the editor's menu sections and the product's controls.
     void createUi();
+
+    // Moves every point of the shown wave by 512 (32 when fine) to the right or left, wrapping around the
+    // cycle, as one recorded change.
+    void shiftWave(bool right, bool fine);
+
+    // The trigger menu's smoothing item: switches "triggerSmoothing" through the document.
+    void toggleTriggerSmoothing();
+
+    // Draws the wave into the wave selector entry's picture as the engine plays it.
+    static void updateWavePreview(WaveElement& element, WaveStateModel const* wave);
+    // Drops the trailing full stops of every tip in the tree.
+    static void trimTipFullStops(juce::Component& component);
+    static void layoutMixKnob(LambdaControlLayout& layout);
+    // Turns the knob's top to the value's angle; repaints only when the angle changed.
+    static void rotateMixKnob(TransformableSvgElement& top, juce::Point<float> pivot, ValueAdapter& value);
+    static void layoutBandSlider(LambdaControlLayout& layout);
 
     // Keeps the editor in step with the document: the wave cluster follows the wave in use and loaded
     // documents, the retrigger mode and loop flag follow the speed type and a chosen mode sets it, and
@@ -45,6 +73,8 @@ public:
 
     // Derives the retrigger mode and the loop flag from the document's speed type.
     void syncRetriggeredMode();
+    // The band frequency slider works, the solo shows and the frequency text is opaque while the band is on.
+    void coupleBandControls();
     // The one-shot toggle's click, after it flipped the loop flag: switches between looping and one-shot.
     void toggleOneShot();
 
@@ -72,6 +102,18 @@ public:
     // True while the retriggered wave loops (speed types 1 and 3): the one-shot toggle's value.
     BoolState loopState{false};
 
+    // Children of the main screen.
+    MoveControl* mixKnob = nullptr;
+    FlipControl* bandOnButton = nullptr;
+    MoveControl* bandFrequencySlider = nullptr;
+    CompositeControl* bandFrequencyDisplay = nullptr;
+    FlipControl* bandSoloButton = nullptr;
+    FlipControl* oneShotToggle = nullptr;
+    std::vector<ClickControl*> waveStepButtons;
+    std::vector<ClickControl*> waveSelector;
+    std::vector<ClickControl*> loopLengthSelector;
+    std::vector<ClickControl*> retriggerSelector;
+
 private:
     ServiceProvider& services() const;
     void replaceWaveControl(Defs::WaveId id);
@@ -80,4 +122,17 @@ private:
     void replaceResetButton(Defs::WaveId id);
     // The hover area and the reset button show the predefined selection while the pointer is over them.
     std::function<void(MouseState)> hoverForwarding();
+    PluginState& state() const;
+    WaveStateModel& shownWave() const;
+
+    void addTriggerMenuSection();
+    void addMixKnob();
+    void addBandControls();
+    void addWaveStepButtons();
+    void addWaveSelector();
+    void addLoopLengthSelector();
+    void addOneShotToggle();
+    void addRetriggerSelector();
+    // The band frequency text shows while the slider is hovered or dragged.
+    void showBandFrequencyWhileTouched(MouseState state);
 };

@@ -3,6 +3,9 @@
 #include "ui/services/CreateFont.h"
 #include "ui/style/Attributes.h"
 
+#include <array>
+#include <cmath>
+
 namespace
 {
 namespace A = Attributes;
@@ -15,6 +18,7 @@ juce::Justification const centredLeft{juce::Justification::centredLeft};
 juce::Justification const centred{juce::Justification::centred};
 juce::Justification const bottomLeft{juce::Justification::bottomLeft};
 juce::Justification const bottomRight{juce::Justification::bottomRight};
+juce::Justification const centredBottom{juce::Justification::centredBottom};
 
 juce::Colour colour(juce::uint32 argb)
 {
@@ -395,20 +399,190 @@ AttributeList ProductStyles::textEditor(juce::Colour textColourToUse) const
             {E::SELECT_ALL_WHEN_FOCUSED, true}};
 }
 
+AttributeList ProductStyles::mixRing() const
+{
+    return {{A::RingElement::WIDTH, 7.0f}, {A::RingElement::NORMAL, accent}};
+}
+
+AttributeList ProductStyles::mixKnobBack() const
+{
+    namespace S = A::SvgElement;
+    return {{S::NORMAL, {{1, colour(0xFF333333)}, {2, colour(0xFF1B1B1B)}}},
+            {S::OVER, {{1, colour(0xFF3A3A3A)}, {2, colour(0xFF1B1B1B)}}},
+            {S::DOWN, {{1, colour(0xFF3F3F3F)}, {2, colour(0xFF1B1B1B)}}}};
+}
+
+AttributeList ProductStyles::mixKnobTop() const
+{
+    namespace S = A::SvgElement;
+    return {{S::NORMAL, {{1, colour(0xFF333333)}, {2, colour(0xFF1B1B1B)}}},
+            {S::OVER, {{1, colour(0xFF3A3A3A)}, {2, colour(0xFF1B1B1B)}}},
+            {S::DOWN, {{1, accent}, {2, colour(0xFF1B1B1B)}}}};
+}
+
+AttributeList ProductStyles::mixCaption() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(4, bold)}, {L::NORMAL, text}, {L::JUSTIFICATION, centredBottom}};
+}
+
+AttributeList ProductStyles::mixValue() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(4, bold)},
+            {L::NORMAL, colour(0xFFBAB5BA)},
+            {L::OVER, colour(0xFFD1CDD1)},
+            {L::DOWN, colour(0xFFD6D3D6)},
+            {L::JUSTIFICATION, bottomLeft}};
+}
+
+AttributeList ProductStyles::bandButtonBack() const
+{
+    namespace B = A::BackgroundElement;
+    return {{B::NORMAL, colour(0x1AFFFFFF)},
+            {B::DOWN, colour(0x33FFFFFF)},
+            {B::ON, accent},
+            {B::CORNERS, allCorners(Corners::fullyRound)}};
+}
+
+AttributeList ProductStyles::bandButtonLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(1, bold)},         {L::JUSTIFICATION, centred},   {L::NORMAL, text},
+            {L::OVER, colour(0xFFAFACAF)},    {L::DOWN, colour(0xFFB8B6B8)}, {L::ON, colour(0xFF000000)},
+            {L::BORDERS, borders(0, 9, 0, 9)}};
+}
+
+AttributeList ProductStyles::bandSliderBack() const
+{
+    namespace B = A::BackgroundElement;
+    return {{B::NORMAL, colour(0xFF282828)}, {B::CORNERS, allCorners(5)}};
+}
+
+AttributeList ProductStyles::bandSliderBar() const
+{
+    namespace B = A::BackgroundElement;
+    return {{B::NORMAL, accent}, {B::DISABLED, colour(0xFF3E3E3E)}, {B::CORNERS, allCorners(5)}};
+}
+
+AttributeList ProductStyles::bandSliderKnob() const
+{
+    namespace S = A::SvgElement;
+    auto const knob = [](juce::uint32 body, juce::uint32 mark) -> Palette {
+        return {{0, colour(0xFF000000)}, {1, colour(body)}, {2, colour(mark)}};
+    };
+    return {{S::NORMAL, knob(0xFF4C4C4C, 0xFF1B1B1B)},
+            {S::OVER, knob(0xFF565656, 0xFF1B1B1B)},
+            {S::DOWN, knob(0xFF5E5E5E, 0xFFFFE12E)},
+            {S::DISABLED, knob(0xFF373737, 0xFF1B1B1B)}};
+}
+
+AttributeList ProductStyles::bandFrequencyValue() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(2)},
+            {L::JUSTIFICATION, bottomRight},
+            {L::NORMAL, colour(0xFFBAB5BA)},
+            {L::OVER, colour(0xFFD1CDD1)},
+            {L::DOWN, colour(0xFFD6D3D6)}};
+}
+
+AttributeList ProductStyles::toggleIcon() const
+{
+    namespace S = A::SvgElement;
+    return {{S::NORMAL, colour(0xFFBAB5BA)},  {S::OVER, colour(0xFFFFFFFF)},
+            {S::DOWN, colour(0xFFFFFFFF)},    {S::ON, accent},
+            {S::ON_OVER, colour(0xFFFFE341)}, {S::ON_DOWN, colour(0xFFFFE341)}};
+}
+
+AttributeList ProductStyles::buttonBack() const
+{
+    namespace B = A::BackgroundElement;
+    return {{B::NORMAL, colour(0xFF282828)},
+            {B::OVER, colour(0xFF303030)},
+            {B::DOWN, colour(0xFF303030)},
+            {B::ON, accent},
+            {B::CORNERS, allCorners(2)}};
+}
+
+AttributeList ProductStyles::buttonIcon() const
+{
+    namespace S = A::SvgElement;
+    return {{S::NORMAL, colour(0xFF7E7E7E)},
+            {S::OVER, colour(0xFFBFBFBF)},
+            {S::DOWN, colour(0xFFFFFFFF)},
+            {S::ON, colour(0xFFFFFFFF)}};
+}
+
+AttributeList ProductStyles::waveSelectorItem() const
+{
+    namespace W = A::WaveElement;
+    return {{W::THICKNESS, 1.5f},
+            {W::THICKNESS_ON, 2.3f},
+            {W::NORMAL, colour(0xFF7E7E7E)},
+            {W::OVER, colour(0xFFBFBFBF)},
+            {W::DOWN, colour(0xFFFFFFFF)},
+            {W::ON, colour(0xFF000000)},
+            {W::BORDERS, borders(3.5f, 3, 3.5f, 3)}};
+}
+
+AttributeList ProductStyles::selectorItemBack() const
+{
+    namespace B = A::BackgroundElement;
+    return {{B::NORMAL, colour(0x00000000)},
+            {B::OVER, colour(0x1AFFFFFF)},
+            {B::DOWN, colour(0x33FFFFFF)},
+            {B::ON, accent},
+            {B::CORNERS, allCorners(Corners::fullyRound)}};
+}
+
+AttributeList ProductStyles::selectorItemLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(1, bold)},      {L::JUSTIFICATION, centred},   {L::NORMAL, colour(0xFFBAB5BA)},
+            {L::OVER, colour(0xFFD1CDD1)}, {L::DOWN, colour(0xFFD6D3D6)}, {L::ON, colour(0xFF000000)}};
+}
+
+AttributeList ProductStyles::oscilloscope() const
+{
+    return {{A::OscilloscopeView::VIEW_MODE, 1}};
+}
+
+AttributeList ProductStyles::oscilloscopeLayer(Defs::OscilloscopeLayer layer) const
+{
+    static std::array<AttributeList, 3> const table = []
+    {
+        auto const entry = [](juce::Colour base, float alpha, bool drawLineWhenClear) -> AttributeList
+        {
+            auto const alphaByte =
+                static_cast<juce::uint8>(std::nearbyint(juce::jlimit(0.0f, 1.0f, alpha) * 255.0f));
+            return {{A::Layer::COLOUR, LayerColour{base.withAlpha(alphaByte), std::nullopt}},
+                    {A::Layer::DRAW_LINE_WHEN_CLEAR, drawLineWhenClear}};
+        };
+        return std::array<AttributeList, 3>{entry(colour(0xFF282828), 0.8f, true),
+                                            entry(colour(0xFFBAB5BA), 0.8f, true),
+                                            entry(colour(0xFFFFE12E), 0.4f, false)};
+    }();
+    return table[static_cast<size_t>(layer)];
+}
+
 AttributeList ProductStyles::waveControl() const
 {
     namespace W = A::WaveControl;
-    auto const handle = colour(0xB2FFFFFF);
-    auto const hovered = handle.withAlpha(0.4f);
-    return {{W::WAVE, handle},
+    auto const wave = colour(0xB2FFFFFF);
+    // The handles take the wave's colour at full brightness; bypassed, nearly without its hue.
+    auto const handle = wave.withBrightness(1.0f);
+    auto const bypassed =
+        wave.withMultipliedSaturation(0.1f).withMultipliedBrightness(0.8f).withBrightness(1.0f);
+    return {{W::WAVE, wave},
             {W::PEN_PATH, colour(0xFFDDDDDD)},
             {W::PEN_BACKGROUND_LINE, colour(0x33FFFFFF)},
             {W::PEN_BACKGROUND, colour(0x1AFFFFFF)},
             {W::CROSSHAIRS, colour(0xFFA0A0A0)},
-            {W::CURVE_HANDLE_SELECTION, hovered},
-            {W::CURVE_HANDLE_SELECTION_BYPASS, hovered},
-            {W::CURVE_HANDLE_SELECTION_CLICKED, handle},
-            {W::CURVE_HANDLE_SELECTION_CLICKED_BYPASS, handle},
+            {W::CURVE_HANDLE_SELECTION, handle.withAlpha(juce::uint8{0x66})},
+            {W::CURVE_HANDLE_SELECTION_BYPASS, bypassed.withAlpha(juce::uint8{0x66})},
+            {W::CURVE_HANDLE_SELECTION_CLICKED, handle.withAlpha(juce::uint8{0xB2})},
+            {W::CURVE_HANDLE_SELECTION_CLICKED_BYPASS, bypassed.withAlpha(juce::uint8{0xB2})},
             {W::CURVE_HANDLE_POINT_1, colour(0xFFE0E0E0)},
             {W::CURVE_HANDLE_POINT_2, colour(0xF0FFFFFF)},
             {W::CURVE_HANDLE_POINT_3, colour(0xF0FFFFFF)},
@@ -446,23 +620,4 @@ AttributeList ProductStyles::wavePhaseSlider() const
             {S::MARKER_BACK_DOWN, colour(0xFF3F3F3F)},
             {S::MARKER_BACK_CORNERS, Corners{2.0f, true, false, false, true}},
             {S::OVERLAY, colour(0x80000000)}};
-}
-
-AttributeList ProductStyles::buttonBack() const
-{
-    namespace B = A::BackgroundElement;
-    return {{B::NORMAL, colour(0xFF282828)},
-            {B::OVER, colour(0xFF303030)},
-            {B::DOWN, colour(0xFF303030)},
-            {B::ON, accent},
-            {B::CORNERS, allCorners(2.0f)}};
-}
-
-AttributeList ProductStyles::buttonIcon() const
-{
-    namespace S = A::SvgElement;
-    return {{S::NORMAL, colour(0xFF7E7E7E)},
-            {S::OVER, colour(0xFFBFBFBF)},
-            {S::DOWN, colour(0xFFFFFFFF)},
-            {S::ON, colour(0xFFFFFFFF)}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/Defs.h"
 #include "ui/style/BaseStyles.h"
 #include "ui/style/StylesBase.h"
 
@@ -70,8 +71,28 @@ public:
     AttributeList waveCurve() const;
     AttributeList wavePredefinedSelection() const;
     AttributeList wavePhaseSlider() const;
+
+    // The product's own controls.
+    AttributeList mixRing() const;
+    AttributeList mixKnobBack() const;
+    AttributeList mixKnobTop() const;
+    AttributeList mixCaption() const;
+    AttributeList mixValue() const;
+    AttributeList bandButtonBack() const;
+    AttributeList bandButtonLabel() const;
+    AttributeList bandSliderBack() const;
+    AttributeList bandSliderBar() const;
+    AttributeList bandSliderKnob() const;
+    AttributeList bandFrequencyValue() const;
+    AttributeList toggleIcon() const;
     AttributeList buttonBack() const;
     AttributeList buttonIcon() const;
+    AttributeList waveSelectorItem() const;
+    AttributeList selectorItemBack() const;
+    AttributeList selectorItemLabel() const;
+    AttributeList oscilloscope() const;
+    // Built once per process and shared by every editor.
+    AttributeList oscilloscopeLayer(Defs::OscilloscopeLayer layer) const;
 
 private:
     // The three text forms share their shape: a plain list and the kinds of "e" and "link" regions.

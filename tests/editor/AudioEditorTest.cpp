@@ -3,17 +3,30 @@
 #include "document/PluginState.h"
 #include "editor/EditorInstance.h"
 #include "editor/MainScreen.h"
+#include "state/StateFunctionListener.h"
 #include "state/WaveTestSupport.h"
 #include "ui/PaintedImage.h"
+#include "ui/base/LambdaControlLayout.h"
 #include "ui/controls/ClickControl.h"
+#include "ui/controls/CompositeControl.h"
+#include "ui/controls/FlipControl.h"
 #include "ui/controls/MouseGestures.h"
+#include "ui/controls/MoveControl.h"
+#include "ui/elements/TipClient.h"
+#include "ui/elements/TransformableSvgElement.h"
+#include "ui/elements/WaveElement.h"
+#include "ui/style/UiConstants.h"
+#include "ui/support/DragGestures.h"
+#include "ui/support/ScriptedMousePointer.h"
 #include "wave_editor/WaveControl.h"
 #include "wave_editor/WavePhaseSlider.h"
 #include "wave_editor/WavePredefinedSelection.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -39,6 +52,88 @@ protected:
     MouseGestures mouse;
     EditorInstance instance;
     AudioEditor& editor;
+};
+
+using Rect = juce::Rectangle<int>;
+
+juce::AudioBuffer<float> sine(double frequency, double sampleRate, int numSamples)
+{
+    juce::AudioBuffer<float> buffer(2, numSamples);
+    for (int i = 0; i < numSamples; ++i)
+        for (int channel = 0; channel < 2; ++channel)
+            buffer.setSample(channel, i,
+                             static_cast<float>(0.5 * std::sin(juce::MathConstants<double>::twoPi *
+                                                               frequency * i / sampleRate)));
+    return buffer;
+}
+
+juce::AudioBuffer<float> constant(float value, int numSamples)
+{
+    juce::AudioBuffer<float> buffer(2, numSamples);
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(buffer.getWritePointer(channel), value, numSamples);
+    return buffer;
+}
+
+// What the host hears of one parameter's gestures.
+class GestureListener : private juce::AudioProcessorListener
+{
+public:
+    GestureListener(juce::AudioProcessor& processorToHear, int parameterIndex)
+        : processor(processorToHear), index(parameterIndex)
+    {
+        processor.addListener(this);
+    }
+    ~GestureListener() override { processor.removeListener(this); }
+
+    std::vector<std::string> told;
+
+private:
+    void audioProcessorParameterChanged(juce::AudioProcessor*, int, float) override {}
+    void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin(juce::AudioProcessor*, int changed) override
+    {
+        if (changed == index)
+            told.push_back("begin");
+    }
+    void audioProcessorParameterChangeGestureEnd(juce::AudioProcessor*, int changed) override
+    {
+        if (changed == index)
+            told.push_back("end");
+    }
+
+    juce::AudioProcessor& processor;
+    int index;
+};
+
+class AudioEditorControlsTest : public ::testing::Test
+{
+protected:
+    AudioEditorControlsTest()
+    {
+        editor.instance.prepare(sampleRate);
+        editor.openAndStart();
+    }
+
+    AudioEditor& window() const { return dynamic_cast<AudioEditor&>(*editor.editor()); }
+    PluginState& ui() const { return editor.instance.uiDocument(); }
+    PluginState& audio() const { return editor.instance.audioDocument(); }
+
+    void setShownWave(std::vector<WavePoint> const& points) const
+    {
+        WaveStateModel::Data::createFrom(ui().waves[ui().usedWave.getValue()], points, StateUpdateContext{});
+    }
+    std::vector<WavePoint> shownWave() const
+    {
+        std::vector<WavePoint> points;
+        for (auto const& point : ui().waves[ui().usedWave.getValue()].getPoints())
+            points.push_back(*point);
+        return points;
+    }
+
+    static constexpr double sampleRate = 44100.0;
+    MouseGestures mouse;
+    EditorInstance editor;
 };
 } // namespace
 
@@ -240,4 +335,313 @@ TEST_F(AudioEditorTest, InOneShotTheEndSliderDimsTheWaveAfterTheEndPhase)
         stream.truncate();
         EXPECT_TRUE(stream.openedOk() && juce::PNGImageFormat().writeImageToStream(image, stream));
     }
+}
+
+TEST_F(AudioEditorControlsTest, EveryControlLiesWhereTheScreenPutsIt)
+{
+    auto& e = window();
+    std::vector<std::pair<juce::Component*, Rect>> expected{{e.mixKnob, {0, 51, 210, 208}},
+                                                            {e.bandFrequencySlider, {4, 283, 205, 25}},
+                                                            {e.bandFrequencyDisplay, {122, 263, 80, 16}},
+                                                            {e.oneShotToggle, {548, 8, 14, 19}},
+                                                            {e.retriggerSelector[2], {389, 8, 49, 19}},
+                                                            {e.retriggerSelector[1], {440, 8, 45, 19}},
+                                                            {e.retriggerSelector[0], {487, 8, 56, 19}}};
+    int const stepX[]{216, 264, 504, 552};
+    for (int i = 0; i < 4; ++i)
+    {
+        expected.emplace_back(e.waveStepButtons[static_cast<size_t>(i)], Rect(stepX[i], 218, 45, 20));
+        expected.emplace_back(e.loopLengthSelector[static_cast<size_t>(i)], Rect(216 + 39 * i, 8, 37, 19));
+    }
+    for (int i = 0; i < 16; ++i)
+        expected.emplace_back(e.waveSelector[static_cast<size_t>(i)],
+                              Rect(216 + 48 * (i / 2), i % 2 == 0 ? 246 : 275, 45, 26));
+    for (auto const& [control, bounds] : expected)
+    {
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->getBounds(), bounds);
+        EXPECT_EQ(control->getParentComponent(), e.mainScreen);
+    }
+
+    // What a real click finds at each control's centre is the control or one of its elements.
+    for (auto const& [control, bounds] : expected)
+    {
+        if (!control->isVisible())
+            continue;
+        auto* hit = e.mainScreen->getComponentAt(bounds.getCentre());
+        EXPECT_TRUE(hit == control || (hit != nullptr && control->isParentOf(hit)))
+            << bounds.toString() << " " << (hit != nullptr ? typeid(*hit).name() : "none");
+    }
+
+    auto const band = e.bandOnButton->getBounds();
+    EXPECT_EQ(band.getPosition(), juce::Point<int>(11, 264));
+    EXPECT_EQ(band.getHeight(), 19);
+    EXPECT_GT(band.getWidth(), 18);
+    EXPECT_EQ(e.bandSoloButton->getPosition(), juce::Point<int>(band.getRight() + 5, 265));
+    EXPECT_FALSE(e.bandFrequencyDisplay->isVisible());
+
+    auto const element = [&](ElementId const& id)
+    { return e.mixKnob->CompositeControl::getElement(id)->getBounds(); };
+    EXPECT_EQ(element(ElementNames::BACK1), Rect(31, 23, 154, 154));
+    EXPECT_EQ(element(ElementNames::BACK), Rect(18, 10, 180, 180));
+    EXPECT_EQ(element(ElementNames::FRONT), Rect(18, 10, 180, 180));
+    EXPECT_EQ(element(ElementNames::VALUE), Rect(110, 177, 60, 20));
+    EXPECT_EQ(element(ElementNames::LABEL).getRight(), 106);
+    EXPECT_EQ(element(ElementNames::LABEL).getY(), 177);
+}
+
+TEST_F(AudioEditorControlsTest, TheMixKnobTurnsItsTopFromMinus135To135Degrees)
+{
+    auto& top = dynamic_cast<TransformableSvgElement&>(
+        *window().mixKnob->CompositeControl::getElement(ElementNames::FRONT));
+    auto const pi = juce::MathConstants<float>::pi;
+    for (auto const [mix, degrees] : {std::pair{0.0f, -135.0f}, {1.0f, 135.0f}, {0.5f, 0.0f}})
+    {
+        ui().mix.getModifier().setValue(mix, StateUpdateContext{});
+        auto const expected = juce::AffineTransform::rotation(degrees * pi / 180.0f, 90.0f, 90.0f);
+        EXPECT_NEAR(top.transform.mat00, expected.mat00, 1e-5f) << mix;
+        EXPECT_NEAR(top.transform.mat01, expected.mat01, 1e-5f) << mix;
+        EXPECT_NEAR(top.transform.mat02, expected.mat02, 1e-3f) << mix;
+        EXPECT_NEAR(top.transform.mat12, expected.mat12, 1e-3f) << mix;
+    }
+}
+
+// Each click writes the message-side document, which reaches the audio side and the host parameter.
+TEST_F(AudioEditorControlsTest, ClicksChangeTheDocumentTheAudioSideAndTheHostParameters)
+{
+    auto& e = window();
+    struct Case
+    {
+        char const* what;
+        juce::Component* control;
+        std::function<int(PluginState&)> read;
+        int expected;
+        int parameter;
+        float normalised;
+    };
+    Case const cases[]{
+        {"wave 7", e.waveSelector[7], [](PluginState& s) { return int(s.usedWave.getValue()); }, 7, 3,
+         7 / 15.0f},
+        {"1/1", e.loopLengthSelector[3], [](PluginState& s) { return int(s.loopLength.getValue()); }, 3, 1,
+         1.0f},
+        {"band", e.bandOnButton, [](PluginState& s) { return int(s.bandOn.getValue()); }, 1, 8, 1.0f},
+        {"solo", e.bandSoloButton, [](PluginState& s) { return int(s.bandSolo.getValue()); }, 1, -1, 0.0f}};
+    for (auto const& c : cases)
+    {
+        MouseGestures::click(*c.control);
+        EXPECT_EQ(c.read(ui()), c.expected) << c.what;
+        editor.instance.block();
+        EXPECT_EQ(c.read(audio()), c.expected) << c.what;
+        if (c.parameter >= 0)
+            EXPECT_NEAR(editor.instance.parameter(c.parameter).getValue(), c.normalised, 1e-5f) << c.what;
+    }
+}
+
+TEST_F(AudioEditorControlsTest, ChoosingAnotherWaveChangesTheDucking)
+{
+    int const period = 22050; // a quarter note at 120 bpm
+    auto const input = constant(0.5f, 2 * period);
+    editor.instance.render(input);
+    auto const before = editor.instance.render(input);
+    MouseGestures::click(*window().waveSelector[7]);
+    editor.instance.render(input);
+    auto const after = editor.instance.render(input);
+    double difference = 0.0;
+    for (int i = 0; i < 2 * period; ++i)
+        difference = std::max(difference, double(std::abs(before.getSample(0, i) - after.getSample(0, i))));
+    EXPECT_GT(difference, 0.05);
+}
+
+TEST_F(AudioEditorControlsTest, TheWholeLoopLengthLoopsOnceABar)
+{
+    MouseGestures::click(*window().loopLengthSelector[3]);
+    int const bar = 88200; // 44.1 kHz at 120 bpm
+    auto const output = editor.instance.render(constant(0.5f, 3 * bar));
+    for (int i = bar; i < 2 * bar; i += 97)
+        ASSERT_NEAR(output.getSample(0, i), output.getSample(0, i + bar), 2e-3f) << i;
+    double difference = 0.0;
+    for (int i = bar; i < 2 * bar; i += 97)
+        difference =
+            std::max(difference, double(std::abs(output.getSample(0, i) - output.getSample(0, i + bar / 2))));
+    EXPECT_GT(difference, 0.05) << "half a bar later the wave is elsewhere";
+}
+
+TEST_F(AudioEditorControlsTest, DraggingTheMixKnobToTheBottomPassesTheInputInOneGesture)
+{
+    auto& knob = *window().mixKnob;
+    ScriptedMousePointer pointer;
+    DragGestures drag(knob, {&knob, &knob.getMouseListener()}, pointer);
+    GestureListener host(*editor.instance.processor, 11);
+
+    drag.enter({100.0f, 100.0f});
+    drag.press({100.0f, 100.0f});
+    for (int step = 0; step < 30; ++step)
+        drag.dragBy(0, 10);
+    drag.release();
+
+    EXPECT_FLOAT_EQ(ui().mix.getNormalised(), 0.0f);
+    EXPECT_EQ(host.told, (std::vector<std::string>{"begin", "end"}));
+    editor.instance.block();
+    EXPECT_FLOAT_EQ(audio().mix.getNormalised(), 0.0f);
+    editor.instance.render(constant(0.5f, 44100));
+    auto const input = sine(220.0, sampleRate, 44100);
+    auto const output = editor.instance.render(input);
+    for (int i = 0; i < input.getNumSamples(); ++i)
+        ASSERT_EQ(output.getSample(0, i), input.getSample(0, i)) << i;
+}
+
+TEST_F(AudioEditorControlsTest, BandOnWithSoloLeavesTheLowBandOnly)
+{
+    MouseGestures::click(*window().bandOnButton);
+    MouseGestures::click(*window().bandSoloButton);
+    int const period = 22050;
+    auto const highs = sine(6000.0, sampleRate, 2 * period);
+    editor.instance.render(highs);
+    auto const output = editor.instance.render(highs);
+    EXPECT_LT(output.getRMSLevel(0, period, period / 8), 0.1 * highs.getRMSLevel(0, 0, period));
+}
+
+TEST_F(AudioEditorControlsTest, TheFrequencyTextShowsWhileTheSliderIsTouchedDimmedWhileTheBandIsOff)
+{
+    auto& slider = *window().bandFrequencySlider;
+    auto& text = *window().bandFrequencyDisplay;
+    for (bool on : {true, false})
+    {
+        ui().bandOn.getModifier().setValue(on, StateUpdateContext{});
+        EXPECT_EQ(slider.isEnabled(), on);
+        EXPECT_EQ(window().bandSoloButton->isVisible(), on);
+        EXPECT_NEAR(text.getAlpha(), on ? 1.0f : 0.5f, 1.0f / 255.0f); // JUCE keeps it as a byte
+        MouseGestures::enter(slider);
+        EXPECT_TRUE(text.isVisible()) << on;
+        MouseGestures::exit(slider);
+        EXPECT_FALSE(text.isVisible()) << on;
+    }
+}
+
+TEST_F(AudioEditorControlsTest, TheOneShotToggleShowsOnlyWhileAnotherThanTheHostRestartsTheWave)
+{
+    auto& toggle = *window().oneShotToggle;
+    EXPECT_FALSE(toggle.isVisible());
+    MouseGestures::click(*window().retriggerSelector[1]); // "MIDI"
+    EXPECT_EQ(ui().speedType.getValue(), OscControllerBeatRetriggeredSpeedType::MidiOneShot);
+    EXPECT_TRUE(toggle.isVisible());
+    MouseGestures::click(toggle);
+    EXPECT_EQ(ui().speedType.getValue(), OscControllerBeatRetriggeredSpeedType::MidiLoop);
+    EXPECT_TRUE(toggle.isOn());
+    MouseGestures::click(*window().retriggerSelector[2]); // "SYNC"
+    EXPECT_FALSE(toggle.isVisible());
+}
+
+TEST_F(AudioEditorControlsTest, TheBandSliderLaysItsBarAndHandleOutByTheValue)
+{
+    auto& slider = *window().bandFrequencySlider;
+    for (float value : {0.0f, 0.5f, 1.0f})
+    {
+        ui().bandFrequency.getModifier().setValue(value, StateUpdateContext{});
+        auto const handle = slider.CompositeControl::getElement(ElementNames::HANDLE)->getBounds();
+        auto const px = static_cast<int>(value * float(205 - handle.getWidth()));
+        EXPECT_EQ(handle.getPosition(), juce::Point<int>(px, 25 - handle.getHeight())) << value;
+        EXPECT_EQ(slider.CompositeControl::getElement(ElementNames::BACK)->getBounds(), Rect(7, 7, 191, 11));
+        EXPECT_EQ(slider.CompositeControl::getElement(ElementNames::FRONT)->getBounds(),
+                  Rect(7, 7, std::max(0, handle.getWidth() / 2 + px - 7), 11))
+            << value;
+    }
+}
+
+TEST_F(AudioEditorControlsTest, ShiftingTheWaveWrapsItsPointsAroundTheCycle)
+{
+    struct Case
+    {
+        bool right;
+        bool fine;
+        int from;
+        int to;
+    };
+    Case const cases[]{{true, false, 8192, 512}, {true, false, 7680, 8192}, {false, true, 0, 8160},
+                       {false, false, 512, 0},   {true, true, 9000, 32},    {false, false, -40, 7680}};
+    for (auto const& c : cases)
+    {
+        setShownWave({{c.from, 0.25f, 2}});
+        window().shiftWave(c.right, c.fine);
+        EXPECT_EQ(shownWave(), (std::vector<WavePoint>{{c.to, 0.25f, 2}})) << c.from;
+    }
+}
+
+TEST_F(AudioEditorControlsTest, EachStepClickIsOneChangeAndMeetingPointsKeepTheirOrder)
+{
+    setShownWave({{0, -1.0f, 3}, {7680, 0.5f, 1}});
+    int changes = 0;
+    StateFunctionListener counter(ui().waves[ui().usedWave.getValue()],
+                                  [&](StateUpdateContext const&) { ++changes; });
+    MouseGestures::click(*window().waveStepButtons[3]); // coarse right
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(shownWave(), (std::vector<WavePoint>{{512, -1.0f, 3}, {8192, 0.5f, 1}}));
+
+    setShownWave({{100, 0.1f, 1}, {612, 0.2f, 2}});
+    window().shiftWave(false, false);
+    window().shiftWave(true, false);
+    EXPECT_EQ(shownWave(), (std::vector<WavePoint>{{100, 0.1f, 1}, {612, 0.2f, 2}}));
+}
+
+TEST_F(AudioEditorControlsTest, WavePreviewsFollowTheirWaves)
+{
+    auto& preview = dynamic_cast<WaveElement&>(*window().waveSelector[0]->getElement(ElementNames::FRONT));
+    EXPECT_FALSE(preview.path.isEmpty());
+    auto const before = preview.path.getBounds();
+    setShownWave({{0, 1.0f, 3}, {4096, -1.0f, 3}});
+    EXPECT_NE(preview.path.getBounds(), before);
+
+    // More points than the control polygon holds, with factors out of range: drawn, never past its end.
+    std::vector<WavePoint> many;
+    for (int i = 0; i < 30; ++i)
+        many.push_back({i * 270, i % 2 == 0 ? 0.8f : -0.8f, 7});
+    setShownWave(many);
+    EXPECT_FALSE(preview.path.isEmpty());
+
+    AudioEditor::updateWavePreview(preview, nullptr);
+    EXPECT_TRUE(preview.path.isEmpty());
+}
+
+TEST_F(AudioEditorControlsTest, TipsLoseTheirTrailingFullStopsOnce)
+{
+    auto& e = window();
+    for (auto* control :
+         {static_cast<ReactiveControl*>(e.mixKnob), static_cast<ReactiveControl*>(e.bandOnButton),
+          static_cast<ReactiveControl*>(e.waveStepButtons[0])})
+    {
+        auto const& tip = control->getTipClient()->getTip();
+        EXPECT_FALSE(tip.isEmpty());
+        EXPECT_FALSE(tip.endsWith("."));
+    }
+    EXPECT_EQ(e.waveSelector[15]->getTipClient()->getTip(), "Weird Rhythm FX");
+
+    e.mixKnob->setTip("Set later...");
+    EXPECT_EQ(e.mixKnob->getTipClient()->getTip(), "Set later...");
+    auto* parent = new MoveControl(editor.services(), {});
+    parent->setTip("Three...");
+    e.mainScreen->addChildComponent(parent);
+    AudioEditor::trimTipFullStops(e);
+    EXPECT_EQ(parent->getTipClient()->getTip(), "Three");
+}
+
+// Trigger settings reach the audio side only through the audio queue.
+TEST_F(AudioEditorControlsTest, TheSmoothingItemChangesLatencyOnlyOnceTheAudioQueueIsDrained)
+{
+    ui().speedType.getModifier().setValue(OscControllerBeatRetriggeredSpeedType::MidiLoop,
+                                          StateUpdateContext{});
+    editor.instance.block();
+    editor.instance.block();
+    ASSERT_EQ(editor.instance.processor->getLatencySamples(), 265);
+
+    window().toggleTriggerSmoothing();
+    EXPECT_FALSE(ui().triggerSmoothing.getValue());
+    EXPECT_TRUE(audio().triggerSmoothing.getValue());
+    EXPECT_EQ(editor.instance.processor->getLatencySamples(), 265);
+    editor.instance.block();
+    editor.instance.block();
+    EXPECT_FALSE(audio().triggerSmoothing.getValue());
+    EXPECT_EQ(editor.instance.processor->getLatencySamples(), 0);
+
+    window().toggleTriggerSmoothing();
+    EXPECT_TRUE(ui().triggerSmoothing.getValue());
 }

@@ -78,9 +78,29 @@ TEST(MainMenu, ShowsTheProductSectionsInOrderUnderTheirTitles)
 
     auto const rows = menuRows(services);
     auto const tutorials = Texts::getInstance().mainMenuOpenWebTutorials.getText();
-    EXPECT_EQ(rows, (juce::StringArray{"[PRESET]", "Load FXP", "Save FXP", "More presets", "---", "[SCALING]",
-                                       "75%", "100% ticked", "125%", "150%", "175%", "200%", "---", "[HELP]",
-                                       tutorials, "Check for Updates (2.0.9)", "---", "Last", "---"}))
+    auto const smoothing = Texts::getInstance().mainMenuTriggerSmoothing6msLatency.getText() + " ticked";
+    EXPECT_EQ(rows, (juce::StringArray{"[MIDI & AUDIO TRIGGER]",
+                                       smoothing,
+                                       "---",
+                                       "[PRESET]",
+                                       "Load FXP",
+                                       "Save FXP",
+                                       "More presets",
+                                       "---",
+                                       "[SCALING]",
+                                       "75%",
+                                       "100% ticked",
+                                       "125%",
+                                       "150%",
+                                       "175%",
+                                       "200%",
+                                       "---",
+                                       "[HELP]",
+                                       tutorials,
+                                       "Check for Updates (2.0.9)",
+                                       "---",
+                                       "Last",
+                                       "---"}))
         << rows.joinIntoString("|");
     EXPECT_EQ(mainMenuOf(editor).getButton().getBounds().getTopLeft(), juce::Point<int>(577, 6));
     EXPECT_FALSE(markerShown(editor));

@@ -64,7 +64,8 @@ TEST_F(MainScreenTest, TheTipLineShowsTheStatusAndThenTheTipUnderThePointer)
     auto& logo = *screen().getMakerLogoButton();
     logo.getTipClient()->mouseEnter(MouseGestures::event(logo, MouseGestures::centre(logo)));
     editor.tick();
-    EXPECT_EQ(tip.getShownText(), Texts::getInstance().dialogVisitWebsiteTitleMorvane.getText() + ".");
+    // Shown as the product controls left it: without its full stop.
+    EXPECT_EQ(tip.getShownText(), Texts::getInstance().dialogVisitWebsiteTitleMorvane.getText());
 }
 
 TEST_F(MainScreenTest, TheLogosAskBeforeOpeningTheirWebsites)

@@ -124,6 +124,67 @@ TEST_F(ProductStylesTest, MergedAndShapedSettings)
     EXPECT_EQ(value(kinds[0], A::TextElementKind::KIND_FONT), createFont(2, 1));
 }
 
+TEST_F(ProductStylesTest, KeyValuesOfTheControlStyles)
+{
+    namespace L = A::LabelElement;
+    namespace B = A::BackgroundElement;
+    namespace S = A::SvgElement;
+    struct Case
+    {
+        char const* what;
+        AttributeList list;
+        ColourAttribute const& attribute;
+        juce::uint32 argb;
+    };
+    Case const cases[]{
+        {"mix ring", styles.mixRing(), A::RingElement::NORMAL, 0xFFFFE12E},
+        {"mix caption", styles.mixCaption(), L::NORMAL, 0xFF878387},
+        {"mix value down", styles.mixValue(), L::DOWN, 0xFFD6D3D6},
+        {"band button on", styles.bandButtonBack(), B::ON, 0xFFFFE12E},
+        {"band label on", styles.bandButtonLabel(), L::ON, 0xFF000000},
+        {"band bar disabled", styles.bandSliderBar(), B::DISABLED, 0xFF3E3E3E},
+        {"selector over", styles.selectorItemBack(), B::OVER, 0x1AFFFFFF},
+        {"selector on", styles.selectorItemBack(), B::ON, 0xFFFFE12E},
+        {"selector label on", styles.selectorItemLabel(), L::ON, 0xFF000000},
+        {"button on", styles.buttonBack(), B::ON, 0xFFFFE12E},
+        {"wave item on", styles.waveSelectorItem(), A::WaveElement::ON, 0xFF000000},
+        {"frequency over", styles.bandFrequencyValue(), L::OVER, 0xFFD1CDD1},
+    };
+    for (auto const& [what, list, attribute, argb] : cases)
+        EXPECT_EQ(value(list, attribute), juce::Colour(argb)) << what;
+
+    EXPECT_EQ(value(styles.selectorItemBack(), B::CORNERS).radius, Corners::fullyRound);
+    EXPECT_FLOAT_EQ(value(styles.waveSelectorItem(), A::WaveElement::THICKNESS_ON), 2.3f);
+    EXPECT_FLOAT_EQ(value(styles.mixRing(), A::RingElement::WIDTH), 7.0f);
+    EXPECT_EQ(value(styles.mixKnobTop(), S::DOWN),
+              (Palette{{1, juce::Colour(0xFFFFE12E)}, {2, juce::Colour(0xFF1B1B1B)}}));
+    EXPECT_EQ(value(styles.toggleIcon(), S::ON_OVER), (Palette{{0, juce::Colour(0xFFFFE341)}}));
+    EXPECT_EQ(value(styles.bandSliderKnob(), S::DOWN), (Palette{{0, juce::Colour(0xFF000000)},
+                                                                {1, juce::Colour(0xFF5E5E5E)},
+                                                                {2, juce::Colour(0xFFFFE12E)}}));
+    EXPECT_EQ(value(styles.mixCaption(), L::FONT), createFont(4, 1));
+    EXPECT_EQ(value(styles.oscilloscope(), A::OscilloscopeView::VIEW_MODE), 1);
+}
+
+TEST_F(ProductStylesTest, OscilloscopeLayersComeFromOneTableBuiltOnce)
+{
+    struct Case
+    {
+        Defs::OscilloscopeLayer layer;
+        juce::uint32 argb;
+        bool lineWhenClear;
+    };
+    for (auto const& c : {Case{Defs::OscilloscopeLayer::Input, 0xCC282828, true},
+                          Case{Defs::OscilloscopeLayer::Output, 0xCCBAB5BA, true},
+                          Case{Defs::OscilloscopeLayer::Sidechain, 0x66FFE12E, false}})
+    {
+        auto const list = styles.oscilloscopeLayer(c.layer);
+        EXPECT_EQ(value(list, A::Layer::COLOUR), (LayerColour{juce::Colour(c.argb), std::nullopt}));
+        EXPECT_EQ(value(list, A::Layer::DRAW_LINE_WHEN_CLEAR), c.lineWhenClear);
+        EXPECT_EQ(ProductStyles().oscilloscopeLayer(c.layer), list);
+    }
+}
+
 class ProductStyleWrappersTest : public ::testing::Test
 {
 protected:

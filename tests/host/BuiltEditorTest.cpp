@@ -151,6 +151,9 @@ private:
 };
 
 constexpr juce::Point<int> menuButtonCentre{589, 17};
+// Bare background above the mix knob, left of the logo and far from where the menu opens: a click there
+// changes nothing.
+constexpr juce::Point<int> backgroundSpot{8, 40};
 constexpr juce::Point<int> menuRoom{240, 320};
 } // namespace
 
@@ -164,7 +167,7 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
         ASSERT_TRUE(editor.isReady()) << zoom;
         // JUCE closes a menu at once while none of the host's windows has the focus: a click on the
         // background gives it.
-        pointer.click(editor.onScreen({300, 290}));
+        pointer.click(editor.onScreen(backgroundSpot));
         HostedEditor::runFor(300);
         auto const before = editor.picture(menuRoom);
         pointer.click(editor.onScreen(menuButtonCentre));
@@ -176,7 +179,7 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
         EXPECT_GT(changedPixels(before, after, scaled({560, 40, 44, 100}, zoom)), 1000) << zoom;
 
         // A click elsewhere closes it and reaches nothing beneath.
-        pointer.click(editor.onScreen({300, 290}));
+        pointer.click(editor.onScreen(backgroundSpot));
         HostedEditor::runFor(400);
         EXPECT_EQ(changedPixels(before, editor.picture(menuRoom), scaled({560, 40, 44, 100}, zoom)), 0)
             << zoom;
@@ -226,12 +229,12 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     EditorAtZoom editor(*plugin, 100, preferences);
     ASSERT_TRUE(editor.isReady());
 
-    pointer.click(editor.onScreen({300, 290}));
+    pointer.click(editor.onScreen(backgroundSpot));
     HostedEditor::runFor(300);
     pointer.click(editor.onScreen(menuButtonCentre));
     HostedEditor::runFor(600);
-    // "Save FXP" is the second row the keys can reach.
-    for (auto const key : {XK_Down, XK_Down, XK_Return})
+    // "Save FXP" is the third row the keys can reach, after the trigger smoothing and "Load FXP".
+    for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Return})
     {
         keys.tap(key);
         HostedEditor::runFor(100);
@@ -254,6 +257,52 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     folder.getFile().deleteRecursively();
 }
 
+// Real clicks on the product's controls reach the hosted instance's parameters and its sound.
+TEST_F(BuiltEditorTest, ClicksOnTheWaveSelectorAndLoopLengthChangeTheHostedInstance)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    HostPlayHead playHead(sampleRate, 120.0, true);
+    plugin->setPlayHead(&playHead);
+    plugin->prepareToPlay(sampleRate, blockSize);
+    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate));
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto const before = renderInBlocks(*plugin, playHead, input, blockSize);
+
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+    // A value read through the host's quantisation of a parameter with the number of steps.
+    auto const index = [this](int parameter, int steps)
+    { return juce::roundToInt(plugin->getParameters()[parameter]->getValue() * float(steps - 1)); };
+    // The first click into the host's window may only give it the focus: one between the knob and the wave.
+    // Clicks come apart, or JUCE counts them as one double click.
+    for (auto const position : {backgroundSpot, juce::Point<int>{294 + 18, 8 + 9},
+                                juce::Point<int>{216 + 48 * 2 + 22, 275 + 13}}) // "1/2", wave 5
+    {
+        pointer.click(editor.onScreen(position));
+        HostedEditor::runFor(300);
+    }
+    for (int turn = 0; turn < 40 && (index(3, 16) != 5 || index(1, 4) != 2); ++turn)
+    {
+        renderInBlocks(*plugin, playHead, juce::AudioBuffer<float>(2, blockSize), blockSize);
+        HostedEditor::runFor(50);
+    }
+    EXPECT_EQ(index(3, 16), 5);
+    EXPECT_EQ(index(1, 4), 2);
+
+    HostPlayHead replay(sampleRate, 120.0, true);
+    plugin->setPlayHead(&replay);
+    auto const after = renderInBlocks(*plugin, replay, input, blockSize);
+    float difference = 0.0f;
+    for (int i = 0; i < input.getNumSamples(); ++i)
+        difference = std::max(difference, std::abs(after.getSample(0, i) - before.getSample(0, i)));
+    EXPECT_GT(difference, 0.05f);
+
+    plugin->releaseResources();
+    plugin->setPlayHead(nullptr);
+}
+
 TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
 {
     juce::Rectangle<int> const waveArea{216, 33, 381, 179};
@@ -264,7 +313,7 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
     {
         EditorAtZoom editor(*plugin, zoom);
         ASSERT_TRUE(editor.isReady()) << zoom;
-        pointer.click(editor.onScreen({300, 290}));
+        pointer.click(editor.onScreen(backgroundSpot));
         HostedEditor::runFor(300);
         auto const plain = editor.picture();
         EXPECT_TRUE(ScreenCapture::savePng(plain, EditorScreenshot::fileFor(screenshots(), zoom, "wave-0")));
