@@ -12,6 +12,7 @@
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/MainMenuBuilder.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
+#include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -213,19 +214,6 @@ private:
         }
         ADD_FAILURE() << "No row " << text;
         return 0;
-    }
-
-    static bool pumpUntil(std::function<bool()> const& done)
-    {
-        auto const end = juce::Time::getMillisecondCounter() + 2000;
-        while (!done())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-            if (!juce::dispatchNextMessageOnSystemQueue(true))
-                juce::Thread::sleep(1);
-        }
-        return true;
     }
 
     EditorInstance& editor;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "XTestDisplay.h"
+
 #include <juce_core/juce_core.h>
 
 // Real key events through the X server's test extension (XTest): they reach the window that has the
@@ -7,10 +9,7 @@
 class KeyEvents
 {
 public:
-    KeyEvents();
-    ~KeyEvents();
-
-    bool isAvailable() const { return display != nullptr; }
+    bool isAvailable() const { return display.get() != nullptr; }
 
     // Presses and releases the key of an X key symbol (XK_Return, XK_Down, ...).
     void tap(unsigned long keySymbol);
@@ -18,5 +17,5 @@ public:
     void type(juce::String const& text);
 
 private:
-    void* display = nullptr;
+    XTestDisplay display;
 };

@@ -3,57 +3,28 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-namespace
-{
-Display* asDisplay(void* display)
-{
-    return static_cast<Display*>(display);
-}
-} // namespace
-
-PointerEvents::PointerEvents()
-{
-    auto* opened = XOpenDisplay(nullptr);
-    int eventBase = 0;
-    int errorBase = 0;
-    int major = 0;
-    int minor = 0;
-    if (opened != nullptr && XTestQueryExtension(opened, &eventBase, &errorBase, &major, &minor) == False)
-    {
-        XCloseDisplay(opened);
-        opened = nullptr;
-    }
-    display = opened;
-}
-
-PointerEvents::~PointerEvents()
-{
-    if (display != nullptr)
-        XCloseDisplay(asDisplay(display));
-}
-
 void PointerEvents::moveTo(juce::Point<int> screenPosition)
 {
-    if (display == nullptr)
+    if (display.get() == nullptr)
         return;
-    XTestFakeMotionEvent(asDisplay(display), -1, screenPosition.x, screenPosition.y, CurrentTime);
-    XFlush(asDisplay(display));
+    XTestFakeMotionEvent(display.get(), -1, screenPosition.x, screenPosition.y, CurrentTime);
+    XFlush(display.get());
 }
 
 void PointerEvents::press(int button)
 {
-    if (display == nullptr)
+    if (display.get() == nullptr)
         return;
-    XTestFakeButtonEvent(asDisplay(display), static_cast<unsigned>(button), True, CurrentTime);
-    XFlush(asDisplay(display));
+    XTestFakeButtonEvent(display.get(), static_cast<unsigned>(button), True, CurrentTime);
+    XFlush(display.get());
 }
 
 void PointerEvents::release(int button)
 {
-    if (display == nullptr)
+    if (display.get() == nullptr)
         return;
-    XTestFakeButtonEvent(asDisplay(display), static_cast<unsigned>(button), False, CurrentTime);
-    XFlush(asDisplay(display));
+    XTestFakeButtonEvent(display.get(), static_cast<unsigned>(button), False, CurrentTime);
+    XFlush(display.get());
 }
 
 void PointerEvents::click(juce::Point<int> screenPosition, int button)
@@ -65,7 +36,7 @@ void PointerEvents::click(juce::Point<int> screenPosition, int button)
 
 juce::Point<int> PointerEvents::getPosition() const
 {
-    if (display == nullptr)
+    if (display.get() == nullptr)
         return {};
     Window root = 0;
     Window child = 0;
@@ -74,7 +45,7 @@ juce::Point<int> PointerEvents::getPosition() const
     int windowX = 0;
     int windowY = 0;
     unsigned mask = 0;
-    XQueryPointer(asDisplay(display), DefaultRootWindow(asDisplay(display)), &root, &child, &rootX, &rootY,
+    XQueryPointer(display.get(), DefaultRootWindow(display.get()), &root, &child, &rootX, &rootY,
                   &windowX, &windowY, &mask);
     return {rootX, rootY};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "XTestDisplay.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 // Real pointer events through the X server's test extension (XTest): they reach whichever window is under
@@ -7,11 +9,8 @@
 class PointerEvents
 {
 public:
-    PointerEvents();
-    ~PointerEvents();
-
     // Whether the display and its test extension are there.
-    bool isAvailable() const { return display != nullptr; }
+    bool isAvailable() const { return display.get() != nullptr; }
 
     void moveTo(juce::Point<int> screenPosition);
     void press(int button = 1);
@@ -25,5 +24,5 @@ public:
                                      int zoomPercent);
 
 private:
-    void* display = nullptr;
+    XTestDisplay display;
 };
