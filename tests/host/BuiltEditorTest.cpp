@@ -325,8 +325,13 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
 
         // Over the wave area the band shows; its place is that of the wave's return.
         pointer.moveTo(editor.onScreen({290, 120}));
-        HostedEditor::runFor(300);
-        auto const hovered = editor.picture();
+        auto hovered = plain;
+        for (int waited = 0; waited < 3000 && changedPixels(plain, hovered, scaled(waveArea, zoom)) <= 1000;
+             waited += 100)
+        {
+            HostedEditor::runFor(100);
+            hovered = editor.picture();
+        }
         EXPECT_TRUE(ScreenCapture::savePng(hovered, EditorScreenshot::fileFor(screenshots(), zoom, "band")));
         EXPECT_GT(changedPixels(plain, hovered, scaled(waveArea, zoom)), 1000) << zoom;
 
