@@ -11,6 +11,8 @@
 #include "ui/support/MenuRows.h"
 #include "ui/support/MenuTestWindow.h"
 
+#include <utility>
+
 namespace
 {
 struct PlainStyles : BaseStyles, StylesBase
@@ -44,6 +46,12 @@ protected:
         parent->setBounds(10, 40, 160, 24);
     }
 
+    void TearDown() override
+    {
+        delete std::exchange(parent, nullptr);
+        MenuTestWindow::TearDown();
+    }
+
     SelectControl& createFor(ValueAdapter& adapter, juce::PopupMenu items = loopLengthItems(),
                              SelectControl::ValueTexts texts = {})
     {
@@ -62,7 +70,7 @@ protected:
         mouse(centre, false);
     }
 
-    HxComponent* parent = nullptr; // owned by the editor's children until the fixture lets go
+    HxComponent* parent = nullptr; // the fixture's, unless a test deletes it
 };
 
 TEST_F(SelectControlTest, ElementsFillTheParent)
