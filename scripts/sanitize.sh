@@ -19,7 +19,7 @@ export TSAN_OPTIONS="suppressions=$suppressions/tsan.supp:second_deadlock_stack=
 build_and_test() {
     local dir="$1" sanitizers="$2"
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE="$sanitizers" "${launcher[@]}"
-    cmake --build "$dir" --target TovrelTests TovrelHostTests -- -j"${SANITIZE_JOBS:-4}"
+    cmake --build "$dir" --target TovrelTests TovrelHostTests TovrelLilvTests TovrelMakeBank TovrelGallery -- -j"${SANITIZE_JOBS:-4}"
     (cd "$dir" && xvfb-run -a -s '-screen 0 1280x800x24' \
         sh -c 'matchbox-window-manager -use_titlebar no >/dev/null 2>&1 & sleep 1; ctest --output-on-failure --timeout 900 -j"${SANITIZE_TEST_JOBS:-4}"')
 }

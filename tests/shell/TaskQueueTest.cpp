@@ -104,8 +104,8 @@ TEST(TaskQueue, ImmediateQueueRunsAndDismissesInsidePost)
 TEST(TaskQueue, OnlyOwnedSourcesContributeHooks)
 {
     Log log;
+    HookingFactory plain(log); // outlives the queue, which detaches it when destroyed
     TaskQueue queue(4);
-    HookingFactory plain(log);
     queue.addSource(plain);
     queue.addOwnedSource(std::make_unique<HookingFactory>(log));
     EXPECT_EQ(plain.getQueue(), &queue);

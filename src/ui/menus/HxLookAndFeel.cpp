@@ -276,12 +276,20 @@ void HxLookAndFeel::preparePopupMenuWindow(juce::Component& window)
     window.setOpaque(findColour(menuBackgroundColourId).isOpaque() ||
                      !juce::Desktop::canUseSemiTransparentWindows());
 
-    juce::Timer::callAfterDelay(windowFocusDelayMs,
-                                [safeWindow = juce::Component::SafePointer<juce::Component>(&window)]
-                                {
-                                    if (safeWindow != nullptr)
-                                        safeWindow->setWantsKeyboardFocus(true);
-                                });
+    const auto timerId = nextFocusTimerId++;
+    windowsAwaitingFocus[timerId] = &window;
+    startTimer(timerId, windowFocusDelayMs);
+}
+
+void HxLookAndFeel::timerCallback(int timerId)
+{
+    stopTimer(timerId);
+    const auto found = windowsAwaitingFocus.find(timerId);
+    if (found == windowsAwaitingFocus.end())
+        return;
+    if (auto* window = found->second.getComponent())
+        window->setWantsKeyboardFocus(true);
+    windowsAwaitingFocus.erase(found);
 }
 
 bool HxLookAndFeel::shouldPopupMenuScaleWithTargetComponent(const juce::PopupMenu::Options& options)

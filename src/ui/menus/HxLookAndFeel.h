@@ -7,11 +7,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <map>
+
 // Measures and paints every popup menu: item texts may carry markup prefixes (see UiResources) that pick a
 // header style, make an invisible spacer row, add width, set a minimum width, a height or colours. Also
 // keeps the open menu windows and hands each top-level window to the menu-close listener its target
 // carries. Everything but popup menus keeps JUCE's LookAndFeel_V1 look.
-class HxLookAndFeel : public juce::LookAndFeel_V1, public Service
+class HxLookAndFeel : public juce::LookAndFeel_V1, public Service, private juce::MultiTimer
 {
 public:
     TOVREL_SERVICE_INTERFACE(HxLookAndFeel)
@@ -68,8 +70,12 @@ public:
 
 private:
     void measureLayoutMark(const juce::String& text, int& idealWidth, int& idealHeight) const;
+    void timerCallback(int timerId) override;
 
     MenuWindowHandler menuWindows;
     MenuCloseListener::Ptr pendingCloseListener;
     UiResources resources;
+    // Windows waiting for their keyboard focus, by timer id: the timers stop with the look-and-feel.
+    std::map<int, juce::Component::SafePointer<juce::Component>> windowsAwaitingFocus;
+    int nextFocusTimerId = 0;
 };

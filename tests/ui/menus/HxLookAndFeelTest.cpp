@@ -372,6 +372,19 @@ TEST_F(HxLookAndFeelTest, APreparedWindowIsRecordedAndWantsKeyboardFocusAfterAMo
     EXPECT_FALSE(window.hasKeyboardFocus(true)); // the flag only
 }
 
+// A pending focus grant goes with its look-and-feel: nothing of it runs or stays behind afterwards.
+TEST(HxLookAndFeelLifetime, AWindowPreparedJustBeforeTheLookAndFeelGoesGetsNoLaterFocus)
+{
+    juce::Component window;
+    window.setVisible(true);
+    std::make_unique<HxLookAndFeel>()->preparePopupMenuWindow(window);
+    const auto end = juce::Time::getMillisecondCounter() + 3 * HxLookAndFeel::windowFocusDelayMs;
+    while (juce::Time::getMillisecondCounter() < end)
+        if (!juce::dispatchNextMessageOnSystemQueue(true))
+            juce::Thread::sleep(1);
+    EXPECT_FALSE(window.getWantsKeyboardFocus());
+}
+
 TEST_F(HxLookAndFeelTest, WindowBackgroundAndFixedMetrics)
 {
     lf.setColour(HxLookAndFeel::menuBackgroundColourId, juce::Colour(0xFF121214));
