@@ -174,6 +174,42 @@ float oneShotEndPhaseOf(juce::ValueTree const& document, int wave)
     return static_cast<float>(
         memberOf(document, "oneShotEndPhase").getChild(wave).getProperty("value", -1.0f));
 }
+// A second of a constant signal on a fresh, playing transport at 120 BPM, with the events given.
+juce::AudioBuffer<float> renderOneSecond(juce::AudioPluginInstance& plugin,
+                                         juce::MidiBuffer const& events = {})
+{
+    auto const rate = plugin.getSampleRate();
+    HostPlayHead playHead(rate, 120.0, true);
+    plugin.setPlayHead(&playHead);
+    juce::AudioBuffer<float> input(2, static_cast<int>(rate));
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto output = renderInBlocks(plugin, playHead, input, blockSize, events);
+    plugin.setPlayHead(nullptr);
+    return output;
+}
+
+// Moves the pointer there and waits until it stays: a drag's release still queued puts it back on the
+// place it grabbed.
+bool restOn(PointerEvents& pointer, juce::Point<int> screenPosition)
+{
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        pointer.moveTo(screenPosition);
+        HostedEditor::runFor(300);
+        if (pointer.getPosition() == screenPosition)
+            return true;
+    }
+    return false;
+}
+
+float largestDifference(juce::AudioBuffer<float> const& a, juce::AudioBuffer<float> const& b)
+{
+    float difference = 0.0f;
+    for (int i = 0; i < juce::jmin(a.getNumSamples(), b.getNumSamples()); ++i)
+        difference = std::max(difference, std::abs(a.getSample(0, i) - b.getSample(0, i)));
+    return difference;
+}
 } // namespace
 
 TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
@@ -328,6 +364,7 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
     juce::Colour const accent{0xFFFFE12E};
     PointerEvents pointer;
     ASSERT_TRUE(pointer.isAvailable());
+    plugin->prepareToPlay(sampleRate, blockSize);
     for (auto const zoom : {100, 200})
     {
         EditorAtZoom editor(*plugin, zoom);
@@ -356,6 +393,7 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
 
         juce::MemoryBlock before;
         plugin->getStateInformation(before);
+        auto const ducked = renderOneSecond(*plugin);
         pointer.press();
         for (int x = 292; x <= 330; x += 2)
         {
@@ -367,6 +405,7 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
         juce::MemoryBlock after;
         plugin->getStateInformation(after);
         EXPECT_NE(before, after) << "the dragged band changed the wave in the state chunk";
+        EXPECT_GT(largestDifference(ducked, renderOneSecond(*plugin)), 0.05f) << "and the ducking";
         auto const dragged = editor.picture();
         EXPECT_GT(changedPixels(hovered, dragged, scaled(waveArea, zoom)), 100) << zoom;
 
@@ -376,14 +415,13 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
         EXPECT_FALSE(
             waveOf(ProductChunk::unpack(ProductChunk::ofVst3State(after)), 0).isEquivalentTo(preset));
         EXPECT_GT(changedPixels(hovered, dragged, scaled(resetButtonArea, zoom)), 20) << zoom;
-        // The pointer rests on the button before the click, as a user's does.
-        pointer.moveTo(editor.onScreen(resetButtonArea.getCentre()));
-        HostedEditor::runFor(200);
+        EXPECT_TRUE(restOn(pointer, editor.onScreen(resetButtonArea.getCentre())));
         pointer.click(editor.onScreen(resetButtonArea.getCentre()));
         HostedEditor::runFor(300);
         EXPECT_TRUE(waveOf(ProductChunk::documentOf(*plugin), 0).isEquivalentTo(preset)) << zoom;
         EXPECT_EQ(changedPixels(hovered, editor.picture(), scaled(resetButtonArea, zoom)), 0) << zoom;
     }
+    plugin->releaseResources();
 }
 
 namespace
@@ -416,20 +454,6 @@ int settledFrom(juce::AudioBuffer<float> const& output)
     return settled;
 }
 
-// A second of a constant signal with a note at its start, on a fresh transport.
-juce::AudioBuffer<float> renderNoteOnce(juce::AudioPluginInstance& plugin)
-{
-    HostPlayHead playHead(cdRate, 120.0, true);
-    plugin.setPlayHead(&playHead);
-    juce::AudioBuffer<float> input(2, static_cast<int>(cdRate));
-    for (int channel = 0; channel < 2; ++channel)
-        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
-    juce::MidiBuffer note;
-    note.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 0);
-    auto output = renderInBlocks(plugin, playHead, input, blockSize, note);
-    plugin.setPlayHead(nullptr);
-    return output;
-}
 } // namespace
 
 // With trigger smoothing on, as it starts, each source of restarts has its own latency.
@@ -475,8 +499,10 @@ TEST_F(BuiltEditorTest, InMidiOneShotDraggingThePhaseTabEndsTheOneShotEarlier)
     // From SYNC, MIDI starts in one-shot: the phase slider shows its tab left of the end line.
     pointer.click(editor.onScreen(midiEntry));
     HostedEditor::runFor(300);
-    renderNoteOnce(*plugin);
-    auto const before = renderNoteOnce(*plugin);
+    juce::MidiBuffer note;
+    note.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 0);
+    renderOneSecond(*plugin, note);
+    auto const before = renderOneSecond(*plugin, note);
     auto const endBefore = oneShotEndPhaseOf(ProductChunk::documentOf(*plugin), 0);
     ASSERT_FLOAT_EQ(endBefore, 0.984375f);
 
@@ -497,8 +523,8 @@ TEST_F(BuiltEditorTest, InMidiOneShotDraggingThePhaseTabEndsTheOneShotEarlier)
 
     auto const endAfter = oneShotEndPhaseOf(ProductChunk::documentOf(*plugin), 0);
     EXPECT_LT(endAfter, 0.3f);
-    renderNoteOnce(*plugin);
-    auto const after = renderNoteOnce(*plugin);
+    renderOneSecond(*plugin, note);
+    auto const after = renderOneSecond(*plugin, note);
     // It holds from the end phase of its cycle (a quarter note at 120 BPM), delayed by the 265 samples of
     // MIDI's latency.
     EXPECT_LT(settledFrom(after), settledFrom(before) - 2000) << settledFrom(before);
