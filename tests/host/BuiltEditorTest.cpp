@@ -174,6 +174,7 @@ float oneShotEndPhaseOf(juce::ValueTree const& document, int wave)
     return static_cast<float>(
         memberOf(document, "oneShotEndPhase").getChild(wave).getProperty("value", -1.0f));
 }
+
 // A second of a constant signal on a fresh, playing transport at 120 BPM, with the events given.
 juce::AudioBuffer<float> renderOneSecond(juce::AudioPluginInstance& plugin,
                                          juce::MidiBuffer const& events = {})
@@ -453,7 +454,6 @@ int settledFrom(juce::AudioBuffer<float> const& output)
         --settled;
     return settled;
 }
-
 } // namespace
 
 // With trigger smoothing on, as it starts, each source of restarts has its own latency.
@@ -501,6 +501,7 @@ TEST_F(BuiltEditorTest, InMidiOneShotDraggingThePhaseTabEndsTheOneShotEarlier)
     HostedEditor::runFor(300);
     juce::MidiBuffer note;
     note.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 0);
+    // Each first pass takes in what the editor changed, the second is heard.
     renderOneSecond(*plugin, note);
     auto const before = renderOneSecond(*plugin, note);
     auto const endBefore = oneShotEndPhaseOf(ProductChunk::documentOf(*plugin), 0);
