@@ -233,8 +233,8 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     HostedEditor::runFor(300);
     pointer.click(editor.onScreen(menuButtonCentre));
     HostedEditor::runFor(600);
-    // "Save FXP" is the third row the keys can reach, after the trigger smoothing and "Load FXP".
-    for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Return})
+    // "Save FXP" is the fourth row the keys can reach, after the trigger section's two and "Load FXP".
+    for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Down, XK_Return})
     {
         keys.tap(key);
         HostedEditor::runFor(100);
