@@ -3,6 +3,7 @@
 #include "editor/AudioEditor.h"
 #include "editor/DialogTestSupport.h"
 #include "editor/MainScreen.h"
+#include "ui/elements/RegionParser.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +80,8 @@ TEST(SystemInformationCopyText, ValuesOfASectionStartAtOneTabStop)
 
 TEST_F(SystemInformationDialogTest, EachSectionAlignsItsValuesAfterItsWidestLabel)
 {
-    auto const report = reportOf({section("Short", {{"A", "one"}, {"B", "two"}}), section("Alone", {}),
-                                  section("Long", {{"A much longer label", "three"}})});
+    auto const report = reportOf({section("Short", {{"A", "one"}, {"B", "/tmp/[a|link|b]^"}}),
+                                  section("Alone", {}), section("Long", {{"A much longer label", "three"}})});
     auto* dialog = new SystemInformationDialog(554, 258, "SYSTEM INFORMATION", {"OK", "Copy"}, report);
     screen.dialogs().open(std::unique_ptr<SystemInformationDialog>(dialog), {});
     auto const& sections = dialog->getSections();
@@ -100,6 +101,10 @@ TEST_F(SystemInformationDialogTest, EachSectionAlignsItsValuesAfterItsWidestLabe
     EXPECT_EQ(sections[2].values[0]->getX(), valueX(sections[2]));
     EXPECT_GT(sections[2].values[0]->getX(), sections[0].values[0]->getX());
     EXPECT_EQ(sections[0].values[1]->getY(), sections[0].values[0]->getBottom());
+    // System values are shown as they are, markup characters and all.
+    auto const regions = RegionParser::parse(S::shownText(*sections[0].values[1]));
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(regions[0].text, "/tmp/[a|link|b]^");
 
     // A title alone, then the spacing; the content shrinks to the rows, the panel stays centred.
     EXPECT_TRUE(sections[1].labels.empty());
