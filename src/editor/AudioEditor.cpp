@@ -1,10 +1,13 @@
 #include "editor/AudioEditor.h"
 
+#include "audio/AbstractMidiPortsProcessor.h"
 #include "audio/AudioProcessorBase.h"
 #include "audio/WaveTableBuilder.h"
 #include "document/PluginState.h"
 #include "document/TovrelStateTransmitter.h"
+#include "editor/Dialogs.h"
 #include "editor/MainScreen.h"
+#include "editor/MidiSetupDialogExtended.h"
 #include "editor/PredefinedSelectionTable.h"
 #include "editor/ProductStyles.h"
 #include "resources/EmbeddedResources.h"
@@ -211,6 +214,13 @@ void AudioEditor::addTriggerMenuSection()
                                 },
                                 tip(Texts::getInstance().mainMenuTriggerSmoothing6msLatency), true,
                                 smoothing.getValue());
+                            menu.addItem(
+                                [editor]
+                                {
+                                    if (editor != nullptr)
+                                        editor->showMidiSetupDialog();
+                                },
+                                tip(Texts::getInstance().mainMenuMidiTriggerOptions));
                         });
 }
 
@@ -218,6 +228,18 @@ void AudioEditor::toggleTriggerSmoothing()
 {
     auto& smoothing = state().triggerSmoothing;
     smoothing.getModifier().setValue(!smoothing.getValue(), StateUpdateContext{});
+}
+
+void AudioEditor::showMidiSetupDialog()
+{
+    auto& serviceProvider = services();
+    auto const* midiPorts = serviceProvider.findService<AbstractMidiPortsProcessor>(ServiceDomain::audio);
+    auto devices = midiPorts != nullptr ? midiPorts->getInputDeviceNames() : juce::StringArray();
+    serviceProvider.getService<Dialogs>(ServiceDomain::ui)
+        .open(std::make_unique<MidiSetupDialogExtended>(
+                  Texts::getInstance().dialogMidiSetupExtendedTitle.getText(), std::move(devices),
+                  state().midi),
+              [](int) {});
 }
 
 void AudioEditor::addMixKnob()
