@@ -227,17 +227,25 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
         HostedEditor::runFor(300);
         auto const before = editor.picture(menuRoom);
         pointer.click(editor.onScreen(menuButtonCentre));
-        HostedEditor::runFor(600);
-        auto const after = editor.picture(menuRoom);
+        // The menu lies below the button, over the editor's right edge. Under load it can take a while.
+        auto const underButton = scaled({560, 40, 44, 100}, zoom);
+        juce::Image after;
+        EXPECT_TRUE(HostedEditor::runUntil(
+            [&] {
+                after = editor.picture(menuRoom);
+                return changedPixels(before, after, underButton) > 1000;
+            },
+            3000))
+            << zoom;
+        HostedEditor::runFor(300);
+        after = editor.picture(menuRoom);
         EXPECT_TRUE(
             ScreenCapture::savePng(after, EditorScreenshot::fileFor(screenshots(), zoom, "main-menu")));
-        // The menu lies below the button, over the editor's right edge.
-        EXPECT_GT(changedPixels(before, after, scaled({560, 40, 44, 100}, zoom)), 1000) << zoom;
 
         // A click elsewhere closes it and reaches nothing beneath.
         pointer.click(editor.onScreen(backgroundSpot));
-        HostedEditor::runFor(400);
-        EXPECT_EQ(changedPixels(before, editor.picture(menuRoom), scaled({560, 40, 44, 100}, zoom)), 0)
+        EXPECT_TRUE(HostedEditor::runUntil(
+            [&] { return changedPixels(before, editor.picture(menuRoom), underButton) == 0; }, 3000))
             << zoom;
     }
 }
