@@ -1,5 +1,6 @@
 #include "editor/AudioEditor.h"
 
+#include "audio/AbstractMidiPortsProcessor.h"
 #include "audio/AudioMath.h"
 #include "audio/AudioProcessorBase.h"
 #include "audio/WaveTableBuilder.h"
@@ -7,6 +8,7 @@
 #include "document/TovrelStateTransmitter.h"
 #include "editor/Dialogs.h"
 #include "editor/MainScreen.h"
+#include "editor/MidiSetupDialogExtended.h"
 #include "editor/OscilloscopeView.h"
 #include "editor/PredefinedSelectionTable.h"
 #include "editor/ProductStyles.h"
@@ -218,6 +220,13 @@ void AudioEditor::addTriggerMenuSection()
                                 },
                                 tip(Texts::getInstance().mainMenuTriggerSmoothing6msLatency), true,
                                 smoothing.getValue());
+                            menu.addItem(
+                                [editor]
+                                {
+                                    if (editor != nullptr)
+                                        editor->showMidiSetupDialog();
+                                },
+                                tip(Texts::getInstance().mainMenuMidiTriggerOptions));
                         });
 }
 
@@ -225,6 +234,18 @@ void AudioEditor::toggleTriggerSmoothing()
 {
     auto& smoothing = state().triggerSmoothing;
     smoothing.getModifier().setValue(!smoothing.getValue(), StateUpdateContext{});
+}
+
+void AudioEditor::showMidiSetupDialog()
+{
+    auto& serviceProvider = services();
+    auto const* midiPorts = serviceProvider.findService<AbstractMidiPortsProcessor>(ServiceDomain::audio);
+    auto devices = midiPorts != nullptr ? midiPorts->getInputDeviceNames() : juce::StringArray();
+    serviceProvider.getService<Dialogs>(ServiceDomain::ui)
+        .open(std::make_unique<MidiSetupDialogExtended>(
+                  Texts::getInstance().dialogMidiSetupExtendedTitle.getText(), std::move(devices),
+                  state().midi),
+              [](int) {});
 }
 
 void AudioEditor::addMixKnob()
@@ -507,7 +528,7 @@ void AudioEditor::addTriggerHints()
 {
     auto const& texts = Texts::getInstance();
     buildTriggerHint(midiTriggerHint, *mainScreen, tip(texts.tovrelTriggerHintMidi),
-                     tip(texts.tovrelTriggerHintMidiHelpButton), {});
+                     tip(texts.tovrelTriggerHintMidiHelpButton), [this] { showMidiSetupDialog(); });
     buildTriggerHint(audioTriggerHint, *mainScreen, tip(texts.tovrelTriggerHintAudio),
                      tip(texts.tovrelTriggerHintAudioHelpButton),
                      [&services = services()]

@@ -63,6 +63,8 @@ public:
 
     // The trigger menu's smoothing item: switches "triggerSmoothing" through the document.
     void toggleTriggerSmoothing();
+    // Opens the dialog that chooses the MIDI notes which restart the wave, with the devices known now.
+    void showMidiSetupDialog();
 
     // Draws the wave into the wave selector entry's picture as the engine plays it.
     static void updateWavePreview(WaveElement& element, WaveStateModel const* wave);
