@@ -377,8 +377,8 @@ void AudioEditor::addOscilloscope()
     oscilloscope = new OscilloscopeView(services);
     services.getService<BufferedImageHandler>(ServiceDomain::ui).add(oscilloscope);
     oscilloscope->setStyle(StyleWrapper(&ProductStyles::oscilloscope));
-    for (auto const layer :
-         {Defs::OscilloscopeLayer::Input, Defs::OscilloscopeLayer::Output, Defs::OscilloscopeLayer::Sidechain})
+    for (auto const layer : {Defs::OscilloscopeLayer::Input, Defs::OscilloscopeLayer::Output,
+                             Defs::OscilloscopeLayer::Sidechain})
         oscilloscope->addLayer(std::make_unique<OscilloscopeView::Layer>(
             services, buffers[static_cast<size_t>(layer)],
             StyleWrapper(&ProductStyles::oscilloscopeLayer, std::tuple<Defs::OscilloscopeLayer>{layer})));
@@ -613,15 +613,15 @@ void AudioEditor::registerStateListeners()
                 StateUpdateContext{});
         }));
     // The engine flips the indicator on every trigger: the first one that works takes the hints down.
-    stateListeners.push_back(std::make_unique<StateFunctionListener>(
-        state.triggerIndicator,
-        [this, replaced](StateUpdateContext const& context)
-        {
-            if (replaced(context))
-                return;
-            midiTriggerHint.dismiss();
-            audioTriggerHint.dismiss();
-        }));
+    stateListeners.push_back(
+        std::make_unique<StateFunctionListener>(state.triggerIndicator,
+                                                [this, replaced](StateUpdateContext const& context)
+                                                {
+                                                    if (replaced(context))
+                                                        return;
+                                                    midiTriggerHint.dismiss();
+                                                    audioTriggerHint.dismiss();
+                                                }));
     // A loaded document keeps the solo it was saved with; a switch of the band by the user or the host
     // ends it.
     stateListeners.push_back(std::make_unique<StateFunctionListener>(

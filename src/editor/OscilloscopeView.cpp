@@ -42,7 +42,8 @@ OscilloscopeView::OscilloscopeView(ServiceProvider& serviceProvider)
 
 ConfigurableKind const& OscilloscopeView::kind() const
 {
-    static ConfigurableKind const effective = ConfigurableKind::inheritBase(Attributes::OscilloscopeView::kind);
+    static ConfigurableKind const effective =
+        ConfigurableKind::inheritBase(Attributes::OscilloscopeView::kind);
     return effective;
 }
 
@@ -53,7 +54,8 @@ void OscilloscopeView::addLayer(std::unique_ptr<Layer> layer)
 
 void OscilloscopeView::timerCallback()
 {
-    auto const anyEnabled = std::any_of(layers.begin(), layers.end(), [](auto const& layer) { return layer->enabled; });
+    auto const anyEnabled =
+        std::any_of(layers.begin(), layers.end(), [](auto const& layer) { return layer->enabled; });
     if (!anyEnabled && !drawing)
         return;
     // With no layer left, one more paint clears the last frame.
@@ -163,7 +165,8 @@ void OscilloscopeView::drawChannel(juce::Graphics& g, Layer const& layer, std::v
     for (int i = 1; i <= width; ++i)
         band.lineTo(static_cast<float>(i), std::min(top(i), top(i - 1)));
     for (int i = width; i >= 0; --i)
-        band.lineTo(static_cast<float>(i), std::max(bottom(std::max(i - 1, 0)), bottom(std::min(i, width - 1))));
+        band.lineTo(static_cast<float>(i),
+                    std::max(bottom(std::max(i - 1, 0)), bottom(std::min(i, width - 1))));
     band.lineTo(0.0f, std::max(bottom(0), top(width)));
     band.closeSubPath();
     g.fillPath(band);

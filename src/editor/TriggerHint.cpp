@@ -40,8 +40,8 @@ bool TriggerHint::isShown() const
     return panel != nullptr && panel->isVisible();
 }
 
-void buildTriggerHint(TriggerHint& hint, MainScreen& parent, juce::String const& text, juce::String const& helpTip,
-                      std::function<void()> helpAction)
+void buildTriggerHint(TriggerHint& hint, MainScreen& parent, juce::String const& text,
+                      juce::String const& helpTip, std::function<void()> helpAction)
 {
     auto& services = parent.getServices();
     auto* panel = new Box(services, StyleWrapper(&ProductStyles::triggerHintBox));

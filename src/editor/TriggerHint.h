@@ -34,5 +34,5 @@ private:
 
 // Builds the hint's panel on the main screen, centred 22 pixels above the tip line, hidden: the text and a
 // help button that runs the help action.
-void buildTriggerHint(TriggerHint& hint, MainScreen& parent, juce::String const& text, juce::String const& helpTip,
-                      std::function<void()> helpAction);
+void buildTriggerHint(TriggerHint& hint, MainScreen& parent, juce::String const& text,
+                      juce::String const& helpTip, std::function<void()> helpAction);

@@ -769,8 +769,9 @@ TEST_F(AudioEditorControlsTest, HintPanelsSitOverTheTipLineAndTheirHelpOpensItsD
         auto const& label = *panel.getChildComponent(0);
         EXPECT_FALSE(panel.isVisible());
         EXPECT_TRUE(panel.isAlwaysOnTop());
-        EXPECT_EQ(panel.getPosition(), juce::Point<int>(tipLine.getX() + tipLine.getWidth() / 2 - panel.getWidth() / 2,
-                                                        tipLine.getY() - 22));
+        EXPECT_EQ(panel.getPosition(),
+                  juce::Point<int>(tipLine.getX() + tipLine.getWidth() / 2 - panel.getWidth() / 2,
+                                   tipLine.getY() - 22));
         EXPECT_EQ(label.getBounds().withWidth(0), juce::Rectangle<int>(6, 0, 0, 23));
         EXPECT_EQ(help.getPosition(), juce::Point<int>(label.getRight() + 2, 0));
         EXPECT_EQ(panel.getWidth(), help.getRight());

@@ -27,7 +27,8 @@ protected:
         view = std::make_unique<OscilloscopeView>(domain.services());
         view->setStyle(StyleWrapper(&ProductStyles::oscilloscope));
         view->addLayer(std::make_unique<OscilloscopeView::Layer>(
-            domain.services(), buffer, StyleWrapper(&ProductStyles::oscilloscopeLayer, std::tuple<Layer>{layer})));
+            domain.services(), buffer,
+            StyleWrapper(&ProductStyles::oscilloscopeLayer, std::tuple<Layer>{layer})));
         view->setSize(width, 163);
         view->timerCallback();
         return *view;
@@ -46,7 +47,8 @@ protected:
         juce::Range<int> rows;
         for (int y = 0; y < image.getHeight(); ++y)
             if (image.getPixelAt(column, y).getAlpha() > 0)
-                rows = rows.isEmpty() ? juce::Range<int>(y, y + 1) : rows.getUnionWith(juce::Range<int>(y, y + 1));
+                rows = rows.isEmpty() ? juce::Range<int>(y, y + 1)
+                                      : rows.getUnionWith(juce::Range<int>(y, y + 1));
         return rows;
     }
 
@@ -171,7 +173,8 @@ TEST_F(OscilloscopeViewTest, RepaintsOnEveryTickFromTheFirstAndOnceMoreWhenNoLay
     fill(buffer, -0.5f, 0.5f);
     view = std::make_unique<OscilloscopeView>(domain.services());
     view->addLayer(std::make_unique<OscilloscopeView::Layer>(
-        domain.services(), buffer, StyleWrapper(&ProductStyles::oscilloscopeLayer, std::tuple<Layer>{Layer::Input})));
+        domain.services(), buffer,
+        StyleWrapper(&ProductStyles::oscilloscopeLayer, std::tuple<Layer>{Layer::Input})));
     view->setBounds(0, 0, 381, 163);
     view->setVisible(true);
     EXPECT_TRUE(paintedRows(PaintedImage::of(*view), 190).isEmpty()) << "nothing before the first tick";

@@ -378,10 +378,12 @@ juce::AudioBuffer<float> silence(int numSamples)
 bool isOutputShade(juce::Colour colour)
 {
     auto const r = colour.getRed();
-    return r >= 0x80 && r <= 0xB0 && std::abs(r - colour.getGreen()) < 12 && std::abs(r - colour.getBlue()) < 12;
+    return r >= 0x80 && r <= 0xB0 && std::abs(r - colour.getGreen()) < 12 &&
+           std::abs(r - colour.getBlue()) < 12;
 }
 
-int pixelsWhere(juce::Image const& picture, juce::Rectangle<int> area, std::function<bool(juce::Colour)> const& is)
+int pixelsWhere(juce::Image const& picture, juce::Rectangle<int> area,
+                std::function<bool(juce::Colour)> const& is)
 {
     int count = 0;
     for (int y = area.getY(); y < area.getBottom(); ++y)
@@ -417,7 +419,8 @@ TEST_F(BuiltEditorTest, TheOscilloscopeShowsTheOutputWhileTheHostPlaysAtEachZoom
         auto const area = scaled(scopeArea, zoom);
         auto const minimum = area.getWidth() * area.getHeight() / 20;
         // Quiet, only the silent centre line and the tip text have the shade.
-        EXPECT_GT(pixelsWhere(playing, area, isOutputShade), pixelsWhere(quiet, area, isOutputShade) + minimum)
+        EXPECT_GT(pixelsWhere(playing, area, isOutputShade),
+                  pixelsWhere(quiet, area, isOutputShade) + minimum)
             << zoom;
         plugin->releaseResources();
         plugin->setPlayHead(nullptr);
@@ -454,7 +457,8 @@ TEST_F(BuiltEditorTest, TheMidiHintShowsWhileTheHostPlaysWithoutNotesAtEachZoom)
             HostedEditor::runFor(100);
             picture = editor.picture();
         }
-        EXPECT_TRUE(ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), zoom, "hint-midi")));
+        EXPECT_TRUE(
+            ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), zoom, "hint-midi")));
         EXPECT_GT(pixelsWhere(picture, area, isAccent), 20 * zoom / 100) << zoom;
         plugin->releaseResources();
         plugin->setPlayHead(nullptr);
