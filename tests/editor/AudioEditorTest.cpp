@@ -748,6 +748,12 @@ TEST_F(AudioEditorControlsTest, EachTriggerSourceArmsItsOwnHintAndSyncNone)
         EXPECT_EQ(midiHint.isTimerRunning(), c.midi);
         EXPECT_EQ(audioHint.isTimerRunning(), c.audio);
     }
+
+    editor.close();
+    setSpeedType(Type::AudioLoop);
+    editor.openAndStart();
+    EXPECT_TRUE(window().audioTriggerHint.isArmed()) << "an editor opened in audio loop";
+    EXPECT_FALSE(window().midiTriggerHint.isArmed());
 }
 
 TEST_F(AudioEditorControlsTest, HintPanelsSitOverTheTipLineAndTheirHelpOpensItsDialog)
