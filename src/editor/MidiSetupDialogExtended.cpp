@@ -67,8 +67,8 @@ void MidiSetupDialogExtended::addRows()
     addSelect(note, 3, 70, midi.inNote, "Note", texts.dialogMidiSetupNote.getText(),
               noteItems(serviceProvider), {});
 
-    followRow(midi.inDevice, channel);
-    followRow(midi.inOctave, note);
+    followRow(midi.inDevice, midi.inDevice, channel);
+    followRow(midi.inOctave, midi.inOctave, note);
 
     auto const last = boxes[note]->getBounds();
     rows->setSize(last.getRight(), last.getBottom());
@@ -91,13 +91,11 @@ void MidiSetupDialogExtended::addSelect(Row row, int gap, int boxWidth, ValueAda
     selects[row] = &select;
 }
 
-void MidiSetupDialogExtended::followRow(StateModel& model, Row dependent)
+void MidiSetupDialogExtended::followRow(StateModel& model, ValueAdapter const& value, Row dependent)
 {
-    auto* value = dynamic_cast<ValueAdapter*>(&model);
-    jassert(value != nullptr);
-    auto follow = [this, value, dependent](StateUpdateContext const&)
+    auto follow = [this, &value, dependent](StateUpdateContext const&)
     {
-        bool const enabled = value->getIndex() != 0;
+        bool const enabled = value.getIndex() != 0;
         selects[dependent]->setEnabled(enabled);
         boxes[dependent]->setAlpha(enabled ? 1.0f : disabledAlpha);
     };

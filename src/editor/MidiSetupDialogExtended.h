@@ -45,10 +45,6 @@ public:
     void open(Callback callback) override { DialogCallbackHandler::open(std::move(callback)); }
     void open();
 
-    Box* getRows() const { return rows; }
-    Box* getBox(Row row) const { return boxes[row]; }
-    SelectControl* getSelect(Row row) const { return selects[row]; }
-
     // The menus: item k stands for the value k - 1.
     static juce::PopupMenu deviceItems(ServiceProvider& services, juce::StringArray const& names);
     static juce::PopupMenu channelItems(ServiceProvider& services);
@@ -62,7 +58,7 @@ private:
     void addSelect(Row row, int gap, int boxWidth, ValueAdapter& adapter, juce::String const& name,
                    juce::String const& caption, juce::PopupMenu items, SelectControl::ValueTexts texts);
     // The dependent row works and shows fully only while the row it depends on is not 0.
-    void followRow(StateModel& model, Row dependent);
+    void followRow(StateModel& model, ValueAdapter const& value, Row dependent);
 
     juce::StringArray const deviceNames;
     MidiExtState& midi;

@@ -233,8 +233,7 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     HostedEditor::runFor(300);
     pointer.click(editor.onScreen(menuButtonCentre));
     HostedEditor::runFor(600);
-    // "Save FXP" is the fourth row the keys can reach, after the trigger smoothing, the MIDI trigger options
-    // and "Load FXP".
+    // "Save FXP" is the fourth row the keys can reach, after the trigger section's two and "Load FXP".
     for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Down, XK_Return})
     {
         keys.tap(key);
@@ -351,6 +350,190 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
         EXPECT_NE(before, after) << "the dragged band changed the wave in the state chunk";
         EXPECT_GT(changedPixels(hovered, editor.picture(), scaled(waveArea, zoom)), 100) << zoom;
     }
+}
+
+namespace
+{
+// Opens the main menu and takes the row that the key presses reach.
+// Where every dialog darkens the editor, below the main menu at each zoom and away from the mix knob.
+juce::Rectangle<int> const dialogProbe{216, 280, 340, 20};
+
+// Repeats the action until the check holds, three times at most: a click that comes while the host's window
+// takes the focus or while a menu closes may be lost. Whether the check held.
+bool repeatUntil(std::function<void()> const& action, std::function<bool()> const& check)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        action();
+        HostedEditor::runFor(400);
+        if (check())
+            return true;
+    }
+    return false;
+}
+
+// A main-menu row as the menu window shows it at 100 % and at 200 %, in screen pixels from the editor's
+// top-left corner (the menu opens below its button and, at 200 %, in two columns).
+struct MenuRow
+{
+    juce::Point<int> at100;
+    juce::Point<int> at200;
+};
+
+MenuRow const midiTriggerOptions{{660, 110}, {560, 220}};
+MenuRow const systemInformation{{655, 460}, {1030, 432}};
+
+// Opens the main menu and clicks the row, until a dialog shows (a menu may close at once while the host's
+// window is still taking the focus). Whether a dialog showed.
+bool chooseFromMainMenu(EditorAtZoom const& editor, PointerEvents& pointer, MenuRow const& row)
+{
+    pointer.click(editor.onScreen(backgroundSpot));
+    HostedEditor::runFor(300);
+    auto const before = editor.picture();
+    return repeatUntil(
+        [&]
+        {
+            pointer.click(editor.onScreen(backgroundSpot));
+            HostedEditor::runFor(300);
+            pointer.click(editor.onScreen(menuButtonCentre));
+            HostedEditor::runFor(600);
+            pointer.click(editor.bounds().getPosition() + (editor.zoom == 200 ? row.at200 : row.at100));
+        },
+        [&] { return changedPixels(before, editor.picture(), scaled(dialogProbe, editor.zoom)) > 0; });
+}
+
+// The dialog lies 10 px inside the editor; its content starts 25 px right of the panel and 58 px below.
+constexpr juce::Point<int> octaveBoxCentre{35 + 271 + 57, 68 + 28 + 21};
+constexpr juce::Point<int> noteBoxCentre{35 + 389 + 35, 68 + 28 + 21};
+constexpr juce::Point<int> doneButtonCentre{10 + 239 + 50, 10 + 237 + 13};
+juce::Rectangle<int> const dialogRows{35, 96, 459, 43};
+} // namespace
+
+TEST_F(BuiltEditorTest, TheTriggerMenusMidiItemOpensTheMidiSetupDialogAtEachZoom)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        // Without a control under the pointer.
+        pointer.click(editor.onScreen(backgroundSpot));
+        HostedEditor::runFor(300);
+        auto const before = editor.picture();
+        ASSERT_TRUE(chooseFromMainMenu(editor, pointer, midiTriggerOptions)) << zoom;
+        auto const shown = editor.picture();
+        EXPECT_TRUE(
+            ScreenCapture::savePng(shown, EditorScreenshot::fileFor(screenshots(), zoom, "midi-setup")));
+        EXPECT_GT(changedPixels(before, shown, scaled(dialogRows, zoom)), 10000 * zoom / 100) << zoom;
+
+        // Right of the mix knob, whose ring a partial repaint may antialias differently.
+        EXPECT_TRUE(repeatUntil(
+            [&] { pointer.click(editor.onScreen(doneButtonCentre)); }, [&]
+            { return changedPixels(before, editor.picture(), scaled(dialogRows.withLeft(216), zoom)) == 0; }))
+            << zoom;
+    }
+}
+
+TEST_F(BuiltEditorTest, TheHelpMenusSystemInformationItemOpensItsDialogAtEachZoom)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        auto const before = editor.picture();
+        ASSERT_TRUE(chooseFromMainMenu(editor, pointer, systemInformation)) << zoom;
+        auto const shown = editor.picture();
+        EXPECT_TRUE(ScreenCapture::savePng(
+            shown, EditorScreenshot::fileFor(screenshots(), zoom, "system-information")));
+        EXPECT_GT(changedPixels(before, shown, scaled({60, 80, 480, 150}, zoom)), 20000 * zoom / 100) << zoom;
+    }
+}
+
+// In MIDI loop every note restarts the wave until the dialog names one: then only that note does, on any
+// channel of the host's MIDI.
+TEST_F(BuiltEditorTest, AnOctaveAndANoteChosenInTheDialogAreTheOnlyNoteThatRestartsTheHostedInstance)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    HostPlayHead playHead(sampleRate, 120.0, true);
+    plugin->setPlayHead(&playHead);
+    plugin->prepareToPlay(sampleRate, blockSize);
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+
+    // "MIDI" leaves sync one-shot; the toggle beside it makes it loop. Each click shows on its control.
+    pointer.click(editor.onScreen(backgroundSpot));
+    HostedEditor::runFor(300);
+    for (auto const control : {juce::Rectangle<int>{440, 8, 45, 19}, juce::Rectangle<int>{548, 8, 14, 19}})
+    {
+        auto const before = editor.picture();
+        EXPECT_TRUE(repeatUntil([&] { pointer.click(editor.onScreen(control.getCentre())); },
+                                [&] { return changedPixels(before, editor.picture(), control) > 20; }))
+            << control.toString();
+    }
+    ASSERT_TRUE(chooseFromMainMenu(editor, pointer, midiTriggerOptions));
+    // The menus open below their boxes, 19 px a row: "Octave 3" is the octave menu's eighth row (after
+    // "All Notes" and the separator), "E" the note menu's fifth. E in octave 3 is MIDI note 64.
+    for (auto const& [box, item] : {std::pair{octaveBoxCentre, juce::Point<int>{350, 181 + 5 * 19}},
+                                    std::pair{noteBoxCentre, juce::Point<int>{450, 159 + 4 * 19}}})
+    {
+        // Chosen: the box shows another value and its menu is gone.
+        auto const boxArea = juce::Rectangle<int>(box.x - 30, box.y - 10, 60, 20);
+        auto const menuArea = juce::Rectangle<int>(box.x - 30, box.y + 40, 60, 40);
+        auto const before = editor.picture();
+        EXPECT_TRUE(repeatUntil(
+            [&]
+            {
+                pointer.click(editor.onScreen(box));
+                HostedEditor::runFor(500);
+                pointer.click(editor.onScreen(item));
+            },
+            [&]
+            {
+                auto const after = editor.picture();
+                return changedPixels(before, after, boxArea) > 0 &&
+                       changedPixels(before, after, menuArea) == 0;
+            }));
+    }
+    EXPECT_TRUE(ScreenCapture::savePng(editor.picture(),
+                                       EditorScreenshot::fileFor(screenshots(), 100, "midi-setup-chosen")));
+    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate) * 2);
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    renderInBlocks(*plugin, playHead, input, blockSize);
+
+    // A quarter note at 120 bpm. The later notes come in the middle of a loop, where the wave is open.
+    int const period = static_cast<int>(sampleRate / 2);
+    struct Note
+    {
+        int at;
+        int channel;
+        int number;
+        bool restarts;
+    };
+    std::vector<Note> const notes{{period / 5, 1, 64, true},
+                                  {period / 5 + period / 2, 1, 65, false},
+                                  {period / 5 + 3 * period / 2, 1, 52, false},
+                                  {period / 5 + 5 * period / 2, 5, 64, true}};
+    juce::MidiBuffer midi;
+    for (auto const& note : notes)
+        midi.addEvent(juce::MidiMessage::noteOn(note.channel, note.number, 0.8f), note.at);
+    auto const output = renderInBlocks(*plugin, playHead, input, blockSize, midi);
+    // A restart closes the wave within an eighth of a loop; in the middle of a loop it stays open.
+    for (auto const& note : notes)
+    {
+        auto const lowest =
+            juce::FloatVectorOperations::findMinimum(output.getReadPointer(0, note.at), period / 8) / 0.5f;
+        if (note.restarts)
+            EXPECT_LT(lowest, 0.2f) << note.number << " on channel " << note.channel;
+        else
+            EXPECT_GT(lowest, 0.8f) << note.number << " on channel " << note.channel;
+    }
+    plugin->releaseResources();
+    plugin->setPlayHead(nullptr);
 }
 
 namespace
