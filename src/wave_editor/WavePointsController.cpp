@@ -57,9 +57,9 @@ WavePoint const* WavePointsController::findHovered(juce::Point<int> position) co
 
 std::optional<WavePoint> WavePointsController::findCandidate(juce::Point<int> position)
 {
-    auto const area = guiUtil.getDrawingArea();
-    if (area.isEmpty())
+    if (!guiUtil.hasDrawingArea())
         return std::nullopt;
+    auto const area = guiUtil.getDrawingArea();
     int const width = area.getWidth();
     int const period = WaveGuiUtil::period;
     int const from = juce::jlimit(0, period, (position.x - candidateRadius - area.getX()) * period / width);
