@@ -1,7 +1,7 @@
 #include "wave_editor/WaveControlGestureDragSelection.h"
 
-WaveControlGestureDragSelection::WaveControlGestureDragSelection(WaveControlGestureContext const& context)
-    : WaveControlGesture(context)
+WaveControlGestureDragSelection::WaveControlGestureDragSelection(WaveControlGestureContext const& gestureContext)
+    : WaveControlGesture(gestureContext)
 {
     beginLoggedEdit();
 }

@@ -8,8 +8,6 @@
 #include "state/WaveSelectionIndexing.h"
 #include "state/WaveStateModel.h"
 #include "ui/controls/HxMouse.h"
-#include "ui/controls/MousePointer.h"
-#include "ui/elements/TipClient.h"
 #include "ui/services/UiModifierState.h"
 #include "ui/style/Attributes.h"
 #include "wave_editor/WaveGridUtil.h"
@@ -535,8 +533,7 @@ void WaveSelection::mouseDown(juce::MouseEvent const& event)
 {
     if (event.mods.isPopupMenu())
     {
-        setMouseCursor(juce::MouseCursor::NormalCursor);
-        juce::Desktop::getInstance().getMainMouseSource().showMouseCursor(juce::MouseCursor::NormalCursor);
+        showMouseCursor(*this);
         if (config.onPopup)
             config.onPopup(localPointToGlobal(event.getPosition()));
         return;
@@ -589,13 +586,12 @@ void WaveSelection::endDrag(juce::Component& pressed)
 {
     if (!dragging)
         return;
-    pressed.setMouseCursor(juce::MouseCursor::NormalCursor);
-    juce::Desktop::getInstance().getMainMouseSource().showMouseCursor(juce::MouseCursor::NormalCursor);
+    showMouseCursor(pressed);
     handlesShown = true;
     refreshHandles();
     if (config.onDragEnd)
         config.onDragEnd();
-    MousePointer::get().setPosition(pressPointer + (pressed.getScreenPosition() - pressOrigin).toFloat());
+    setUnscaledMousePosition(pressPointer + (pressed.getScreenPosition() - pressOrigin).toFloat());
     dragging = false;
 }
 
@@ -653,7 +649,7 @@ void WaveSelection::selectionChangeWithMouseDrag(Targets const& targets, juce::C
         int const cx = width * static_cast<int>(std::trunc(delta.x - wanted.x)) / 8192;
         int const cy = static_cast<int>(std::trunc(halfHeight * (wanted.y - delta.y)));
         if (cx != 0 || cy != 0)
-            MousePointer::get().setPosition((event.getScreenPosition() + juce::Point<int>(cx, cy)).toFloat());
+            setUnscaledMousePosition((event.getScreenPosition() + juce::Point<int>(cx, cy)).toFloat());
     }
     if (snapping)
         delta = snapPoint(delta);

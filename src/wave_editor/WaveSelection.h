@@ -4,6 +4,7 @@
 #include "state/StateModelModification.h"
 #include "ui/base/ConfigurableElement.h"
 #include "ui/elements/Control.h"
+#include "ui/elements/TipClient.h"
 #include "ui/style/AttributeList.h"
 
 #include <array>

@@ -1,7 +1,6 @@
 #include "wave_editor/WaveSelectionController.h"
 
 #include "state/WaveStateModel.h"
-#include "ui/elements/TipClient.h"
 #include "wave_editor/WaveSelectionData.h"
 
 WaveSelectionController::WaveSelectionController(WaveSelection::Config const& selectionConfig)
