@@ -14,6 +14,8 @@
 #include "wave_editor/WaveControlGestureCreateSelection.h"
 #include "wave_editor/WaveControlGestureDragExistingPoint.h"
 #include "wave_editor/WaveControlGestureDragNewPoint.h"
+#include "wave_editor/WaveControlGestureDragSelection.h"
+#include "wave_editor/WaveControlGestureSelectionCancelled.h"
 
 namespace Marks = Attributes::WaveControl;
 
@@ -35,9 +37,9 @@ void drawRing(juce::Graphics& g, juce::Point<float> centre, float diameter, floa
 WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSettingsState& waveSettings)
     : ConfigurableElement(services), EventResponder(services, ServiceDomain::ui), model(wave),
       settings(waveSettings), guiUtil(services, wave, *this), gridUtil(waveSettings, false),
-      pointsController(wave, guiUtil, snapContext,
+      selectionConfig(makeSelectionConfig()), pointsController(wave, guiUtil, snapContext,
                        [this](juce::ModifierKeys modifiers) { return isPenActive(modifiers); }),
-      gestureContext{wave, guiUtil, gridUtil, snapContext, pointsController, waveSettings},
+      gestureContext{wave, guiUtil, gridUtil, snapContext, selectionController, pointsController, waveSettings},
       defaultGesture(std::make_shared<WaveControlDefaultGesture>(gestureContext)),
       currentGesture(defaultGesture), grid(services, gridUtil, WaveGrid::defaultPainter),
       curve(services, wave)
@@ -61,6 +63,28 @@ WaveControl::~WaveControl()
 {
     currentGesture.reset();
     defaultGesture.reset();
+    selectionController.deleteSelection();
+}
+
+// A drag of the selection box runs as a gesture of its own, so the whole drag is one edit-log step.
+WaveSelection::Config WaveControl::makeSelectionConfig()
+{
+    return {model,
+            guiUtil,
+            snapContext,
+            {},
+            [this]
+            {
+                pointsController.applyPendingFactor();
+                currentGesture = std::make_shared<WaveControlGestureDragSelection>(gestureContext);
+            },
+            [this] { currentGesture = defaultGesture; },
+            [this](juce::Point<int> screen)
+            {
+                pointsController.applyPendingFactor();
+                if (onWaveMenu)
+                    onWaveMenu(screen);
+            }};
 }
 
 ConfigurableKind const& WaveControl::kind() const
@@ -85,6 +109,7 @@ void WaveControl::waveChanged(StateUpdateContext const& context)
 {
     if (context.getReason() != StateUpdateContext::userTree || context.getSubKind() == 3)
         endGesture();
+    selectionController.updateFromModel();
     repaint();
 }
 
@@ -193,6 +218,8 @@ void WaveControl::primaryPress(juce::MouseEvent const& event)
         else
             currentGesture = std::make_shared<WaveControlGestureDragNewPoint>(gestureContext, event);
     }
+    else if (selectionController.getSelection() != nullptr)
+        currentGesture = std::make_shared<WaveControlGestureSelectionCancelled>(gestureContext);
 }
 
 void WaveControl::mouseDrag(juce::MouseEvent const& event)
@@ -219,6 +246,9 @@ void WaveControl::startRubberBand(juce::MouseEvent const& event)
 {
     auto const continued = currentGesture->continuedModification(event);
     currentGesture = std::make_shared<WaveControlGestureCreateSelection>(gestureContext, continued);
+    auto& box = selectionController.createSelection();
+    int const offset = -(box.paddingSize() / 2);
+    box.setBounds(event.getPosition().x + offset, event.getPosition().y + offset, 1, 1);
 }
 
 void WaveControl::mouseUp(juce::MouseEvent const& event)
@@ -240,6 +270,8 @@ void WaveControl::mouseDoubleClick(juce::MouseEvent const& event)
 
 void WaveControl::resized()
 {
+    if (auto* box = selectionController.getSelection())
+        box->setBounds(box->computeBounds());
     layoutLayers();
     curve.setSize(getWidth(), getHeight());
 }
@@ -273,12 +305,14 @@ bool WaveControl::hitTest(int x, int y)
 
 void WaveControl::enablementChanged()
 {
+    if (auto* box = selectionController.getSelection())
+        box->setVisible(isEnabled());
     repaint();
 }
 
 bool WaveControl::isPenActive(juce::ModifierKeys modifiers) const
 {
-    if (settings.editMode.getValue() <= 0)
+    if (settings.editMode.getValue() <= 0 || selectionController.getSelection() != nullptr)
         return false;
     return currentGesture->isPen() || (currentGesture->isIdle() && !modifiers.isAnyModifierKeyDown());
 }

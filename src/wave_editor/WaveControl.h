@@ -10,6 +10,8 @@
 #include "wave_editor/WaveGridUtil.h"
 #include "wave_editor/WaveGuiUtil.h"
 #include "wave_editor/WavePointsController.h"
+#include "wave_editor/WaveSelection.h"
+#include "wave_editor/WaveSelectionController.h"
 #include "wave_editor/WaveSnapContext.h"
 
 #include <functional>
@@ -62,6 +64,9 @@ public:
     WaveGuiUtil& getGuiUtil() { return guiUtil; }
     WavePointsController& getPointsController() { return pointsController; }
     WaveSnapContext& getSnapContext() { return snapContext; }
+    WaveSelectionController& getSelectionController() { return selectionController; }
+    // The assembly gives the selection box its style here.
+    WaveSelection::Config& getSelectionConfig() { return selectionConfig; }
     WaveControlGesture& getCurrentGesture() const { return *currentGesture; }
     WaveGridUtil& getGridUtil() { return gridUtil; }
     WaveGrid& getGrid() { return grid; }
@@ -89,6 +94,7 @@ private:
     bool startsRubberBand(juce::MouseEvent const& event) const;
     void startRubberBand(juce::MouseEvent const& event);
     void menuClosed();
+    WaveSelection::Config makeSelectionConfig();
     void paintCrosshair(juce::Graphics& g);
     void paintPoints(juce::Graphics& g);
 
@@ -97,6 +103,8 @@ private:
     WaveGuiUtil guiUtil;
     WaveGridUtil gridUtil;
     WaveSnapContext snapContext{false, model, gridUtil};
+    WaveSelection::Config selectionConfig;
+    WaveSelectionController selectionController{selectionConfig};
     WavePointsController pointsController;
     WaveControlGestureContext gestureContext;
     std::shared_ptr<WaveControlGesture> defaultGesture;

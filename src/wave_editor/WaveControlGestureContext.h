@@ -3,6 +3,7 @@
 class WaveGridUtil;
 class WaveGuiUtil;
 class WavePointsController;
+class WaveSelectionController;
 class WaveSettingsState;
 class WaveStateModel;
 struct WaveSnapContext;
@@ -14,6 +15,7 @@ struct WaveControlGestureContext
     WaveGuiUtil& guiUtil;
     WaveGridUtil& gridUtil;
     WaveSnapContext& snapContext;
+    WaveSelectionController& selectionController;
     WavePointsController& pointsController;
     WaveSettingsState& settings;
     // How far a dragged point's pointer may go past the drawing area sideways, and how far past a
