@@ -521,7 +521,7 @@ bool WaveSelection::hitTest(int x, int y)
         if (!handle->isVisible())
             continue;
         auto const local = handle->getLocalPoint(this, juce::Point<int>(x, y));
-        if (handle->contains(local))
+        if (handle->getLocalBounds().contains(local) && handle->hitTest(local.x, local.y))
             return true;
     }
     return false;
