@@ -521,7 +521,7 @@ bool WaveSelection::hitTest(int x, int y)
         if (!handle->isVisible())
             continue;
         auto const local = handle->getLocalPoint(this, juce::Point<int>(x, y));
-        if (handle->contains(local))
+        if (handle->getLocalBounds().contains(local) && handle->hitTest(local.x, local.y))
             return true;
     }
     return false;
@@ -637,12 +637,14 @@ void WaveSelection::selectionChangeWithMouseDrag(Targets const& targets, juce::C
         reanchor(current, snapping);
     }
 
+    // Without a drawing area no pixel maps to the wave: the box stays.
+    if (!geometry.hasDrawingArea())
+        return;
     auto const area = geometry.getDrawingArea();
     int const width = area.getWidth();
     float const halfHeight = static_cast<float>(area.getHeight()) * 0.5f;
-    juce::Point<float> const wanted(width > 0 ? static_cast<float>((current.x - anchor.x) * 8192 / width) : 0.0f,
-                                    halfHeight > 0.0f ? static_cast<float>(anchor.y - current.y) / halfHeight
-                                                      : 0.0f);
+    juce::Point<float> const wanted(static_cast<float>((current.x - anchor.x) * 8192 / width),
+                                    static_cast<float>(anchor.y - current.y) / halfHeight);
     auto delta = limitDelta(wanted, targets);
     if (delta != wanted)
     {

@@ -446,3 +446,37 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnARealDragOfAPointChangesTheWaveAndTheD
     plugin->releaseResources();
     plugin->setPlayHead(nullptr);
 }
+
+TEST_F(BuiltEditorTest, WithMouseEditingOnARubberBandOverThreePointsShowsTheSelectionBox)
+{
+    ScopedWaveMouseEditing mouseEditing;
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+    pointer.click(editor.onScreen(backgroundSpot));
+    HostedEditor::runFor(300);
+
+    // The first wave's points at 1700, 3000 and 7000 lie in the band; its ends and its low points do not.
+    juce::Point<int> const waveOrigin{216, 33};
+    pointer.moveTo(editor.onScreen(waveOrigin + juce::Point<int>(70, 2)));
+    HostedEditor::runFor(100);
+    pointer.press();
+    HostedEditor::runFor(250); // held past the rubber band's delay
+    for (int step = 1; step <= 10; ++step)
+    {
+        pointer.moveTo(editor.onScreen(waveOrigin + juce::Point<int>(70 + 265 * step / 10, 2 + 43 * step / 10)));
+        HostedEditor::runFor(15);
+    }
+    pointer.release();
+    pointer.moveTo(editor.onScreen({400, 250}));
+    HostedEditor::runFor(600); // the box glides into place
+    auto const picture = editor.picture();
+    EXPECT_TRUE(ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), 100, "selection-box")));
+
+    // Corner handles 8 pixels out from the box around the points (1700, 1) and (7000, 0.7).
+    for (auto const corner : {juce::Point<int>(71, 0), juce::Point<int>(334, 0), juce::Point<int>(334, 40),
+                              juce::Point<int>(71, 40)})
+        EXPECT_EQ(picture.getPixelAt(waveOrigin.x + corner.x, waveOrigin.y + corner.y), juce::Colours::white)
+            << corner.toString();
+}

@@ -276,3 +276,29 @@ TEST_F(WaveSelectionTest, PressesBetweenOutlineAndHandlesFallThrough)
     EXPECT_TRUE(selection.hitTest(topLeft.x - 3, topLeft.y - 3));     // the corner handle
     EXPECT_FALSE(selection.hitTest(topLeft.x + 20, topLeft.y - 3));   // beside the outline, between handles
 }
+
+TEST_F(WaveSelectionTest, ThePaintedBoxShowsItsFillOutlineAndHandles)
+{
+    mouse.setPoints({{1000, 0.5f, soft}, {3000, -0.5f, soft}});
+    auto& selection = boxMouse.selectAll();
+    for (float const scale : {1.0f, 2.0f})
+    {
+        SCOPED_TRACE(scale);
+        juce::Image image(juce::Image::ARGB, juce::roundToInt(selection.getWidth() * scale),
+                          juce::roundToInt(selection.getHeight() * scale), true);
+        {
+            juce::Graphics g(image);
+            g.addTransform(juce::AffineTransform::scale(scale));
+            selection.paintEntireComponent(g, false);
+        }
+        auto const at = [&](juce::Point<float> point)
+        { return image.getPixelAt(juce::roundToInt(point.x * scale), juce::roundToInt(point.y * scale)); };
+        auto const topLeft = selection.getHandleCorner(0).centre;
+        auto const bottomRight = selection.getHandleCorner(2).centre;
+        EXPECT_EQ(at((topLeft + bottomRight) / 2.0f).getAlpha(), 0x1F); // "FILL"
+        EXPECT_EQ(at(topLeft), juce::Colours::white);                    // a handle's "HANDLE_FILL"
+        // "OUTLINE", smoothed over the pixels the line touches.
+        EXPECT_GT(at(selection.getEdge(0).centre + juce::Point<float>(20.0f, 0.0f)).getAlpha(), 0x60);
+        EXPECT_EQ(at({0.0f, 0.0f}).getAlpha(), 0); // outside the outline
+    }
+}
