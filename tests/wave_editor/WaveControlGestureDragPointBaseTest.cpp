@@ -102,9 +102,13 @@ TEST_F(WaveControlGestureDragPointBaseTest, EveryDragStepReachesTheEngine)
     auto const at = mouse.pixelOf(mouse.points()[1]);
     mouse.drag(at + juce::Point<int>(30, -40));
     EXPECT_LT(mouse.engineTableError(), 1e-4f);
+    mouse.editor.tick();
+    EXPECT_FALSE(mouse.control().isGestureAborted()) << "the engine's own answer is no change from elsewhere";
     mouse.drag(at + juce::Point<int>(-20, 40));
     EXPECT_LT(mouse.engineTableError(), 1e-4f);
+    mouse.editor.tick();
     mouse.release(at + juce::Point<int>(-20, 40));
+    EXPECT_EQ(mouse.logSteps(), 1);
     EXPECT_TRUE(mouse.undo());
     EXPECT_LT(mouse.engineTableError(), 1e-4f);
 }
