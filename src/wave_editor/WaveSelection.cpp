@@ -159,14 +159,12 @@ WaveSelection::WaveSelection(WaveSelectionController& selectionController, Confi
       model(configuration.model), geometry(configuration.geometry), snapContext(configuration.snapContext),
       config(configuration)
 {
-    getServices().getService<HxMouse>(ServiceDomain::ui);
     buildCorners();
     setVariants(AttributeListSet{config.style});
     setVariant(0);
     setTip(Texts::getInstance().waveMoveResizeSelection.getText());
     buildHandles();
     listenToModifierKeys();
-    setVisible(true);
     geometry.component.addAndMakeVisible(this);
 }
 
