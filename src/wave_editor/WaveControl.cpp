@@ -37,9 +37,11 @@ void drawRing(juce::Graphics& g, juce::Point<float> centre, float diameter, floa
 WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSettingsState& waveSettings)
     : ConfigurableElement(services), EventResponder(services, ServiceDomain::ui), model(wave),
       settings(waveSettings), guiUtil(services, wave, *this), gridUtil(waveSettings, false),
-      selectionConfig(makeSelectionConfig()), pointsController(wave, guiUtil, snapContext,
+      selectionConfig(makeSelectionConfig()),
+      pointsController(wave, guiUtil, snapContext,
                        [this](juce::ModifierKeys modifiers) { return isPenActive(modifiers); }),
-      gestureContext{wave, guiUtil, gridUtil, snapContext, selectionController, pointsController, waveSettings},
+      gestureContext{wave,        guiUtil, gridUtil, snapContext, selectionController, pointsController,
+                     waveSettings},
       defaultGesture(std::make_shared<WaveControlDefaultGesture>(gestureContext)),
       currentGesture(defaultGesture), grid(services, gridUtil, WaveGrid::defaultPainter),
       curve(services, wave)
@@ -296,8 +298,9 @@ bool WaveControl::hitTest(int x, int y)
     for (int i = getNumChildComponents(); --i >= 0;)
     {
         auto* child = getChildComponent(i);
+        // The child's own test: contains() would ask this component again through its parent.
         auto const local = child->getLocalPoint(this, juce::Point<int>(x, y));
-        if (child->isVisible() && child->contains(local))
+        if (child->isVisible() && child->getLocalBounds().contains(local) && child->hitTest(local.x, local.y))
             return true;
     }
     return false;

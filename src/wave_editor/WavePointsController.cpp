@@ -215,6 +215,23 @@ void WavePointsController::showPointPopup(juce::Point<int> screenPosition)
     menuPoint.set(point);
     auto& services = *guiUtil.getServiceProvider();
     CallbackPopupMenu menu(services, services.getService<HxLookAndFeel>(ServiceDomain::ui));
+    fillPointMenu(menu, point);
+    juce::Component::SafePointer<juce::Component> editor(&guiUtil.component);
+    menu.showMenuAsync(juce::PopupMenu::Options()
+                           .withTargetComponent(&guiUtil.component)
+                           .withTargetScreenArea({screenPosition.x, screenPosition.y, 1, 1}),
+                       [this, editor]
+                       {
+                           if (editor == nullptr)
+                               return;
+                           menuPoint.clear();
+                           if (guiUtil.onMenuClosed)
+                               guiUtil.onMenuClosed();
+                       });
+}
+
+void WavePointsController::fillPointMenu(CallbackPopupMenu& menu, WavePoint const* point)
+{
     auto const factorItem = [&](int factor, juce::String const& text)
     {
         menu.addItem([this, point, factor] { changePointFactor(point, factor); }, text, true,
@@ -228,16 +245,4 @@ void WavePointsController::showPointPopup(juce::Point<int> screenPosition)
     bool const fixed = snapContext.firstPointFixed && wave.getPoints().front().get() == point;
     menu.addItem([this, point] { deletePoint(point); }, "Delete (double-click)", !fixed);
     menu.markLastItem();
-    juce::Component::SafePointer<juce::Component> editor(&guiUtil.component);
-    menu.showMenuAsync(juce::PopupMenu::Options()
-                           .withTargetComponent(&guiUtil.component)
-                           .withTargetScreenArea({screenPosition.x, screenPosition.y, 1, 1}),
-                       [this, editor]
-                       {
-                           if (editor == nullptr)
-                               return;
-                           menuPoint.clear();
-                           if (guiUtil.onMenuClosed)
-                               guiUtil.onMenuClosed();
-                       });
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class CallbackPopupMenu;
 class WaveGuiUtil;
 class WaveStateModel;
 struct WaveSnapContext;
@@ -51,6 +52,8 @@ public:
 
     // The point menu of the hovered point, at a screen position.
     void showPointPopup(juce::Point<int> screenPosition);
+    // The point menu's rows: the curve types, the one the point has ticked, and its deletion.
+    void fillPointMenu(CallbackPopupMenu& menu, WavePoint const* point);
 
     // Forgets the hovered point and the candidate, e.g. when the pointer leaves.
     void forgetHover();

@@ -33,6 +33,7 @@ TEST_F(WaveControlDefaultGestureTest, AClickInEmptySpaceAddsAHardPointThereAndCo
     EXPECT_LE(mouse.pixelOf(added).getDistanceFrom(empty), 1);
     EXPECT_EQ(mouse.pointerInControl(), mouse.pixelOf(added)) << "the pointer sits on the new point";
     EXPECT_FALSE(mouse.pointer.cursorHidden);
+    EXPECT_LT(mouse.engineTableError(), 1e-4f);
 
     mouse.move({300, 30});
     mouse.click({300, 30}, 50, juce::ModifierKeys::ctrlModifier);
@@ -50,6 +51,7 @@ TEST_F(WaveControlDefaultGestureTest, ADoubleClickKeepsTheJustAddedPointAndATrip
     mouse.now += 100;
     mouse.doubleClick(added, 3);
     EXPECT_EQ(mouse.points(), start);
+    EXPECT_EQ(mouse.logSteps(), 2) << "the insertion and the deletion";
 }
 
 TEST_F(WaveControlDefaultGestureTest, ADoubleClickOnAnOlderPointDeletesIt)

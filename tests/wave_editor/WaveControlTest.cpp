@@ -167,6 +167,17 @@ TEST_F(WaveControlTest, TheHitTestFollowsWhereTheControlTakesClicks)
     EXPECT_FALSE(control.hitTest(5, 9));
     EXPECT_FALSE(control.hitTest(5, 169));
 
+    control.setInterceptsMouseClicks(false, true);
+    EXPECT_FALSE(control.hitTest(5, 50)) << "grid and curve ignore clicks";
+    juce::Component child;
+    child.setBounds(0, 40, 20, 20);
+    control.addAndMakeVisible(child);
+    EXPECT_TRUE(control.hitTest(5, 50)) << "a child that takes clicks";
+    EXPECT_FALSE(control.hitTest(25, 50));
+    child.setVisible(false);
+    EXPECT_FALSE(control.hitTest(5, 50));
+    control.removeChildComponent(&child);
+
     control.setInterceptsMouseClicks(false, false);
     EXPECT_FALSE(control.hitTest(5, 50));
 }

@@ -2,7 +2,11 @@
 
 #include "document/WaveSettingsState.h"
 #include "services/Texts.h"
+#include "shell/ServiceProvider.h"
 #include "state/IndexedWaveStateModel.h"
+#include "ui/menus/CallbackPopupMenu.h"
+#include "ui/menus/HxLookAndFeel.h"
+#include "ui/support/MenuRows.h"
 #include "wave_editor/MouseEditingEditor.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +145,16 @@ TEST_F(WavePointsControllerTest, ReplacementsAndRemovalsAreFollowedByTheSafePoin
     EXPECT_EQ(hovered(), nullptr);
     EXPECT_EQ(controller().getPendingPoint(), nullptr) << "a deleted pending point is not applied";
     EXPECT_EQ(mouse.wave().getPoints().size(), 2u);
+}
+
+TEST_F(WavePointsControllerTest, ThePointMenuTicksTheCurveTypeAndOffersTheDeletion)
+{
+    mouse.setPoints({{0, 0.0f, hard}, {4096, 0.0f, medium}, {8192, 0.0f, hard}});
+    auto& services = mouse.editor.services();
+    CallbackPopupMenu menu(services, services.getService<HxLookAndFeel>(ServiceDomain::ui));
+    controller().fillPointMenu(menu, &point(1));
+    EXPECT_EQ(rowsOf(menu),
+              (juce::StringArray{"H:ANGLE", "H:##t*", "I1:Soft (click to toggle)",
+                                 "I2:Medium (Shift-click) (ticked)", "I3:Hard (click to toggle)", "H:DELETE",
+                                 "I4:Delete (double-click)", "H:##b*"}));
 }
