@@ -1,6 +1,7 @@
 #include "wave_editor/WaveControlGestureDragSelection.h"
 
 #include "state/IndexedWaveStateModel.h"
+#include "state/StateModelModificationLogCarrier.h"
 #include "wave_editor/MouseEditingEditor.h"
 #include "wave_editor/SelectionBoxMouse.h"
 #include "wave_editor/WaveSelection.h"
@@ -55,6 +56,13 @@ TEST_F(WaveControlGestureDragSelectionTest, ABoxDragIsOneStepThatUndoTakesBackWi
               before[1]);
     EXPECT_LT(mouse.engineTableError(), 1e-4f);
 
+    auto* log =
+        dynamic_cast<StateModelModificationLogCarrier&>(*mouse.wave().getModifier().getData()).getLog();
+    ASSERT_TRUE(log->redo());
+    EXPECT_EQ(mouse.points(), moved);
+    EXPECT_EQ(corners(), after);
+
+    ASSERT_TRUE(mouse.undo());
     ASSERT_TRUE(mouse.undo());
     EXPECT_EQ(mouse.control().getSelectionController().getSelection(), nullptr);
 }
