@@ -28,12 +28,17 @@ MouseEditingEditor::MouseEditingEditor()
     unsetenv("TOVREL_WAVE_MOUSE_EDITING");
     waveControl = opened.waveControl;
     editor.instance.prepare(48000.0);
-    opened.setVisible(true);
-    opened.addToDesktop(0);
     editor.services()
         .getService<UiModifierState>(ServiceDomain::ui)
         .setModifierSource([this] { return keys; });
     waveControl->getPointsController().setClock([this] { return now; });
+}
+
+void MouseEditingEditor::showOnDesktop() const
+{
+    auto& window = *editor.editor();
+    window.setVisible(true);
+    window.addToDesktop(0);
 }
 
 MouseEditingEditor::~MouseEditingEditor()

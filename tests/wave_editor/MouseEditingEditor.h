@@ -48,6 +48,9 @@ public:
 
     // The pointer the wave editor put in the component's coordinates.
     juce::Point<int> pointerInControl() const;
+    // Puts the editor in a window, where the tip line follows the pointer. Tests that do take the
+    // "desktop" lock (their suite's name ends in OnTheDesktop).
+    void showOnDesktop() const;
     // The shown tip after the posted texts went through.
     juce::String tip();
 

@@ -77,16 +77,6 @@ TEST_F(WavePointsControllerTest, TheCandidateLiesOnTheCurveAndNeitherShowsWhileT
     EXPECT_EQ(hovered(), nullptr);
 }
 
-TEST_F(WavePointsControllerTest, TheTipShowsThePositionOfTheHoveredPoint)
-{
-    mouse.setPoints({{0, 0.0f, hard}, {2048, 0.5f, soft}, {8192, 0.0f, hard}});
-    mouse.move(mouse.pixelOf(point(1)));
-    EXPECT_EQ(mouse.tip(), Texts::getInstance().wavePosition.format(
-                               {{"xValue", "0.250"}, {"yValue", "0.75"}, {"yLabel", "y"}}));
-    mouse.move({100, 2});
-    EXPECT_EQ(mouse.tip(), Texts::getInstance().waveTip.getText());
-}
-
 TEST_F(WavePointsControllerTest, AClickSchedulesTheCurveTypeAppliedAfter301Ms)
 {
     struct Case
@@ -157,4 +147,22 @@ TEST_F(WavePointsControllerTest, ThePointMenuTicksTheCurveTypeAndOffersTheDeleti
               (juce::StringArray{"H:ANGLE", "H:##t*", "I1:Soft (click to toggle)",
                                  "I2:Medium (Shift-click) (ticked)", "I3:Hard (click to toggle)", "H:DELETE",
                                  "I4:Delete (double-click)", "H:##b*"}));
+}
+
+namespace
+{
+class WavePointsControllerOnTheDesktop : public WavePointsControllerTest
+{
+};
+} // namespace
+
+TEST_F(WavePointsControllerOnTheDesktop, TheTipShowsThePositionOfTheHoveredPoint)
+{
+    mouse.showOnDesktop();
+    mouse.setPoints({{0, 0.0f, hard}, {2048, 0.5f, soft}, {8192, 0.0f, hard}});
+    mouse.move(mouse.pixelOf(point(1)));
+    EXPECT_EQ(mouse.tip(), Texts::getInstance().wavePosition.format(
+                               {{"xValue", "0.250"}, {"yValue", "0.75"}, {"yLabel", "y"}}));
+    mouse.move({100, 2});
+    EXPECT_EQ(mouse.tip(), Texts::getInstance().waveTip.getText());
 }
