@@ -277,10 +277,14 @@ TEST_F(WaveSelectionTest, PressesBetweenOutlineAndHandlesFallThrough)
     auto& selection = boxMouse.selectAll();
     // Padding 8 and handles of 9: the outline runs 8 pixels outside the points, the handle squares
     // reach 4 beyond it.
+    // Where JUCE delivers a press on the wave editor at a point of the box.
+    auto const receiver = [&](juce::Point<int> inBox)
+    { return mouse.control().getComponentAt(selection.getPosition() + inBox); };
     auto const topLeft = selection.getHandleCorner(0).centre.roundToInt();
-    EXPECT_TRUE(selection.hitTest(topLeft.x + 10, topLeft.y + 10)); // inside the outline
-    EXPECT_TRUE(selection.hitTest(topLeft.x - 3, topLeft.y - 3));   // the corner handle
-    EXPECT_FALSE(selection.hitTest(topLeft.x + 20, topLeft.y - 3)); // beside the outline, between handles
+    EXPECT_EQ(receiver(topLeft + juce::Point<int>(10, 10)), &selection); // inside the outline
+    EXPECT_EQ(receiver(topLeft - juce::Point<int>(3, 3)),
+              selection.getHandleCorner(0).handle);                            // the corner handle
+    EXPECT_EQ(receiver(topLeft + juce::Point<int>(20, -3)), &mouse.control()); // between the handles
 }
 
 TEST_F(WaveSelectionTest, ThePaintedBoxShowsItsFillOutlineAndHandles)
