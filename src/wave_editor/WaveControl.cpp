@@ -213,11 +213,7 @@ void WaveControl::primaryPress(juce::MouseEvent const& event)
         currentGesture = std::make_shared<WaveControlGestureDragExistingPoint>(gestureContext, event);
     else if (pointsController.getCandidate().has_value())
     {
-        if (static_cast<int>(model.getPoints().size()) >= maxWavePoints)
-            guiUtil.eventFactory.post(StringEvent(
-                tipEvent,
-                Texts::getInstance().waveTooManyPoints.format({{"maxPoints", juce::String(maxWavePoints)}})));
-        else
+        if (!pointsController.refuseInsertionWhenFull())
             currentGesture = std::make_shared<WaveControlGestureDragNewPoint>(gestureContext, event);
     }
     else if (selectionController.getSelection() != nullptr)

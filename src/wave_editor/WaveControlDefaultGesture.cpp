@@ -14,7 +14,7 @@ constexpr juce::int64 keepInsertedMs = 400;
 void WaveControlDefaultGesture::mouseUp(juce::MouseEvent const& event)
 {
     auto& gui = context.guiUtil;
-    if (refuseWhenFull() || !gui.hasDrawingArea())
+    if (context.pointsController.refuseInsertionWhenFull() || !gui.hasDrawingArea())
         return;
     int const x = juce::jlimit(0, WaveGuiUtil::period, gui.timeAt(event.x));
     auto const placed = placeSnapped({x, gui.valueAt(event.y), WavePoint::hard}, event.mods);

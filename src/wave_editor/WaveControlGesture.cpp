@@ -1,9 +1,6 @@
 #include "wave_editor/WaveControlGesture.h"
 
 #include "document/WaveSettingsState.h"
-#include "services/Texts.h"
-#include "shell/EventFactory.h"
-#include "shell/StringEvent.h"
 #include "state/FullStateModelModification.h"
 #include "state/StateModelModificationLogCarrier.h"
 #include "state/WaveStateModel.h"
@@ -123,15 +120,6 @@ WavePoint const* WaveControlGesture::rightNeighbourInTime(int x) const
         if (point->x > x && (found == nullptr || point->x < found->x))
             found = point.get();
     return found;
-}
-
-bool WaveControlGesture::refuseWhenFull() const
-{
-    if (static_cast<int>(context.wave.getPoints().size()) < maxWavePoints)
-        return false;
-    context.guiUtil.eventFactory.post(StringEvent(
-        1, Texts::getInstance().waveTooManyPoints.format({{"maxPoints", juce::String(maxWavePoints)}})));
-    return true;
 }
 
 void WaveControlGesture::repaint() const

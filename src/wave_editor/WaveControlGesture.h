@@ -12,9 +12,6 @@
 
 class WaveStateModel;
 
-// The most points a wave may hold.
-constexpr int maxWavePoints = 10;
-
 // What the wave editor does with the drags, releases and double-clicks of one press. The editor chooses
 // a gesture at each press and returns to its idle one after the release. A gesture that edits the wave
 // many times makes one edit-log step of it: from beginLoggedEdit until its destruction.
@@ -55,8 +52,6 @@ protected:
     // The points nearest in time below and above x (none at exactly x), or null.
     WavePoint const* leftNeighbourInTime(int x) const;
     WavePoint const* rightNeighbourInTime(int x) const;
-    // Posts the refusal of an eleventh point; true when the wave is full.
-    bool refuseWhenFull() const;
     void repaint() const;
 
     WaveControlGestureContext const context;

@@ -166,6 +166,15 @@ void WavePointsController::deletePoint(WavePoint const* point)
     notifyPointReplaced(point, nullptr);
 }
 
+bool WavePointsController::refuseInsertionWhenFull() const
+{
+    if (static_cast<int>(wave.getPoints().size()) < maxPoints)
+        return false;
+    auto const text = Texts::getInstance().waveTooManyPoints.format({{"maxPoints", juce::String(maxPoints)}});
+    guiUtil.eventFactory.post(StringEvent(tipEvent, text));
+    return true;
+}
+
 void WavePointsController::schedulePendingFactor(WavePoint const* point, juce::int64 pressTimeMs, int factor)
 {
     pendingPoint.set(point);

@@ -27,6 +27,8 @@ public:
     using Clock = std::function<juce::int64()>;
 
     static constexpr int hoverRadius = 7;
+    // The most points a wave may hold.
+    static constexpr int maxPoints = 10;
     static constexpr int candidateRadius = hoverRadius;
     // How long after the press a click's curve-type change waits for a double-click.
     static constexpr juce::int64 pendingDelayMs = 301;
@@ -44,6 +46,8 @@ public:
     // The point now in the wave; null when the point is not in it.
     WavePoint const* changePointFactor(WavePoint const* point, int factor);
     void deletePoint(WavePoint const* point);
+    // Posts the refusal of another point to the tip line; true when the wave is full.
+    bool refuseInsertionWhenFull() const;
 
     // A click's change: applied by the first tick at least pendingDelayMs after the press, or earlier.
     void schedulePendingFactor(WavePoint const* point, juce::int64 pressTimeMs, int factor);
