@@ -67,7 +67,8 @@ void BM_SelectionBoxDragStep(benchmark::State& state)
         for (auto _ : state)
         {
             auto const offset = static_cast<float>(1 + step++ % 4);
-            box.selectionChangeWithMouseDrag(box.getMoveTargets(), box, at(grab + juce::Point<float>(offset, 0.0f)));
+            box.selectionChangeWithMouseDrag(box.getMoveTargets(), box,
+                                             at(grab + juce::Point<float>(offset, 0.0f)));
         }
         if (wave.getPoints().size() != 10)
             state.SkipWithError("The drag lost points");

@@ -3,8 +3,8 @@
 #include "wave_editor/WaveGuiUtil.h"
 #include "wave_editor/WaveSelectionController.h"
 
-WaveControlGestureCreateSelection::WaveControlGestureCreateSelection(WaveControlGestureContext const& gestureContext,
-                                                                     ModificationPtr modification)
+WaveControlGestureCreateSelection::WaveControlGestureCreateSelection(
+    WaveControlGestureContext const& gestureContext, ModificationPtr modification)
     : WaveControlGesture(gestureContext), continued(std::move(modification))
 {
 }

@@ -1,6 +1,7 @@
 #include "wave_editor/WaveControlGestureDragSelection.h"
 
-WaveControlGestureDragSelection::WaveControlGestureDragSelection(WaveControlGestureContext const& gestureContext)
+WaveControlGestureDragSelection::WaveControlGestureDragSelection(
+    WaveControlGestureContext const& gestureContext)
     : WaveControlGesture(gestureContext)
 {
     beginLoggedEdit();

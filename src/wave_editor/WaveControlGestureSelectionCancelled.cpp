@@ -22,7 +22,8 @@ WaveControlGesture::ModificationPtr currentRedo(Log const* log)
 } // namespace
 
 // Only a step the removal itself made is kept: taking back an older one later would lose an edit.
-WaveControlGestureSelectionCancelled::WaveControlGestureSelectionCancelled(WaveControlGestureContext const& gestureContext)
+WaveControlGestureSelectionCancelled::WaveControlGestureSelectionCancelled(
+    WaveControlGestureContext const& gestureContext)
     : WaveControlGesture(gestureContext)
 {
     if (context.selectionController.getSelection() == nullptr)

@@ -35,9 +35,9 @@ struct EdgeRow
 {
     int axis, cornerA, midpoint, cornerB, low, high;
 };
-constexpr std::array<EdgeRow, 4> edgeTable{{{0, 0, 4, 1, 0, 1},  // top
-                                            {1, 1, 5, 2, 2, 1},  // right
-                                            {0, 2, 6, 3, 3, 2},  // bottom
+constexpr std::array<EdgeRow, 4> edgeTable{{{0, 0, 4, 1, 0, 1},   // top
+                                            {1, 1, 5, 2, 2, 1},   // right
+                                            {0, 2, 6, 3, 3, 2},   // bottom
                                             {1, 3, 7, 0, 3, 0}}}; // left
 
 float& along(juce::Point<float>& point, int axis)
@@ -155,18 +155,16 @@ void WaveSelection::Handle::paint(juce::Graphics& g)
 
 WaveSelection::WaveSelection(WaveSelectionController& selectionController, Config const& configuration)
     : ConfigurableElement(*configuration.geometry.getServiceProvider()),
-      Control(*configuration.geometry.getServiceProvider()),
-      controller(selectionController), model(configuration.model), geometry(configuration.geometry),
-      snapContext(configuration.snapContext), config(configuration)
+      Control(*configuration.geometry.getServiceProvider()), controller(selectionController),
+      model(configuration.model), geometry(configuration.geometry), snapContext(configuration.snapContext),
+      config(configuration)
 {
-    getServices().getService<HxMouse>(ServiceDomain::ui);
     buildCorners();
     setVariants(AttributeListSet{config.style});
     setVariant(0);
     setTip(Texts::getInstance().waveMoveResizeSelection.getText());
     buildHandles();
     listenToModifierKeys();
-    setVisible(true);
     geometry.component.addAndMakeVisible(this);
 }
 
@@ -298,8 +296,8 @@ void WaveSelection::activateForModel(BoolState& active, bool fromRubberBand, boo
         return;
     }
     animationListener = std::make_unique<AnimationListener>(*this, active);
-    juce::Desktop::getInstance().getAnimator().animateComponent(this, computeBounds(), 1.0f, glideMilliseconds,
-                                                                  false, 0.5, 0.5);
+    juce::Desktop::getInstance().getAnimator().animateComponent(this, computeBounds(), 1.0f,
+                                                                glideMilliseconds, false, 0.5, 0.5);
 }
 
 // Deletes this box.
@@ -316,7 +314,8 @@ bool WaveSelection::recordSelection(WaveSelectionData const& data, StateModelMod
     auto* carrier = dynamic_cast<StateModelModificationLogCarrier*>(model.getModifier().getData());
     auto* log = carrier != nullptr ? carrier->getLog() : nullptr;
     if (pending != nullptr && log != nullptr)
-        if (auto const* step = log->getLastPerformedStep(); step != nullptr && step->getRedo().get() == pending)
+        if (auto const* step = log->getLastPerformedStep();
+            step != nullptr && step->getRedo().get() == pending)
             log->undo();
     WaveStateModel::modify(model, [&data](WaveStateModel& wave)
                            { wave.getModifier().setSelection(&data, StateUpdateContext{}); });
@@ -492,7 +491,8 @@ void WaveSelection::paint(juce::Graphics& g)
     g.setColour(getAttribute(Marks::FILL));
     g.fillPath(outline);
     g.setColour(getAttribute(Marks::OUTLINE));
-    g.strokePath(outline, juce::PathStrokeType(1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    g.strokePath(outline,
+                 juce::PathStrokeType(1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 }
 
 void WaveSelection::resized()
@@ -557,7 +557,8 @@ void WaveSelection::mouseUp(juce::MouseEvent const& event)
 {
     endDrag(*this);
     bool const still = std::nearbyint(event.position.getDistanceFrom(event.mouseDownPosition)) == 0.0f;
-    bool const clearing = event.mods.isShiftDown() || event.mods.isAltDown() || event.getNumberOfClicks() >= 2;
+    bool const clearing =
+        event.mods.isShiftDown() || event.mods.isAltDown() || event.getNumberOfClicks() >= 2;
     if (still && clearing && controller.getSelection() != nullptr)
         controller.clearSelection(); // deletes this box
 }
@@ -615,9 +616,9 @@ void WaveSelection::reanchor(juce::Point<int> position, bool snapping)
         corner.start = snapping ? snapPoint(corner.position) : corner.position;
     for (auto& midpoint : midpoints)
     {
-        auto const mean = (corners[static_cast<size_t>(midpoint.previous)]->position
-                           + corners[static_cast<size_t>(midpoint.next)]->position)
-                          / 2.0f;
+        auto const mean = (corners[static_cast<size_t>(midpoint.previous)]->position +
+                           corners[static_cast<size_t>(midpoint.next)]->position) /
+                          2.0f;
         midpoint.position = snapping ? snapPoint(mean) : mean;
     }
 }
@@ -694,7 +695,8 @@ void WaveSelection::applyTargets(juce::Point<float> delta, Targets const& target
     for (auto const& target : targets)
     {
         auto& corner = handleCorners[static_cast<size_t>(target.corner)];
-        along(corner.position, target.axis) = along(corner.start, target.axis) + target.factor * along(delta, target.axis);
+        along(corner.position, target.axis) =
+            along(corner.start, target.axis) + target.factor * along(delta, target.axis);
     }
 }
 
@@ -758,7 +760,8 @@ WavePoint placeInCorners(WaveSelectionData const& data, size_t i)
 }
 } // namespace
 
-void WaveSelection::performModificationForSelectedPoints(std::function<void(WaveSelectionData&)> const& change)
+void WaveSelection::performModificationForSelectedPoints(
+    std::function<void(WaveSelectionData&)> const& change)
 {
     bool const firstPointFixed = snapContext.firstPointFixed;
     WaveStateModel::modify(
@@ -794,7 +797,8 @@ void WaveSelection::performModificationForSelectedPoints(std::function<void(Wave
                         return a.x < b.x;
                     auto const numberA = index.find(&a);
                     auto const numberB = index.find(&b);
-                    return numberA != index.end() && numberB != index.end() && numberA->second < numberB->second;
+                    return numberA != index.end() && numberB != index.end() &&
+                           numberA->second < numberB->second;
                 },
                 StateUpdateContext{});
             modifier.setSelection(&data, StateUpdateContext{});
@@ -878,8 +882,8 @@ void WaveSelection::buildCornerHandleTargets(Edge const& edge)
     int const c = edge.cornerA;
     int const opposite = (c + 2) % 4;
     auto& handle = *handleCorners[static_cast<size_t>(c)].handle;
-    for (auto* list : {&handle.plainTargets, &handle.optionTargets, &handle.controlTargets,
-                       &handle.controlOptionTargets})
+    for (auto* list :
+         {&handle.plainTargets, &handle.optionTargets, &handle.controlTargets, &handle.controlOptionTargets})
         list->clear();
 
     addCornerDragTargets(handle.plainTargets, c, false);
@@ -904,8 +908,8 @@ void WaveSelection::buildEdgeHandleTargets(Edge const& edge)
     auto const edgeAt = [this](int index) -> Edge const& { return edges[static_cast<size_t>(index % 4)]; };
     auto const& opposite = edgeAt(edge.index + 2);
     auto& handle = *edge.handle;
-    for (auto* list : {&handle.plainTargets, &handle.optionTargets, &handle.controlTargets,
-                       &handle.controlOptionTargets})
+    for (auto* list :
+         {&handle.plainTargets, &handle.optionTargets, &handle.controlTargets, &handle.controlOptionTargets})
         list->clear();
     // The edge's two corners move across it, toward the opposite edge or toward the edge's midpoints.
     auto const across = [&](Targets& list, Edge const& moving, bool toMidpoint)

@@ -134,7 +134,8 @@ public:
     // fromRubberBand), recorded in the wave's data; a pending step that only removed the previous
     // selection is taken back first, so both make one step. Abandons the box when it is too small
     // or covers no point: the controller then deletes it.
-    void activateForModel(BoolState& active, bool fromRubberBand, bool animate, StateModelModification const* pending);
+    void activateForModel(BoolState& active, bool fromRubberBand, bool animate,
+                          StateModelModification const* pending);
     // Places the handles and the outline; the box's bounds in the wave editor.
     juce::Rectangle<int> computeBounds();
     void updateFromData(WaveSelectionData const& data);

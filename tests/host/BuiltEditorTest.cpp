@@ -12,6 +12,8 @@
 #include "ScreenCapture.h"
 
 #include <X11/keysym.h>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -465,18 +467,30 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnARubberBandOverThreePointsShowsTheSele
     HostedEditor::runFor(250); // held past the rubber band's delay
     for (int step = 1; step <= 10; ++step)
     {
-        pointer.moveTo(editor.onScreen(waveOrigin + juce::Point<int>(70 + 265 * step / 10, 2 + 43 * step / 10)));
+        pointer.moveTo(
+            editor.onScreen(waveOrigin + juce::Point<int>(70 + 265 * step / 10, 2 + 43 * step / 10)));
         HostedEditor::runFor(15);
     }
+    HostedEditor::runFor(150); // the band reaches the last position before the release
     pointer.release();
     pointer.moveTo(editor.onScreen({400, 250}));
-    HostedEditor::runFor(600); // the box glides into place
-    auto const picture = editor.picture();
-    EXPECT_TRUE(ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), 100, "selection-box")));
-
-    // Corner handles 8 pixels out from the box around the points (1700, 1) and (7000, 0.7).
-    for (auto const corner : {juce::Point<int>(71, 0), juce::Point<int>(334, 0), juce::Point<int>(334, 40),
-                              juce::Point<int>(71, 40)})
-        EXPECT_EQ(picture.getPixelAt(waveOrigin.x + corner.x, waveOrigin.y + corner.y), juce::Colours::white)
-            << corner.toString();
+    // Corner handles 8 pixels out from the box around the points (1700, 1) and (7000, 0.7), once the box
+    // has glided into place.
+    std::array<juce::Point<int>, 4> const corners{juce::Point<int>(71, 0), juce::Point<int>(334, 0),
+                                                  juce::Point<int>(334, 40), juce::Point<int>(71, 40)};
+    auto const handleShown = [&](juce::Image const& image, juce::Point<int> corner)
+    { return image.getPixelAt(waveOrigin.x + corner.x, waveOrigin.y + corner.y) == juce::Colours::white; };
+    auto picture = editor.picture();
+    for (int waited = 0;
+         waited < 3000 && !std::all_of(corners.begin(), corners.end(),
+                                       [&](auto corner) { return handleShown(picture, corner); });
+         waited += 100)
+    {
+        HostedEditor::runFor(100);
+        picture = editor.picture();
+    }
+    EXPECT_TRUE(
+        ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), 100, "selection-box")));
+    for (auto const corner : corners)
+        EXPECT_TRUE(handleShown(picture, corner)) << corner.toString();
 }

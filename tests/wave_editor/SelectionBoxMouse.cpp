@@ -42,7 +42,8 @@ void SelectionBoxMouse::press(juce::Component& target, juce::Point<int> position
     mouse.pointer.position = mouse.control().localPointToGlobal(position).toFloat();
     pressPosition = position;
     pressTime = mouse.now;
-    pressModifiers = keys.isAnyMouseButtonDown() ? keys : keys.withFlags(juce::ModifierKeys::leftButtonModifier);
+    pressModifiers =
+        keys.isAnyMouseButtonDown() ? keys : keys.withFlags(juce::ModifierKeys::leftButtonModifier);
     pressClicks = clicks;
     target.mouseDown(event(target, position));
 }

@@ -16,7 +16,8 @@ public:
     WaveSelection& selectAll() const;
     juce::Point<int> centreOf(juce::Component& target) const;
 
-    void press(juce::Component& target, juce::Point<int> position, juce::ModifierKeys keys = {}, int clicks = 1);
+    void press(juce::Component& target, juce::Point<int> position, juce::ModifierKeys keys = {},
+               int clicks = 1);
     void drag(juce::Component& target, juce::Point<int> position);
     void release(juce::Component& target, juce::Point<int> position);
 

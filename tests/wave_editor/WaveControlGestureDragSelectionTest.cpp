@@ -1,6 +1,7 @@
 #include "wave_editor/WaveControlGestureDragSelection.h"
 
 #include "state/IndexedWaveStateModel.h"
+#include "state/StateModelModificationLogCarrier.h"
 #include "wave_editor/MouseEditingEditor.h"
 #include "wave_editor/SelectionBoxMouse.h"
 #include "wave_editor/WaveSelection.h"
@@ -19,12 +20,10 @@ class WaveControlGestureDragSelectionTest : public ::testing::Test
 protected:
     WaveControlGestureDragSelectionTest() { mouse.setPoints(start); }
 
-    std::array<juce::Point<float>, 4> corners() const
-    {
-        return mouse.wave().getData()->selection->corners;
-    }
+    std::array<juce::Point<float>, 4> corners() const { return mouse.wave().getData()->selection->corners; }
 
-    std::vector<WavePoint> const start{{0, 0.0f, hard}, {2000, 0.5f, soft}, {3000, -0.5f, soft}, {8192, 0.0f, hard}};
+    std::vector<WavePoint> const start{
+        {0, 0.0f, hard}, {2000, 0.5f, soft}, {3000, -0.5f, soft}, {8192, 0.0f, hard}};
     MouseEditingEditor mouse;
     SelectionBoxMouse boxMouse{mouse};
 };
@@ -53,9 +52,17 @@ TEST_F(WaveControlGestureDragSelectionTest, ABoxDragIsOneStepThatUndoTakesBackWi
     EXPECT_EQ(mouse.points(), start);
     EXPECT_EQ(corners(), before);
     ASSERT_NE(mouse.control().getSelectionController().getSelection(), nullptr);
-    EXPECT_EQ(mouse.control().getSelectionController().getSelection()->getHandleCorner(1).position, before[1]);
+    EXPECT_EQ(mouse.control().getSelectionController().getSelection()->getHandleCorner(1).position,
+              before[1]);
     EXPECT_LT(mouse.engineTableError(), 1e-4f);
 
+    auto* log =
+        dynamic_cast<StateModelModificationLogCarrier&>(*mouse.wave().getModifier().getData()).getLog();
+    ASSERT_TRUE(log->redo());
+    EXPECT_EQ(mouse.points(), moved);
+    EXPECT_EQ(corners(), after);
+
+    ASSERT_TRUE(mouse.undo());
     ASSERT_TRUE(mouse.undo());
     EXPECT_EQ(mouse.control().getSelectionController().getSelection(), nullptr);
 }

@@ -37,8 +37,8 @@ protected:
     {
         int count = 0;
         for (int i = 0; i < 4; ++i)
-            count += (box()->getHandleCorner(i).handle->isVisible() ? 1 : 0)
-                     + (box()->getEdge(i).handle->isVisible() ? 1 : 0);
+            count += (box()->getHandleCorner(i).handle->isVisible() ? 1 : 0) +
+                     (box()->getEdge(i).handle->isVisible() ? 1 : 0);
         return count;
     }
 
@@ -99,7 +99,8 @@ TEST_F(WaveSelectionTest, HandlesFollowTheHeldKeysAndWhatTheSelectionCanDo)
     for (auto const& c : {Case{three, {8, 8, 8, 8}}, Case{two, {8, 8, 0, 0}}, Case{single, {0, 0, 0, 0}},
                           Case{oneTime, {2, 2, 0, 0}}, Case{oneValue, {2, 2, 2, 2}}})
     {
-        SCOPED_TRACE(testing::PrintToString(c.points.size()) + " points, first shown " + std::to_string(c.shown[0]));
+        SCOPED_TRACE(testing::PrintToString(c.points.size()) + " points, first shown " +
+                     std::to_string(c.shown[0]));
         holdKeys({});
         mouse.setPoints(c.points);
         boxMouse.selectAll();
@@ -122,11 +123,15 @@ TEST_F(WaveSelectionTest, ABoxDraggedIntoTheLimitStopsWholeAndHoldsThePointerBac
     boxMouse.press(selection, grab);
     boxMouse.drag(selection, grab);
     boxMouse.drag(selection, grab - juce::Point<int>(100, 0)); // 2150 units left; room for 1000
-    EXPECT_EQ(mouse.points(), (std::vector<WavePoint>{{0, 0.5f, soft}, {1000, -0.5f, medium}, {2000, 0.0f, hard}}));
+    EXPECT_EQ(mouse.points(),
+              (std::vector<WavePoint>{{0, 0.5f, soft}, {1000, -0.5f, medium}, {2000, 0.0f, hard}}));
     // The 1150 units the box could not follow are 53 pixels.
     auto const held = mouse.control().localPointToGlobal(grab - juce::Point<int>(100 - 53, 0)).toFloat();
     EXPECT_EQ(mouse.pointer.position, held);
     boxMouse.release(selection, grab - juce::Point<int>(100, 0));
+    // Shown again on the place of the box it grabbed, which moved 47 pixels left.
+    EXPECT_EQ(mouse.pointer.position,
+              mouse.control().localPointToGlobal(grab - juce::Point<int>(47, 0)).toFloat());
 }
 
 TEST_F(WaveSelectionTest, OptionOnTheRightEdgeMovesBothVerticalEdgesOppositely)
@@ -138,7 +143,8 @@ TEST_F(WaveSelectionTest, OptionOnTheRightEdgeMovesBothVerticalEdgesOppositely)
     boxMouse.press(handle, grab, Keys(Keys::altModifier));
     boxMouse.drag(handle, grab);
     boxMouse.drag(handle, grab + juce::Point<int>(5, 0)); // 5 pixels are 107 units
-    EXPECT_EQ(mouse.points(), (std::vector<WavePoint>{{1893, 0.5f, soft}, {3000, 0.0f, soft}, {4107, -0.5f, soft}}));
+    EXPECT_EQ(mouse.points(),
+              (std::vector<WavePoint>{{1893, 0.5f, soft}, {3000, 0.0f, soft}, {4107, -0.5f, soft}}));
     // Neither edge passes the centre the box had when the drag began.
     boxMouse.drag(handle, grab - juce::Point<int>(100, 0));
     for (auto const& point : mouse.points())
@@ -271,10 +277,14 @@ TEST_F(WaveSelectionTest, PressesBetweenOutlineAndHandlesFallThrough)
     auto& selection = boxMouse.selectAll();
     // Padding 8 and handles of 9: the outline runs 8 pixels outside the points, the handle squares
     // reach 4 beyond it.
+    // Where JUCE delivers a press on the wave editor at a point of the box.
+    auto const receiver = [&](juce::Point<int> inBox)
+    { return mouse.control().getComponentAt(selection.getPosition() + inBox); };
     auto const topLeft = selection.getHandleCorner(0).centre.roundToInt();
-    EXPECT_TRUE(selection.hitTest(topLeft.x + 10, topLeft.y + 10));   // inside the outline
-    EXPECT_TRUE(selection.hitTest(topLeft.x - 3, topLeft.y - 3));     // the corner handle
-    EXPECT_FALSE(selection.hitTest(topLeft.x + 20, topLeft.y - 3));   // beside the outline, between handles
+    EXPECT_EQ(receiver(topLeft + juce::Point<int>(10, 10)), &selection); // inside the outline
+    EXPECT_EQ(receiver(topLeft - juce::Point<int>(3, 3)),
+              selection.getHandleCorner(0).handle);                            // the corner handle
+    EXPECT_EQ(receiver(topLeft + juce::Point<int>(20, -3)), &mouse.control()); // between the handles
 }
 
 TEST_F(WaveSelectionTest, ThePaintedBoxShowsItsFillOutlineAndHandles)
@@ -296,7 +306,7 @@ TEST_F(WaveSelectionTest, ThePaintedBoxShowsItsFillOutlineAndHandles)
         auto const topLeft = selection.getHandleCorner(0).centre;
         auto const bottomRight = selection.getHandleCorner(2).centre;
         EXPECT_EQ(at((topLeft + bottomRight) / 2.0f).getAlpha(), 0x1F); // "FILL"
-        EXPECT_EQ(at(topLeft), juce::Colours::white);                    // a handle's "HANDLE_FILL"
+        EXPECT_EQ(at(topLeft), juce::Colours::white);                   // a handle's "HANDLE_FILL"
         // "OUTLINE", smoothed over the pixels the line touches.
         EXPECT_GT(at(selection.getEdge(0).centre + juce::Point<float>(20.0f, 0.0f)).getAlpha(), 0x60);
         EXPECT_EQ(at({0.0f, 0.0f}).getAlpha(), 0); // outside the outline
