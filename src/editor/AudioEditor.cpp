@@ -12,6 +12,8 @@
 #include "editor/OscilloscopeView.h"
 #include "editor/PredefinedSelectionTable.h"
 #include "editor/ProductStyles.h"
+#include "editor/WaveMouseEditing.h"
+#include "ui/style/Attributes.h"
 #include "resources/EmbeddedResources.h"
 #include "services/Texts.h"
 #include "shell/ProductFactoryBase.h"
@@ -699,6 +701,8 @@ void AudioEditor::setLfoWave(Defs::WaveId id)
     waveHoverArea->onMouseStateChange = hoverForwarding();
     waveHoverArea->onMouseStateChange(waveHoverArea->getMouseState());
     replacePhaseSlider(id);
+    if (WaveMouseEditing::isRequested())
+        WaveMouseEditing::enable(*waveControl);
     if (auto* tipView = mainScreen->getTipView())
         tipView->toFront(false);
     replaceResetButton(id);
@@ -712,6 +716,7 @@ void AudioEditor::replaceWaveControl(Defs::WaveId id)
     services().getService<BufferedImageHandler>(ServiceDomain::ui).add(waveControl);
     waveControl->setStyle(StyleWrapper(&ProductStyles::waveControl));
     waveControl->getCurve().setStyle(StyleWrapper(&ProductStyles::waveCurve));
+    styleSelectionBox(*waveControl);
     waveControl->setInterceptsMouseClicks(false, false);
     juce::BorderSize<int> const insets{8, 0, 8, 0};
     waveControl->getGuiUtil().insets = insets;
@@ -721,6 +726,17 @@ void AudioEditor::replaceWaveControl(Defs::WaveId id)
     waveControl->setEnabled(false);
     waveControl->getGrid().setVisible(false);
     waveControl->addTo(*mainScreen, Bounds(waveArea));
+}
+
+// The product's sizes win over the sheet's; a selection the wave already holds shows at once.
+void AudioEditor::styleSelectionBox(WaveControl& control)
+{
+    namespace Box = Attributes::WaveSelection;
+    auto const& sheet = StyleWrapper(&ProductStyles::waveSelection).resolve(services());
+    control.getSelectionConfig().style =
+        mergeAttributeLists(sheet.empty() ? AttributeList{} : sheet.front(),
+                            {{Box::HANDLE_SIZE, 7}, {Box::HANDLE_HOVER_SIZE, 9}, {Box::PADDING, 8}});
+    control.getSelectionController().updateFromModel();
 }
 
 void AudioEditor::replacePredefinedSelection(Defs::WaveId id)
