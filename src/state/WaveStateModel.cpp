@@ -33,6 +33,35 @@ void WaveStateModel::Data::createFrom(WaveStateModel& target, std::vector<WavePo
     target.getModifier().assignFrom(*scratch, context);
 }
 
+namespace
+{
+bool sameContent(WaveStateModel::Data const& a, WaveStateModel::Data const& b)
+{
+    return a.points == b.points && a.selection == b.selection;
+}
+
+void assignEdited(WaveStateModel& wave, WaveStateModel& scratch, WaveStateModel::Edit const& edit)
+{
+    edit(scratch);
+    if (scratch.getData() == wave.getData() || sameContent(*scratch.getData(), *wave.getData()))
+        return;
+    wave.getModifier().assignFrom(scratch, StateUpdateContext{});
+}
+} // namespace
+
+void WaveStateModel::modify(WaveStateModel& wave, Edit const& edit)
+{
+    auto const scratch = wave.createDefault();
+    scratch->getDirectModifier().assignFrom(wave, StateUpdateContext{});
+    assignEdited(wave, *scratch, edit);
+}
+
+void WaveStateModel::rebuild(WaveStateModel& wave, Edit const& build)
+{
+    auto const scratch = wave.createDefault();
+    assignEdited(wave, *scratch, build);
+}
+
 WaveStateModel::WaveStateModel() : WaveStateModel(std::make_shared<Data const>()) {}
 
 WaveStateModel::WaveStateModel(DataPtr snapshot) : data(std::move(snapshot))

@@ -6,6 +6,7 @@
 #include "state/StateValueVariant.h"
 #include "state/WavePoint.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,13 @@ public:
     };
 
     using DataPtr = std::shared_ptr<Data const>;
+    using Edit = std::function<void(WaveStateModel& scratch)>;
+
+    // Runs edit on a scratch copy of the wave and assigns the result through the wave's current
+    // modifier: one recorded change, none when points and selection come out the same objects.
+    static void modify(WaveStateModel& wave, Edit const& edit);
+    // As modify, with a scratch wave that starts without points and selection.
+    static void rebuild(WaveStateModel& wave, Edit const& build);
 
     WaveStateModel();
     explicit WaveStateModel(DataPtr snapshot);

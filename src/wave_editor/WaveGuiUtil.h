@@ -4,7 +4,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 class EventFactory;
+class WaveClipboard;
 class WaveStateModel;
 
 // The wave editor's geometry and the services its helpers share. The drawing area is the component's
@@ -32,9 +35,13 @@ public:
     // Puts the pointer on a point of the component.
     void movePointerTo(juce::Point<int> point) const;
 
+    // The instance's clipboard, held by its shared objects; null where there are none.
+    WaveClipboard* const clipboard;
     WaveStateModel& wave;
     juce::Component& component;
     juce::BorderSize<int> insets{11, 0, 11, 0};
     juce::BorderSize<int> activeInsets;
+    // Run when one of the editor's menus has closed.
+    std::function<void()> onMenuClosed;
     EventFactory& eventFactory;
 };
