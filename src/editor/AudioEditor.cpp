@@ -7,6 +7,7 @@
 #include "editor/MainScreen.h"
 #include "editor/PredefinedSelectionTable.h"
 #include "editor/ProductStyles.h"
+#include "editor/WaveMouseEditing.h"
 #include "resources/EmbeddedResources.h"
 #include "services/Texts.h"
 #include "shell/ProductFactoryBase.h"
@@ -602,6 +603,8 @@ void AudioEditor::setLfoWave(Defs::WaveId id)
     waveHoverArea->onMouseStateChange = hoverForwarding();
     waveHoverArea->onMouseStateChange(waveHoverArea->getMouseState());
     replacePhaseSlider(id);
+    if (WaveMouseEditing::isRequested())
+        WaveMouseEditing::enable(*waveControl);
     if (auto* tipView = mainScreen->getTipView())
         tipView->toFront(false);
     replaceResetButton(id);

@@ -33,35 +33,6 @@ void WaveStateModel::Data::createFrom(WaveStateModel& target, std::vector<WavePo
     target.getModifier().assignFrom(*scratch, context);
 }
 
-namespace
-{
-bool sameContent(WaveStateModel::Data const& a, WaveStateModel::Data const& b)
-{
-    return a.points == b.points && a.selection == b.selection;
-}
-
-void assignEdited(WaveStateModel& wave, WaveStateModel& scratch, WaveStateModel::Edit const& edit)
-{
-    edit(scratch);
-    if (scratch.getData() == wave.getData() || sameContent(*scratch.getData(), *wave.getData()))
-        return;
-    wave.getModifier().assignFrom(scratch, StateUpdateContext{});
-}
-} // namespace
-
-void WaveStateModel::modify(WaveStateModel& wave, Edit const& edit)
-{
-    auto const scratch = wave.createDefault();
-    scratch->getDirectModifier().assignFrom(wave, StateUpdateContext{});
-    assignEdited(wave, *scratch, edit);
-}
-
-void WaveStateModel::rebuild(WaveStateModel& wave, Edit const& build)
-{
-    auto const scratch = wave.createDefault();
-    assignEdited(wave, *scratch, build);
-}
-
 WaveStateModel::WaveStateModel() : WaveStateModel(std::make_shared<Data const>()) {}
 
 WaveStateModel::WaveStateModel(DataPtr snapshot) : data(std::move(snapshot))
@@ -167,4 +138,33 @@ void WaveStateModel::sortByTime(Points& points)
 {
     std::stable_sort(points.begin(), points.end(),
                      [](PointPtr const& first, PointPtr const& second) { return first->x < second->x; });
+}
+
+namespace
+{
+bool sameObjects(WaveStateModel const& a, WaveStateModel const& b)
+{
+    if (a.getData() == b.getData())
+        return true;
+    return a.getPoints() == b.getPoints() && a.getData()->selection == b.getData()->selection;
+}
+
+void applyScratch(WaveStateModel& wave, WaveStateModel& scratch, WaveStateModel::Edit const& edit)
+{
+    edit(scratch);
+    if (!sameObjects(scratch, wave))
+        wave.getModifier().assignFrom(scratch, StateUpdateContext{});
+}
+} // namespace
+
+void WaveStateModel::modify(WaveStateModel& wave, Edit const& edit)
+{
+    auto scratch = wave.createWithData(wave.getData());
+    applyScratch(wave, *scratch, edit);
+}
+
+void WaveStateModel::rebuild(WaveStateModel& wave, Edit const& build)
+{
+    auto scratch = wave.createDefault();
+    applyScratch(wave, *scratch, build);
 }

@@ -10,6 +10,10 @@
 #include "ui/services/BufferedImageHandler.h"
 #include "ui/services/UiModifierState.h"
 #include "ui/style/Attributes.h"
+#include "wave_editor/WaveControlDefaultGesture.h"
+#include "wave_editor/WaveControlGestureCreateSelection.h"
+#include "wave_editor/WaveControlGestureDragExistingPoint.h"
+#include "wave_editor/WaveControlGestureDragNewPoint.h"
 
 namespace Marks = Attributes::WaveControl;
 
@@ -31,8 +35,14 @@ void drawRing(juce::Graphics& g, juce::Point<float> centre, float diameter, floa
 WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSettingsState& waveSettings)
     : ConfigurableElement(services), EventResponder(services, ServiceDomain::ui), model(wave),
       settings(waveSettings), guiUtil(services, wave, *this), gridUtil(waveSettings, false),
-      grid(services, gridUtil, WaveGrid::defaultPainter), curve(services, wave)
+      pointsController(wave, guiUtil, snapContext,
+                       [this](juce::ModifierKeys modifiers) { return isPenActive(modifiers); }),
+      gestureContext{wave, guiUtil, gridUtil, snapContext, pointsController, waveSettings},
+      defaultGesture(std::make_shared<WaveControlDefaultGesture>(gestureContext)),
+      currentGesture(defaultGesture), grid(services, gridUtil, WaveGrid::defaultPainter),
+      curve(services, wave)
 {
+    guiUtil.onMenuClosed = [this] { menuClosed(); };
     auto& buffered = services.getService<BufferedImageHandler>(ServiceDomain::ui);
     buffered.add(&grid);
     addAndMakeVisible(grid);
@@ -46,7 +56,12 @@ WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSe
     buffered.add(this);
 }
 
-WaveControl::~WaveControl() = default;
+// The gestures go first: a point drag's last step is recorded while every helper still exists.
+WaveControl::~WaveControl()
+{
+    currentGesture.reset();
+    defaultGesture.reset();
+}
 
 ConfigurableKind const& WaveControl::kind() const
 {
@@ -69,11 +84,23 @@ void WaveControl::registerListeners()
 void WaveControl::waveChanged(StateUpdateContext const& context)
 {
     if (context.getReason() != StateUpdateContext::userTree || context.getSubKind() == 3)
-    {
-        guiUtil.showPointer();
-        gestureAborted = true;
-    }
+        endGesture();
     repaint();
+}
+
+void WaveControl::endGesture()
+{
+    currentGesture = defaultGesture;
+    pointsController.forgetHover();
+    pointsController.clearPendingFactor();
+    pointsController.showTip(false);
+    guiUtil.showPointer();
+    gestureAborted = true;
+}
+
+juce::ModifierKeys WaveControl::currentModifiers() const
+{
+    return getServices().getService<UiModifierState>(ServiceDomain::ui).current();
 }
 
 void WaveControl::handleEvent(Event const& event)
@@ -94,6 +121,121 @@ void WaveControl::mouseEnter(juce::MouseEvent const&)
 void WaveControl::mouseExit(juce::MouseEvent const&)
 {
     guiUtil.eventFactory.post(StringEvent(tipEvent, {}));
+    if (pointsController.getHoveredPoint() != nullptr || pointsController.getCandidate().has_value())
+    {
+        pointsController.forgetHover();
+        pointsController.applyPendingFactor();
+        pointsController.showTip(false);
+        repaint();
+    }
+}
+
+void WaveControl::mouseMove(juce::MouseEvent const& event)
+{
+    hoverAt(event.getPosition());
+}
+
+void WaveControl::hoverAt(juce::Point<int> position)
+{
+    auto const modifiers = currentModifiers();
+    if (isPenActive(modifiers) && guiUtil.getActiveArea().contains(position))
+    {
+        pointsController.applyPendingFactor();
+        return;
+    }
+    pointsController.updateHover(modifiers, position);
+}
+
+void WaveControl::menuClosed()
+{
+    auto const position = guiUtil.pointerPosition();
+    if (getLocalBounds().contains(position))
+        hoverAt(position);
+    repaint();
+}
+
+void WaveControl::mouseDown(juce::MouseEvent const& event)
+{
+    gestureAborted = false;
+    if (event.mods.isRightButtonDown())
+        secondaryPress(event);
+    else if (event.mods.isLeftButtonDown())
+        primaryPress(event);
+    if (pointsController.getHoveredPoint() != nullptr)
+    {
+        pointsController.deleteCandidate();
+        repaint();
+    }
+}
+
+void WaveControl::secondaryPress(juce::MouseEvent const& event)
+{
+    currentGesture = defaultGesture;
+    auto const screen = localPointToGlobal(event.getPosition());
+    pointsController.applyPendingFactor();
+    if (pointsController.getHoveredPoint() != nullptr)
+        pointsController.showPointPopup(screen);
+    else if (onWaveMenu)
+        onWaveMenu(screen);
+}
+
+void WaveControl::primaryPress(juce::MouseEvent const& event)
+{
+    pointsController.updateHover(event.mods, event.getPosition());
+    if (pointsController.getHoveredPoint() != nullptr)
+        currentGesture = std::make_shared<WaveControlGestureDragExistingPoint>(gestureContext, event);
+    else if (pointsController.getCandidate().has_value())
+    {
+        if (static_cast<int>(model.getPoints().size()) >= maxWavePoints)
+            guiUtil.eventFactory.post(StringEvent(
+                tipEvent,
+                Texts::getInstance().waveTooManyPoints.format({{"maxPoints", juce::String(maxWavePoints)}})));
+        else
+            currentGesture = std::make_shared<WaveControlGestureDragNewPoint>(gestureContext, event);
+    }
+}
+
+void WaveControl::mouseDrag(juce::MouseEvent const& event)
+{
+    if (gestureAborted || !event.mods.isLeftButtonDown())
+        return;
+    if (startsRubberBand(event))
+        startRubberBand(event);
+    auto const gesture = currentGesture;
+    gesture->mouseDrag(event);
+    if (gesture->redrawsCurveWhileDragging())
+        curve.updatePath();
+}
+
+bool WaveControl::startsRubberBand(juce::MouseEvent const& event) const
+{
+    if (!currentGesture->canStartSelection(event))
+        return false;
+    auto const distance = juce::roundToInt(event.position.getDistanceFrom(event.mouseDownPosition));
+    return event.getLengthOfMousePress() > rubberBandDelayMs || distance >= rubberBandDistance;
+}
+
+void WaveControl::startRubberBand(juce::MouseEvent const& event)
+{
+    auto const continued = currentGesture->continuedModification(event);
+    currentGesture = std::make_shared<WaveControlGestureCreateSelection>(gestureContext, continued);
+}
+
+void WaveControl::mouseUp(juce::MouseEvent const& event)
+{
+    if (gestureAborted || !event.mods.isLeftButtonDown())
+        return;
+    auto const gesture = currentGesture;
+    gesture->mouseUp(event);
+    currentGesture = defaultGesture;
+}
+
+void WaveControl::mouseDoubleClick(juce::MouseEvent const& event)
+{
+    if (gestureAborted || isPenActive(event.mods))
+        return;
+    if (event.mods.isLeftButtonDown() && !event.mods.isRightButtonDown() && !event.mods.isMiddleButtonDown())
+        currentGesture->mouseDoubleClick(event);
 }
 
 void WaveControl::resized()
@@ -136,15 +278,56 @@ void WaveControl::enablementChanged()
 
 bool WaveControl::isPenActive(juce::ModifierKeys modifiers) const
 {
-    return settings.editMode.getValue() > 0 && !modifiers.isAnyModifierKeyDown();
+    if (settings.editMode.getValue() <= 0)
+        return false;
+    return currentGesture->isPen() || (currentGesture->isIdle() && !modifiers.isAnyModifierKeyDown());
 }
 
 void WaveControl::paintOverChildren(juce::Graphics& g)
 {
-    if (!isEnabled() || isPenActive(juce::ModifierKeys::currentModifiers))
+    paintCrosshair(g);
+    if (isEnabled() && !isPenActive(currentModifiers()))
+        paintPoints(g);
+}
+
+void WaveControl::paintCrosshair(juce::Graphics& g)
+{
+    auto const* point = pointsController.getHoveredPoint();
+    if (!currentGesture->isPointDrag() || point == nullptr)
         return;
-    for (auto const& point : model.getData()->points)
-        paintPointHandle(g, guiUtil.positionOf(point->x, point->y), point->factor, false, false);
+    auto const area = guiUtil.getDrawingArea();
+    auto const pixel = guiUtil.pixelOf(point->x, point->y);
+    g.setColour(getAttribute(Marks::CROSSHAIRS));
+    int const height = area.getHeight() + crosshairExtension.getTopAndBottom();
+    if (height > 0)
+        g.fillRect(pixel.x, area.getY() - crosshairExtension.getTop(), 1, height);
+    int const width = area.getWidth() + crosshairExtension.getLeftAndRight();
+    if (width > 0)
+        g.fillRect(area.getX() - crosshairExtension.getLeft(), pixel.y, width, 1);
+}
+
+void WaveControl::paintPoints(juce::Graphics& g)
+{
+    auto const* hovered = pointsController.getHoveredPoint();
+    auto const* menuPoint = pointsController.getMenuPoint();
+    auto const* pending = pointsController.getPendingPoint();
+    auto const shownFactor = [&](WavePoint const& point)
+    { return &point == pending ? pointsController.getPendingFactor() : point.factor; };
+    auto const& points = model.getPoints();
+    for (auto const& point : points)
+        if (point.get() != hovered && point.get() != menuPoint)
+            paintPointHandle(g, guiUtil.positionOf(point->x, point->y), shownFactor(*point), false, false);
+    if (auto const& candidate = pointsController.getCandidate())
+    {
+        g.setColour(getAttribute(Marks::WAVE));
+        g.fillEllipse(
+            juce::Rectangle<float>(8.0f, 8.0f).withCentre(guiUtil.positionOf(candidate->x, candidate->y)));
+    }
+    bool const dragging = currentGesture->redrawsCurveWhileDragging();
+    for (auto const& point : points)
+        if (point.get() == hovered || point.get() == menuPoint)
+            paintPointHandle(g, guiUtil.positionOf(point->x, point->y), shownFactor(*point), true,
+                             point.get() == menuPoint || dragging);
 }
 
 void WaveControl::paintPointHandle(juce::Graphics& g, juce::Point<float> position, int factor, bool hovered,
