@@ -2,6 +2,7 @@
 
 class WaveGridUtil;
 class WaveGuiUtil;
+class WavePenController;
 class WavePointsController;
 class WaveSettingsState;
 class WaveStateModel;
@@ -15,6 +16,7 @@ struct WaveControlGestureContext
     WaveGridUtil& gridUtil;
     WaveSnapContext& snapContext;
     WavePointsController& pointsController;
+    WavePenController& penController;
     WaveSettingsState& settings;
     // How far a dragged point's pointer may go past the drawing area sideways, and how far past a
     // neighbour a point must be dragged to pass it.

@@ -13,10 +13,12 @@
 #include "state/WaveTestSupport.h"
 #include "support/ScopedApplicationDataFolder.h"
 #include "ui/UiDomainInstance.h"
+#include "ui/controls/HxMouse.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/services/UiModifierState.h"
 #include "ui/support/MenuRows.h"
+#include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveClipboard.h"
 #include "wave_editor/WaveControl.h"
 #include "wave_editor/WaveSelectionData.h"
@@ -62,7 +64,8 @@ struct EditedInstance
     PluginState& document = ui.instance.uiDocument();
     IndexedWaveStateModel& wave = document.waves[Defs::WaveId::Wave3];
     WaveSettingsState& settings = document.waveSettings;
-    WaveControl control{ui.services(), wave, settings};
+    PenProvider pens;
+    WaveControl control{ui.services(), wave, settings, pens};
     WaveEditUtil commands{ui.services(), wave, control.getGuiUtil(), control.getGridUtil(), settings};
 };
 
@@ -269,6 +272,8 @@ TEST(WaveEditUtil, WithoutAClipboardCopyAndPasteAreDisabled)
     ServiceProvider bare;
     EventDispatcher dispatcher;
     bare.addService(ServiceDomain::ui, std::make_unique<EventFactory>(dispatcher));
+    bare.registerExternalService(ServiceDomain::ui, HxMouse::interfaceName(),
+                                 &edited.ui.services().getService<HxMouse>(ServiceDomain::ui));
     juce::Component component;
     WaveGuiUtil guiUtil(bare, edited.wave, component);
     WaveEditUtil commands(bare, edited.wave, guiUtil, edited.control.getGridUtil(), edited.settings);

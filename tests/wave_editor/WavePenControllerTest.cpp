@@ -59,8 +59,8 @@ protected:
     PluginState& document = ui.instance.uiDocument();
     IndexedWaveStateModel& wave = document.waves[Defs::WaveId::Wave3];
     WaveSettingsState& settings = document.waveSettings;
-    WaveControl control{ui.services(), wave, settings};
     PenProvider pens;
+    WaveControl control{ui.services(), wave, settings, pens};
     WavePenController pen{pens, control.getGuiUtil(), control.getGridUtil(), wave, settings};
 };
 
