@@ -8,6 +8,7 @@
 #include "editor/PredefinedSelectionTable.h"
 #include "editor/ProductStyles.h"
 #include "editor/WaveMouseEditing.h"
+#include "ui/style/Attributes.h"
 #include "resources/EmbeddedResources.h"
 #include "services/Texts.h"
 #include "shell/ProductFactoryBase.h"
@@ -618,6 +619,7 @@ void AudioEditor::replaceWaveControl(Defs::WaveId id)
     services().getService<BufferedImageHandler>(ServiceDomain::ui).add(waveControl);
     waveControl->setStyle(StyleWrapper(&ProductStyles::waveControl));
     waveControl->getCurve().setStyle(StyleWrapper(&ProductStyles::waveCurve));
+    styleSelectionBox(*waveControl);
     waveControl->setInterceptsMouseClicks(false, false);
     juce::BorderSize<int> const insets{8, 0, 8, 0};
     waveControl->getGuiUtil().insets = insets;
@@ -627,6 +629,17 @@ void AudioEditor::replaceWaveControl(Defs::WaveId id)
     waveControl->setEnabled(false);
     waveControl->getGrid().setVisible(false);
     waveControl->addTo(*mainScreen, Bounds(waveArea));
+}
+
+// The product's sizes win over the sheet's; a selection the wave already holds shows at once.
+void AudioEditor::styleSelectionBox(WaveControl& control)
+{
+    namespace Box = Attributes::WaveSelection;
+    auto const& sheet = StyleWrapper(&ProductStyles::waveSelection).resolve(services());
+    control.getSelectionConfig().style =
+        mergeAttributeLists(sheet.empty() ? AttributeList{} : sheet.front(),
+                            {{Box::HANDLE_SIZE, 7}, {Box::HANDLE_HOVER_SIZE, 9}, {Box::PADDING, 8}});
+    control.getSelectionController().updateFromModel();
 }
 
 void AudioEditor::replacePredefinedSelection(Defs::WaveId id)

@@ -120,6 +120,7 @@ public:
 private:
     ServiceProvider& services() const;
     void replaceWaveControl(Defs::WaveId id);
+    void styleSelectionBox(WaveControl& control);
     void replacePredefinedSelection(Defs::WaveId id);
     void replacePhaseSlider(Defs::WaveId id);
     void replaceResetButton(Defs::WaveId id);

@@ -599,6 +599,15 @@ AttributeList ProductStyles::waveCurve() const
             {C::WAVE_NO_PHASE_BYPASSED, bypassed}};
 }
 
+AttributeList ProductStyles::waveSelection() const
+{
+    namespace S = A::WaveSelection;
+    return {{S::OUTLINE, colour(0xB2FFFFFF)},
+            {S::FILL, colour(0x1FFFFFFF)},
+            {S::HANDLE_FILL, colour(0xFFFFFFFF)},
+            {S::HANDLE_OUTLINE, colour(0xFF000000)}};
+}
+
 AttributeList ProductStyles::wavePredefinedSelection() const
 {
     namespace P = A::WavePredefinedSelection;

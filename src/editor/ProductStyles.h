@@ -69,6 +69,7 @@ public:
     // The wave display and the controls over it.
     AttributeList waveControl() const;
     AttributeList waveCurve() const;
+    AttributeList waveSelection() const;
     AttributeList wavePredefinedSelection() const;
     AttributeList wavePhaseSlider() const;
 

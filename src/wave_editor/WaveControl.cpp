@@ -16,6 +16,8 @@
 #include "wave_editor/WaveControlGestureDragExistingPoint.h"
 #include "wave_editor/WaveControlGestureDragNewPoint.h"
 #include "wave_editor/WaveControlGestureDragPen.h"
+#include "wave_editor/WaveControlGestureDragSelection.h"
+#include "wave_editor/WaveControlGestureSelectionCancelled.h"
 
 #include <cstdlib>
 
@@ -40,11 +42,13 @@ WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSe
                          PenProvider const& pens)
     : ConfigurableElement(services), EventResponder(services, ServiceDomain::ui), model(wave),
       settings(waveSettings), guiUtil(services, wave, *this), gridUtil(waveSettings, false),
+      selectionConfig(makeSelectionConfig()),
       pointsController(wave, guiUtil, snapContext,
                        [this](juce::ModifierKeys modifiers) { return isPenActive(modifiers); }),
-      editUtil(services, wave, guiUtil, gridUtil, waveSettings),
+      editUtil(services, wave, selectionController, guiUtil, snapContext, waveSettings),
       penController(pens, guiUtil, gridUtil, wave, waveSettings, [this] { pointsController.forgetHover(); }),
-      gestureContext{wave, guiUtil, gridUtil, snapContext, pointsController, penController, waveSettings},
+      gestureContext{wave,          guiUtil,     gridUtil, snapContext, selectionController, pointsController,
+                     penController, waveSettings},
       defaultGesture(std::make_shared<WaveControlDefaultGesture>(gestureContext)),
       currentGesture(defaultGesture), grid(services, gridUtil, WaveGrid::defaultPainter),
       curve(services, wave)
@@ -69,6 +73,28 @@ WaveControl::~WaveControl()
 {
     currentGesture.reset();
     defaultGesture.reset();
+    selectionController.deleteSelection();
+}
+
+// A drag of the selection box runs as a gesture of its own, so the whole drag is one edit-log step.
+WaveSelection::Config WaveControl::makeSelectionConfig()
+{
+    return {model,
+            guiUtil,
+            snapContext,
+            {},
+            [this]
+            {
+                pointsController.applyPendingFactor();
+                currentGesture = std::make_shared<WaveControlGestureDragSelection>(gestureContext);
+            },
+            [this] { currentGesture = defaultGesture; },
+            [this](juce::Point<int> screen)
+            {
+                pointsController.applyPendingFactor();
+                if (onWaveMenu)
+                    onWaveMenu(screen);
+            }};
 }
 
 ConfigurableKind const& WaveControl::kind() const
@@ -93,6 +119,7 @@ void WaveControl::waveChanged(StateUpdateContext const& context)
 {
     if (context.getReason() != StateUpdateContext::userTree || context.getSubKind() == 3)
         endGesture();
+    selectionController.updateFromModel();
     repaint();
 }
 
@@ -220,6 +247,8 @@ void WaveControl::primaryPress(juce::MouseEvent const& event)
         else
             currentGesture = std::make_shared<WaveControlGestureDragNewPoint>(gestureContext, event);
     }
+    else if (selectionController.getSelection() != nullptr)
+        currentGesture = std::make_shared<WaveControlGestureSelectionCancelled>(gestureContext);
     else if (isPenActive(event.mods))
         currentGesture = std::make_shared<WaveControlGestureDragPen>(gestureContext, event);
 }
@@ -248,6 +277,9 @@ void WaveControl::startRubberBand(juce::MouseEvent const& event)
 {
     auto const continued = currentGesture->continuedModification(event);
     currentGesture = std::make_shared<WaveControlGestureCreateSelection>(gestureContext, continued);
+    auto& box = selectionController.createSelection();
+    int const offset = -(box.paddingSize() / 2);
+    box.setBounds(event.getPosition().x + offset, event.getPosition().y + offset, 1, 1);
 }
 
 void WaveControl::mouseUp(juce::MouseEvent const& event)
@@ -269,6 +301,8 @@ void WaveControl::mouseDoubleClick(juce::MouseEvent const& event)
 
 void WaveControl::resized()
 {
+    if (auto* box = selectionController.getSelection())
+        box->setBounds(box->computeBounds());
     layoutLayers();
     curve.setSize(getWidth(), getHeight());
 }
@@ -302,12 +336,14 @@ bool WaveControl::hitTest(int x, int y)
 
 void WaveControl::enablementChanged()
 {
+    if (auto* box = selectionController.getSelection())
+        box->setVisible(isEnabled());
     repaint();
 }
 
 bool WaveControl::isPenActive(juce::ModifierKeys modifiers) const
 {
-    if (settings.editMode.getValue() <= 0)
+    if (settings.editMode.getValue() <= 0 || selectionController.getSelection() != nullptr)
         return false;
     return currentGesture->isPen() || (currentGesture->isIdle() && !modifiers.isAnyModifierKeyDown());
 }

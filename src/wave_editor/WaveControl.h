@@ -12,6 +12,8 @@
 #include "wave_editor/WaveGuiUtil.h"
 #include "wave_editor/WavePenController.h"
 #include "wave_editor/WavePointsController.h"
+#include "wave_editor/WaveSelection.h"
+#include "wave_editor/WaveSelectionController.h"
 #include "wave_editor/WaveSnapContext.h"
 
 #include <functional>
@@ -69,6 +71,9 @@ public:
     WaveEditUtil& getEditUtil() { return editUtil; }
     WavePenController& getPenController() { return penController; }
     WaveSnapContext& getSnapContext() { return snapContext; }
+    WaveSelectionController& getSelectionController() { return selectionController; }
+    // The assembly gives the selection box its style here.
+    WaveSelection::Config& getSelectionConfig() { return selectionConfig; }
     WaveControlGesture& getCurrentGesture() const { return *currentGesture; }
     WaveGridUtil& getGridUtil() { return gridUtil; }
     WaveGrid& getGrid() { return grid; }
@@ -98,6 +103,7 @@ private:
     bool startsRubberBand(juce::MouseEvent const& event) const;
     void startRubberBand(juce::MouseEvent const& event);
     void menuClosed();
+    WaveSelection::Config makeSelectionConfig();
     void paintCrosshair(juce::Graphics& g);
     void paintPoints(juce::Graphics& g);
     void paintPenPreview(juce::Graphics& g);
@@ -108,6 +114,8 @@ private:
     WaveGuiUtil guiUtil;
     WaveGridUtil gridUtil;
     WaveSnapContext snapContext{false, model, gridUtil};
+    WaveSelection::Config selectionConfig;
+    WaveSelectionController selectionController{selectionConfig};
     WavePointsController pointsController;
     WaveEditUtil editUtil;
     WavePenController penController;

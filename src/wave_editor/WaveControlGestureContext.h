@@ -4,6 +4,7 @@ class WaveGridUtil;
 class WaveGuiUtil;
 class WavePenController;
 class WavePointsController;
+class WaveSelectionController;
 class WaveSettingsState;
 class WaveStateModel;
 struct WaveSnapContext;
@@ -15,6 +16,7 @@ struct WaveControlGestureContext
     WaveGuiUtil& guiUtil;
     WaveGridUtil& gridUtil;
     WaveSnapContext& snapContext;
+    WaveSelectionController& selectionController;
     WavePointsController& pointsController;
     WavePenController& penController;
     WaveSettingsState& settings;

@@ -7,6 +7,7 @@
 #include "shell/EventFactory.h"
 #include "shell/ServiceProvider.h"
 #include "shell/StringEvent.h"
+#include "state/WaveSelectionIndexing.h"
 #include "state/WaveStateModel.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
@@ -14,6 +15,9 @@
 #include "wave_editor/WaveClipboard.h"
 #include "wave_editor/WaveGridUtil.h"
 #include "wave_editor/WaveGuiUtil.h"
+#include "wave_editor/WaveSelectionController.h"
+#include "wave_editor/WaveSelectionData.h"
+#include "wave_editor/WaveSnapContext.h"
 
 #include <algorithm>
 
@@ -47,10 +51,11 @@ PreferenceKey const& snapKey(WaveEditUtil::PopupSetup const& setup)
 }
 } // namespace
 
-WaveEditUtil::WaveEditUtil(ServiceProvider& services, WaveStateModel& waveToEdit, WaveGuiUtil& gui,
-                           WaveGridUtil& grid, WaveSettingsState& waveSettings)
-    : ServiceProviderCarrier(&services), wave(waveToEdit), guiUtil(gui), gridUtil(grid),
-      settings(waveSettings)
+WaveEditUtil::WaveEditUtil(ServiceProvider& services, WaveStateModel& waveToEdit,
+                           WaveSelectionController& selections, WaveGuiUtil& gui,
+                           WaveSnapContext const& snapping, WaveSettingsState& waveSettings)
+    : ServiceProviderCarrier(&services), wave(waveToEdit), selectionController(selections), guiUtil(gui),
+      snapContext(snapping), gridUtil(snapping.gridUtil), settings(waveSettings)
 {
 }
 
@@ -74,7 +79,7 @@ void WaveEditUtil::buildMenu(CallbackPopupMenu& menu, PopupSetup const& setup)
     menu.addSectionHeader("WAVE");
     menu.addItem([this] { selectAll(); }, "Select all points", count >= 2);
     menu.addItem([this] { snapPoints(); }, "Move points to grid", count >= 1);
-    menu.addItem([this] { flipHorizontal(); }, "Flip horizontal", count >= 1);
+    menu.addItem([this] { flipHorizontal(); }, "Flip horizontal", count >= 1 && !snapContext.firstPointFixed);
     menu.addItem([this] { flipVertical(); }, "Flip vertical", count >= 1);
     menu.addItem([this] { copyWave(); }, "Copy wave", !selection && guiUtil.clipboard != nullptr);
     menu.addItem([this] { paste(); }, "Paste wave", !selection && canPaste());
@@ -100,7 +105,7 @@ void WaveEditUtil::buildMenu(CallbackPopupMenu& menu, PopupSetup const& setup)
 
 bool WaveEditUtil::selectionShown() const
 {
-    return wave.getData()->selection != nullptr;
+    return selectionController.selectionActive.getValue();
 }
 
 bool WaveEditUtil::canPaste()
@@ -108,11 +113,22 @@ bool WaveEditUtil::canPaste()
     return guiUtil.clipboard != nullptr && !guiUtil.clipboard->isEmpty();
 }
 
-void WaveEditUtil::selectAll() {}
+void WaveEditUtil::selectAll()
+{
+    if (wave.getData()->points.size() < 2)
+        return;
+    selectionController.createSelection().activateForModel(selectionController.selectionActive, false, false,
+                                                           nullptr);
+}
 
 void WaveEditUtil::snapPoints()
 {
     gridUtil.updateDivisions();
+    if (selectionController.getSelection() != nullptr)
+    {
+        snapSelectedPoints();
+        return;
+    }
     WaveStateModel::rebuild(wave,
                             [this](WaveStateModel& scratch)
                             {
@@ -123,8 +139,41 @@ void WaveEditUtil::snapPoints()
                             });
 }
 
+// The selected points move and stay selected, at their new places.
+void WaveEditUtil::snapSelectedPoints()
+{
+    WaveStateModel::modify(
+        wave,
+        [this](WaveStateModel& scratch)
+        {
+            auto const& current = scratch.getData()->selection;
+            if (current == nullptr)
+                return;
+            auto selection = *current;
+            auto& modifier = scratch.getModifier();
+            for (size_t i = 0; i < selection.points.size(); ++i)
+            {
+                auto const* old = selection.points[i];
+                WavePoint const snapped{gridUtil.snapX(old->x), gridUtil.snapY(old->y), old->factor};
+                auto const* replacement = modifier.replacePoint(old, snapped, StateUpdateContext{});
+                if (replacement == nullptr)
+                    continue;
+                selection.points[i] = replacement;
+                if (i < selection.positions.size())
+                    selection.positions[i] = {static_cast<float>(snapped.x), snapped.y};
+                sortIndexVector(selection, old, replacement);
+            }
+            modifier.setSelection(&selection, StateUpdateContext{});
+        });
+}
+
 void WaveEditUtil::flipHorizontal()
 {
+    if (auto* box = selectionController.getSelection())
+    {
+        box->flipHorizontal();
+        return;
+    }
     auto const& points = wave.getData()->points;
     if (points.empty())
         return;
@@ -145,6 +194,11 @@ void WaveEditUtil::flipHorizontal()
 
 void WaveEditUtil::flipVertical()
 {
+    if (auto* box = selectionController.getSelection())
+    {
+        box->flipVertical();
+        return;
+    }
     WaveStateModel::modify(wave,
                            [](WaveStateModel& scratch)
                            {

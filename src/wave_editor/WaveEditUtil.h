@@ -10,8 +10,10 @@ class CallbackPopupMenu;
 class WaveClipboard;
 class WaveGridUtil;
 class WaveGuiUtil;
+class WaveSelectionController;
 class WaveSettingsState;
 class WaveStateModel;
+struct WaveSnapContext;
 
 // The wave editor's context menu and its commands: select all, move to the grid, the flips, copy and
 // paste through the wave clipboard, the grid toggles, the snapping default and the oscilloscope's view.
@@ -27,8 +29,9 @@ public:
         bool pitchEditor = false;
     };
 
-    WaveEditUtil(ServiceProvider& services, WaveStateModel& wave, WaveGuiUtil& guiUtil,
-                 WaveGridUtil& gridUtil, WaveSettingsState& settings);
+    WaveEditUtil(ServiceProvider& services, WaveStateModel& wave,
+                 WaveSelectionController& selectionController, WaveGuiUtil& guiUtil,
+                 WaveSnapContext const& snapContext, WaveSettingsState& settings);
 
     // Shows the menu at the screen position (else at the target) and returns at once; the chosen
     // command runs later. The gui util's onMenuClosed runs when the menu closes.
@@ -37,9 +40,11 @@ public:
     // The rows, with their states as they are now; reads the clipboard's file when it changed.
     void buildMenu(CallbackPopupMenu& menu, PopupSetup const& setup);
 
+    // Selects every point of a wave of two or more, with the handles shown at once.
     void selectAll();
-    // Moves the points (the selected ones while a selection is shown) to the nearest grid lines.
+    // Moves the points (the selected ones while a selection box exists) to the nearest grid lines.
     void snapPoints();
+    // The whole wave, or the selected points inside their box.
     void flipHorizontal();
     void flipVertical();
     void copyWave();
@@ -58,11 +63,14 @@ public:
 
 private:
     bool selectionShown() const;
+    void snapSelectedPoints();
     bool canPaste();
     void postStatus(juce::String const& text) const;
 
     WaveStateModel& wave;
+    WaveSelectionController& selectionController;
     WaveGuiUtil& guiUtil;
+    WaveSnapContext const& snapContext;
     WaveGridUtil& gridUtil;
     WaveSettingsState& settings;
 };

@@ -57,23 +57,30 @@ WavePoint const* WavePointsController::findHovered(juce::Point<int> position) co
 
 std::optional<WavePoint> WavePointsController::findCandidate(juce::Point<int> position)
 {
-    auto const area = guiUtil.getDrawingArea();
-    if (area.isEmpty())
+    if (!guiUtil.hasDrawingArea())
         return std::nullopt;
+    auto const area = guiUtil.getDrawingArea();
     int const width = area.getWidth();
     int const period = WaveGuiUtil::period;
     int const from = juce::jlimit(0, period, (position.x - candidateRadius - area.getX()) * period / width);
     int const to = std::min((position.x + candidateRadius - area.getX()) * period / width, period);
     collectWrappedWavePoints(knots, wave.getData()->points, 1, nullptr);
+    // Squared distances order the same as distances; no root per time position.
+    auto const left = static_cast<float>(area.getX());
+    auto const top = static_cast<float>(area.getY());
+    auto const w = static_cast<float>(width);
+    auto const h = static_cast<float>(area.getHeight());
+    auto const mx = static_cast<float>(position.x);
+    auto const my = static_cast<float>(position.y);
+    float best = static_cast<float>(candidateRadius * candidateRadius);
     std::optional<WavePoint> found;
-    float best = std::numeric_limits<float>::max();
     for (int x = from; x < to; ++x)
     {
         float const y = evaluateSplineAtX(knots, x);
-        auto const exact = guiUtil.positionOf(x, y);
-        float const distance =
-            std::hypot(exact.x - static_cast<float>(position.x), exact.y - static_cast<float>(position.y));
-        if (distance <= static_cast<float>(candidateRadius) && distance < best)
+        float const dx = left + w * static_cast<float>(x) / static_cast<float>(period) - mx;
+        float const dy = top + (0.5f - 0.5f * y) * h - my;
+        float const distance = dx * dx + dy * dy;
+        if (distance < best || (!found && distance <= best))
         {
             best = distance;
             found = WavePoint{x, y, WavePoint::soft};

@@ -14,6 +14,9 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 namespace
 {
 constexpr double sampleRate = 48000.0;
@@ -350,4 +353,96 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
         EXPECT_NE(before, after) << "the dragged band changed the wave in the state chunk";
         EXPECT_GT(changedPixels(hovered, editor.picture(), scaled(waveArea, zoom)), 100) << zoom;
     }
+}
+
+namespace
+{
+// The developer switch that lets the wave display take the mouse, on while it lives.
+class ScopedWaveMouseEditing
+{
+public:
+    ScopedWaveMouseEditing() { setenv("TOVREL_WAVE_MOUSE_EDITING", "1", 1); }
+    ~ScopedWaveMouseEditing() { unsetenv("TOVREL_WAVE_MOUSE_EDITING"); }
+};
+
+// The centre of the whitest spot among the wave's point marks, away from the wave's ends, in editor pixels
+// at 100 %: a medium or hard point's solid dot.
+std::optional<juce::Point<int>> findPointMark(juce::Image const& picture)
+{
+    auto const white = [&](int x, int y)
+    {
+        auto const c = picture.getPixelAt(x, y);
+        return c.getRed() >= 0xE8 && c.getGreen() >= 0xE8 && c.getBlue() >= 0xE8;
+    };
+    std::optional<juce::Point<int>> best;
+    int bestCount = 0;
+    for (int y = 36; y < 182; ++y)
+        for (int x = 226; x < 588; ++x)
+        {
+            int count = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    count += white(x + dx, y + dy) ? 1 : 0;
+            if (count > bestCount)
+            {
+                bestCount = count;
+                best = juce::Point<int>{x, y};
+            }
+        }
+    return bestCount >= 20 ? best : std::nullopt;
+}
+} // namespace
+
+TEST_F(BuiltEditorTest, WithMouseEditingOnARealDragOfAPointChangesTheWaveAndTheDucking)
+{
+    ScopedWaveMouseEditing mouseEditing;
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    HostPlayHead playHead(sampleRate, 120.0, true);
+    plugin->setPlayHead(&playHead);
+    plugin->prepareToPlay(sampleRate, blockSize);
+    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate));
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto const before = renderInBlocks(*plugin, playHead, input, blockSize);
+
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+    pointer.click(editor.onScreen(backgroundSpot));
+    HostedEditor::runFor(300);
+    auto const mark = findPointMark(editor.picture());
+    ASSERT_TRUE(mark.has_value());
+
+    juce::MemoryBlock stateBefore;
+    plugin->getStateInformation(stateBefore);
+    pointer.moveTo(editor.onScreen(*mark));
+    HostedEditor::runFor(100);
+    pointer.press();
+    HostedEditor::runFor(50);
+    for (int step = 1; step <= 20; ++step)
+    {
+        pointer.moveTo(editor.onScreen(*mark + juce::Point<int>(step, 2 * step)));
+        HostedEditor::runFor(15);
+    }
+    HostedEditor::runFor(200);
+    auto const dragging = editor.picture();
+    EXPECT_TRUE(
+        ScreenCapture::savePng(dragging, EditorScreenshot::fileFor(screenshots(), 100, "point-drag")));
+    pointer.release();
+    HostedEditor::runFor(300);
+
+    juce::MemoryBlock stateAfter;
+    plugin->getStateInformation(stateAfter);
+    EXPECT_NE(stateBefore, stateAfter) << "the dragged point changed the wave in the state chunk";
+
+    HostPlayHead replay(sampleRate, 120.0, true);
+    plugin->setPlayHead(&replay);
+    auto const after = renderInBlocks(*plugin, replay, input, blockSize);
+    float difference = 0.0f;
+    for (int i = 0; i < input.getNumSamples(); ++i)
+        difference = std::max(difference, std::abs(after.getSample(0, i) - before.getSample(0, i)));
+    EXPECT_GT(difference, 0.01f) << "the ducking follows the dragged point";
+
+    plugin->releaseResources();
+    plugin->setPlayHead(nullptr);
 }

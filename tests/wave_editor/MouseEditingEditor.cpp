@@ -1,5 +1,6 @@
 #include "wave_editor/MouseEditingEditor.h"
 
+#include "audio/WaveOctavesStorage.h"
 #include "audio/WaveSpline.h"
 #include "editor/AudioEditor.h"
 #include "editor/MainScreen.h"
@@ -26,6 +27,7 @@ MouseEditingEditor::MouseEditingEditor()
     auto& opened = dynamic_cast<AudioEditor&>(editor.openAndStart());
     unsetenv("TOVREL_WAVE_MOUSE_EDITING");
     waveControl = opened.waveControl;
+    editor.instance.prepare(48000.0);
     opened.setVisible(true);
     opened.addToDesktop(0);
     editor.services()
@@ -75,6 +77,23 @@ juce::Point<int> MouseEditingEditor::pointOnCurve(int column) const
     collectWrappedWavePoints(knots, wave().getData()->points, 1, nullptr);
     int const x = gui.timeAt(column);
     return {column, juce::roundToInt(gui.positionOf(x, evaluateSplineAtX(knots, x)).y)};
+}
+
+float MouseEditingEditor::engineTableError()
+{
+    // The first block takes the change in, the second renders it.
+    editor.instance.block();
+    editor.instance.block();
+    auto const id = editor.instance.uiDocument().usedWave.getValue();
+    auto const& data = editor.instance.audioDocument().waveDatas[id];
+    if (!data.hasTables)
+        return 1.0f;
+    WavePointsBuffer knots;
+    collectWrappedWavePoints(knots, wave().getData()->points, 1, nullptr);
+    float error = 0.0f;
+    for (int x = 0; x < WaveGuiUtil::period; x += 16)
+        error = std::max(error, std::abs((*data.sampleTable)[x] - evaluateSplineAtX(knots, x)));
+    return error;
 }
 
 int MouseEditingEditor::logSteps() const

@@ -28,6 +28,9 @@ public:
     juce::Point<int> pixelOf(WavePoint const& point) const;
     // A pixel of the curve at a column, where a press inserts a point.
     juce::Point<int> pointOnCurve(int column) const;
+    // After two audio blocks: the largest difference between the engine's table of the wave in use and the
+    // spline of the editor's points.
+    float engineTableError();
     // The edit log of the wave in use.
     int logSteps() const;
     bool undo() const;

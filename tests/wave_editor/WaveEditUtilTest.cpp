@@ -21,6 +21,7 @@
 #include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveClipboard.h"
 #include "wave_editor/WaveControl.h"
+#include "wave_editor/WaveSelectionController.h"
 #include "wave_editor/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ struct EditedInstance
     WaveSettingsState& settings = document.waveSettings;
     PenProvider pens;
     WaveControl control{ui.services(), wave, settings, pens};
-    WaveEditUtil commands{ui.services(), wave, control.getGuiUtil(), control.getGridUtil(), settings};
+    WaveEditUtil& commands = control.getEditUtil();
 };
 
 class WaveEditUtilTest : public ::testing::Test
@@ -121,8 +122,8 @@ TEST_F(WaveEditUtilTest, TheMenuShowsItsRowsByPointsSelectionClipboardAndSetup)
                                  item(12, "Magnitude"), item(13, "Auto", true, true), "H:##b*"}));
 
     edited.setWave({{100, 0.5f, hard}, {200, 0.5f, hard}});
-    WaveSelectionData selection;
-    edited.wave.getModifier().setSelection(&selection, StateUpdateContext{});
+    edited.commands.selectAll();
+    ASSERT_TRUE(edited.control.getSelectionController().selectionActive.getValue());
     auto const selected = edited.menu();
     EXPECT_EQ(selected[2], item(1, "Select all points"));
     EXPECT_EQ(selected[6], item(5, "Copy wave", false));
@@ -176,6 +177,31 @@ TEST_F(WaveEditUtilTest, EachCommandIsOneRecordedChangeThatReachesTheAudioSide)
     edited.commands.flipHorizontal();
     EXPECT_EQ(edited.points(), (std::vector<WavePoint>{{0, 0.5f, hard}, {1000, -0.2f, soft}}))
         << "0 <-> 8192";
+}
+
+TEST_F(WaveEditUtilTest, WithAllPointsSelectedTheFlipsAndTheGridActInsideTheBox)
+{
+    auto const selected = [&] { return edited.wave.getData()->selection; };
+    edited.setWave({{100, 0.5f, hard}, {300, -0.5f, soft}});
+    edited.commands.selectAll();
+    ASSERT_NE(selected(), nullptr);
+    ASSERT_NE(edited.control.getSelectionController().getSelection(), nullptr);
+    edited.commands.flipHorizontal();
+    EXPECT_EQ(edited.points(), (std::vector<WavePoint>{{100, -0.5f, soft}, {300, 0.5f, hard}}));
+
+    edited.setWave({{200, 0.3f, soft}, {1000, -0.3f, hard}});
+    edited.commands.selectAll();
+    edited.settings.showTripletGrid.getModifier().setValue(true, StateUpdateContext{});
+    auto const steps = edited.logSteps();
+    edited.commands.snapPoints();
+    EXPECT_EQ(edited.points(), (std::vector<WavePoint>{{170, 0.25f, soft}, {1024, -0.25f, hard}}));
+    EXPECT_EQ(edited.logSteps(), steps + 1);
+    ASSERT_NE(selected(), nullptr) << "the moved points stay selected";
+    EXPECT_EQ(selected()->points.size(), 2u);
+    for (auto const* point : selected()->points)
+        EXPECT_NE(std::find_if(edited.wave.getPoints().begin(), edited.wave.getPoints().end(),
+                               [point](auto const& held) { return held.get() == point; }),
+                  edited.wave.getPoints().end());
 }
 
 TEST_F(WaveEditUtilTest, ShiftPasteFitsTheClipboardIntoTheCurrentRange)
@@ -276,7 +302,8 @@ TEST(WaveEditUtil, WithoutAClipboardCopyAndPasteAreDisabled)
                                  &edited.ui.services().getService<HxMouse>(ServiceDomain::ui));
     juce::Component component;
     WaveGuiUtil guiUtil(bare, edited.wave, component);
-    WaveEditUtil commands(bare, edited.wave, guiUtil, edited.control.getGridUtil(), edited.settings);
+    WaveEditUtil commands(bare, edited.wave, edited.control.getSelectionController(), guiUtil,
+                          edited.control.getSnapContext(), edited.settings);
     CallbackPopupMenu menu(edited.ui.services(),
                            edited.ui.services().getService<HxLookAndFeel>(ServiceDomain::ui));
     commands.buildMenu(menu, {});
