@@ -566,6 +566,23 @@ AttributeList ProductStyles::oscilloscopeLayer(Defs::OscilloscopeLayer layer) co
     return table[static_cast<size_t>(layer)];
 }
 
+AttributeList ProductStyles::triggerHintBox() const
+{
+    return {{A::Box::BACK, colour(0xCC101010)}};
+}
+
+AttributeList ProductStyles::triggerHintLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(2)}, {L::JUSTIFICATION, centred}, {L::NORMAL, colour(0xFFFFE12E)}};
+}
+
+AttributeList ProductStyles::triggerHintHelpIcon() const
+{
+    namespace S = A::SvgElement;
+    return {{S::NORMAL, colour(0xFFBAB5BA)}, {S::OVER, colour(0xFFFFFFFF)}, {S::DOWN, colour(0xFFFFFFFF)}};
+}
+
 AttributeList ProductStyles::waveControl() const
 {
     namespace W = A::WaveControl;

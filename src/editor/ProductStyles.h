@@ -94,6 +94,9 @@ public:
     AttributeList oscilloscope() const;
     // Built once per process and shared by every editor.
     AttributeList oscilloscopeLayer(Defs::OscilloscopeLayer layer) const;
+    AttributeList triggerHintBox() const;
+    AttributeList triggerHintLabel() const;
+    AttributeList triggerHintHelpIcon() const;
 
 private:
     // The three text forms share their shape: a plain list and the kinds of "e" and "link" regions.

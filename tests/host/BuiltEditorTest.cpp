@@ -236,8 +236,9 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     HostedEditor::runFor(300);
     pointer.click(editor.onScreen(menuButtonCentre));
     HostedEditor::runFor(600);
-    // "Save FXP" is the third row the keys can reach, after the trigger smoothing and "Load FXP".
-    for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Return})
+    // "Save FXP" is the fourth row the keys can reach, after the trigger smoothing, the MIDI trigger options
+    // and "Load FXP".
+    for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Down, XK_Return})
     {
         keys.tap(key);
         HostedEditor::runFor(100);
@@ -583,4 +584,116 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnAWaveCopiedInOneInstancePastesInAnothe
 
     second->releaseResources();
     plugin->releaseResources();
+}
+
+namespace
+{
+juce::AudioBuffer<float> sine(float amplitude, double frequency, int numSamples)
+{
+    juce::AudioBuffer<float> buffer(2, numSamples);
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < numSamples; ++i)
+            buffer.setSample(channel, i,
+                             amplitude * static_cast<float>(std::sin(juce::MathConstants<double>::twoPi *
+                                                                     frequency * i / sampleRate)));
+    return buffer;
+}
+
+// JUCE leaves a new buffer's samples undefined.
+juce::AudioBuffer<float> silence(int numSamples)
+{
+    juce::AudioBuffer<float> buffer(2, numSamples);
+    buffer.clear();
+    return buffer;
+}
+
+// The output layer's light grey, drawn over the wave area's dark shade (and the input's darker grey).
+bool isOutputShade(juce::Colour colour)
+{
+    auto const r = colour.getRed();
+    return r >= 0x80 && r <= 0xB0 && std::abs(r - colour.getGreen()) < 12 &&
+           std::abs(r - colour.getBlue()) < 12;
+}
+
+int pixelsWhere(juce::Image const& picture, juce::Rectangle<int> area,
+                std::function<bool(juce::Colour)> const& is)
+{
+    int count = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            count += is(picture.getPixelAt(x, y)) ? 1 : 0;
+    return count;
+}
+} // namespace
+
+TEST_F(BuiltEditorTest, TheOscilloscopeShowsTheOutputWhileTheHostPlaysAtEachZoom)
+{
+    juce::Rectangle<int> const scopeArea{216, 41, 381, 163};
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        HostPlayHead playHead(sampleRate, 120.0, true);
+        plugin->setPlayHead(&playHead);
+        plugin->prepareToPlay(sampleRate, blockSize);
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        pointer.moveTo(editor.onScreen(backgroundSpot)); // the band and its tip stay hidden
+        // The open editor reaches the audio side with the first blocks; then a whole one-bar cycle plays.
+        renderInBlocks(*plugin, playHead, silence(blockSize * 4), blockSize);
+        HostedEditor::runFor(200);
+        auto const quiet = editor.picture();
+        renderInBlocks(*plugin, playHead, sine(0.8f, 1000.0, static_cast<int>(sampleRate * 2.5)), blockSize);
+        HostedEditor::runFor(400);
+        auto const playing = editor.picture();
+        EXPECT_TRUE(
+            ScreenCapture::savePng(playing, EditorScreenshot::fileFor(screenshots(), zoom, "oscilloscope")));
+
+        auto const area = scaled(scopeArea, zoom);
+        auto const minimum = area.getWidth() * area.getHeight() / 20;
+        // Quiet, only the silent centre line and the tip text have the shade.
+        EXPECT_GT(pixelsWhere(playing, area, isOutputShade),
+                  pixelsWhere(quiet, area, isOutputShade) + minimum)
+            << zoom;
+        plugin->releaseResources();
+        plugin->setPlayHead(nullptr);
+    }
+}
+
+TEST_F(BuiltEditorTest, TheMidiHintShowsWhileTheHostPlaysWithoutNotesAtEachZoom)
+{
+    // Centred over the tip line (254, 190, 305, 20), 22 pixels above it.
+    juce::Rectangle<int> const hintRow{254, 168, 305, 23};
+    juce::Colour const accent{0xFFFFE12E};
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        HostPlayHead playHead(sampleRate, 120.0, true);
+        plugin->setPlayHead(&playHead);
+        plugin->prepareToPlay(sampleRate, blockSize);
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        for (auto const position : {backgroundSpot, juce::Point<int>{440 + 22, 8 + 9}}) // "MIDI"
+        {
+            pointer.click(editor.onScreen(position));
+            HostedEditor::runFor(300);
+        }
+        auto const area = scaled(hintRow, zoom);
+        auto const isAccent = [accent](juce::Colour colour) { return colour == accent; };
+        EXPECT_EQ(pixelsWhere(editor.picture(), area, isAccent), 0) << "nothing before the host plays";
+
+        renderInBlocks(*plugin, playHead, silence(blockSize * 4), blockSize);
+        auto picture = editor.picture();
+        for (int waited = 0; waited < 4000 && pixelsWhere(picture, area, isAccent) == 0; waited += 100)
+        {
+            HostedEditor::runFor(100);
+            picture = editor.picture();
+        }
+        EXPECT_TRUE(
+            ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), zoom, "hint-midi")));
+        EXPECT_GT(pixelsWhere(picture, area, isAccent), 20 * zoom / 100) << zoom;
+        plugin->releaseResources();
+        plugin->setPlayHead(nullptr);
+    }
 }

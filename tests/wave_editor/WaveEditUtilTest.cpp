@@ -276,6 +276,24 @@ TEST_F(WaveEditUtilTest, AFailedCopyShowsWhyInsteadOfTheConfirmation)
     EXPECT_EQ(edited.menu()[7], item(6, "Paste wave", false));
 }
 
+TEST_F(WaveEditUtilTest, TheGridAndViewItemsSetTheSettings)
+{
+    auto& settings = edited.settings;
+    edited.commands.toggleTripletGrid();
+    edited.commands.toggleNoteGrid();
+    EXPECT_TRUE(settings.showTripletGrid.getValue());
+    EXPECT_TRUE(settings.showNoteGrid.getValue());
+    EXPECT_EQ(edited.control.getGridUtil().timeCells(), 48);
+    edited.commands.toggleTripletGrid();
+    EXPECT_FALSE(settings.showTripletGrid.getValue());
+    for (auto const mode : {OscilloscopeViewMode::Stereo, OscilloscopeViewMode::Combined,
+                            OscilloscopeViewMode::Magnitude, OscilloscopeViewMode::Auto})
+    {
+        edited.commands.setOscilloscopeViewMode(static_cast<int>(mode));
+        EXPECT_EQ(settings.oscilloscopeViewMode.getValue(), mode);
+    }
+}
+
 TEST_F(WaveEditUtilTest, TheSnapDefaultItemStoresTheOtherDefaultAndSwitchesSnapping)
 {
     auto& preferences = edited.ui.services().getService<Preferences>(ServiceDomain::shared);
