@@ -2,6 +2,7 @@
 #include "UiBenchInstance.h"
 #include "document/WaveSettingsState.h"
 #include "state/IndexedWaveStateModel.h"
+#include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveControl.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +29,8 @@ void BM_HoverWithCandidateSearch(benchmark::State& state)
                                       {8192, 1.0f, 3}},
                                      StateUpdateContext{});
     {
-        WaveControl control(ui.services(), wave, settings);
+        PenProvider pens;
+        WaveControl control(ui.services(), wave, settings, pens);
         control.getGuiUtil().insets = {8, 0, 8, 0};
         control.setSize(381, 179);
         auto& points = control.getPointsController();

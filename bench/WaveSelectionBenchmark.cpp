@@ -2,6 +2,7 @@
 #include "UiBenchInstance.h"
 #include "document/WaveSettingsState.h"
 #include "state/IndexedWaveStateModel.h"
+#include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveControl.h"
 #include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
@@ -50,7 +51,8 @@ void BM_SelectionBoxDragStep(benchmark::State& state)
                                       {8000, 1.0f, 3}},
                                      StateUpdateContext{});
     {
-        WaveControl control(ui.services(), wave, settings);
+        PenProvider pens;
+        WaveControl control(ui.services(), wave, settings, pens);
         control.getGuiUtil().insets = {8, 0, 8, 0};
         control.setSize(381, 179);
         auto& controller = control.getSelectionController();

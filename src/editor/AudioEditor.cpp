@@ -712,7 +712,7 @@ void AudioEditor::replaceWaveControl(Defs::WaveId id)
 {
     auto& state = dynamic_cast<PluginState&>(document);
     delete waveControl;
-    waveControl = new WaveControl(services(), state.waves[id], state.waveSettings);
+    waveControl = new WaveControl(services(), state.waves[id], state.waveSettings, pens);
     services().getService<BufferedImageHandler>(ServiceDomain::ui).add(waveControl);
     waveControl->setStyle(StyleWrapper(&ProductStyles::waveControl));
     waveControl->getCurve().setStyle(StyleWrapper(&ProductStyles::waveCurve));

@@ -9,6 +9,7 @@
 #include "state/EnumState.h"
 #include "state/StateListener.h"
 #include "ui/controls/MouseState.h"
+#include "wave_editor/PenProvider.h"
 
 #include <functional>
 
@@ -99,6 +100,8 @@ public:
     // Where the wave is shown, in unscaled editor pixels.
     juce::Rectangle<int> const waveArea{216, 33, 381, 179};
     Defs::WaveId currentWave = Defs::WaveId::Wave1;
+    // Our own pens, handed to every wave display.
+    PenProvider const pens;
     // The wave cluster: children of the main screen, deleted by it when the editor closes.
     WaveControl* waveControl = nullptr;
     ReactiveControl* waveHoverArea = nullptr;

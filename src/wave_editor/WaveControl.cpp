@@ -10,12 +10,16 @@
 #include "ui/services/BufferedImageHandler.h"
 #include "ui/services/UiModifierState.h"
 #include "ui/style/Attributes.h"
+#include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveControlDefaultGesture.h"
 #include "wave_editor/WaveControlGestureCreateSelection.h"
 #include "wave_editor/WaveControlGestureDragExistingPoint.h"
 #include "wave_editor/WaveControlGestureDragNewPoint.h"
+#include "wave_editor/WaveControlGestureDragPen.h"
 #include "wave_editor/WaveControlGestureDragSelection.h"
 #include "wave_editor/WaveControlGestureSelectionCancelled.h"
+
+#include <cstdlib>
 
 namespace Marks = Attributes::WaveControl;
 
@@ -34,19 +38,23 @@ void drawRing(juce::Graphics& g, juce::Point<float> centre, float diameter, floa
 }
 } // namespace
 
-WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSettingsState& waveSettings)
+WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSettingsState& waveSettings,
+                         PenProvider const& pens)
     : ConfigurableElement(services), EventResponder(services, ServiceDomain::ui), model(wave),
       settings(waveSettings), guiUtil(services, wave, *this), gridUtil(waveSettings, false),
       selectionConfig(makeSelectionConfig()),
       pointsController(wave, guiUtil, snapContext,
                        [this](juce::ModifierKeys modifiers) { return isPenActive(modifiers); }),
-      gestureContext{wave,        guiUtil, gridUtil, snapContext, selectionController, pointsController,
-                     waveSettings},
+      editUtil(services, wave, selectionController, guiUtil, snapContext, waveSettings),
+      penController(pens, guiUtil, gridUtil, wave, waveSettings, [this] { pointsController.forgetHover(); }),
+      gestureContext{wave,          guiUtil,     gridUtil, snapContext, selectionController, pointsController,
+                     penController, waveSettings},
       defaultGesture(std::make_shared<WaveControlDefaultGesture>(gestureContext)),
       currentGesture(defaultGesture), grid(services, gridUtil, WaveGrid::defaultPainter),
       curve(services, wave)
 {
     guiUtil.onMenuClosed = [this] { menuClosed(); };
+    onWaveMenu = [this](juce::Point<int> screen) { editUtil.showPopup(screen, *this, popupSetup); };
     auto& buffered = services.getService<BufferedImageHandler>(ServiceDomain::ui);
     buffered.add(&grid);
     addAndMakeVisible(grid);
@@ -155,6 +163,11 @@ void WaveControl::mouseExit(juce::MouseEvent const&)
         pointsController.showTip(false);
         repaint();
     }
+    if (penController.shown)
+    {
+        penController.shown = false;
+        repaint();
+    }
 }
 
 void WaveControl::mouseMove(juce::MouseEvent const& event)
@@ -168,8 +181,15 @@ void WaveControl::hoverAt(juce::Point<int> position)
     if (isPenActive(modifiers) && guiUtil.getActiveArea().contains(position))
     {
         pointsController.applyPendingFactor();
+        if (!penController.shown)
+        {
+            penController.shown = true;
+            repaint();
+        }
+        penController.updatePreview(position.x, position.y, false);
         return;
     }
+    hidePenPreview();
     pointsController.updateHover(modifiers, position);
 }
 
@@ -206,8 +226,15 @@ void WaveControl::secondaryPress(juce::MouseEvent const& event)
         onWaveMenu(screen);
 }
 
+// Only the flag: the next paint leaves the preview out.
+void WaveControl::hidePenPreview()
+{
+    penController.shown = false;
+}
+
 void WaveControl::primaryPress(juce::MouseEvent const& event)
 {
+    hidePenPreview();
     pointsController.updateHover(event.mods, event.getPosition());
     if (pointsController.getHoveredPoint() != nullptr)
         currentGesture = std::make_shared<WaveControlGestureDragExistingPoint>(gestureContext, event);
@@ -218,6 +245,8 @@ void WaveControl::primaryPress(juce::MouseEvent const& event)
     }
     else if (selectionController.getSelection() != nullptr)
         currentGesture = std::make_shared<WaveControlGestureSelectionCancelled>(gestureContext);
+    else if (isPenActive(event.mods))
+        currentGesture = std::make_shared<WaveControlGestureDragPen>(gestureContext, event);
 }
 
 void WaveControl::mouseDrag(juce::MouseEvent const& event)
@@ -321,6 +350,62 @@ void WaveControl::paintOverChildren(juce::Graphics& g)
     paintCrosshair(g);
     if (isEnabled() && !isPenActive(currentModifiers()))
         paintPoints(g);
+    if (penController.shown)
+        paintPenPreview(g);
+}
+
+// The pen's time range with its edge lines, and the pen's shape stretched over the preview rectangle.
+void WaveControl::paintPenPreview(juce::Graphics& g)
+{
+    auto const area = guiUtil.getDrawingArea();
+    float const left = static_cast<float>(area.getX());
+    float const top = static_cast<float>(area.getY());
+    float const width = static_cast<float>(area.getWidth());
+    float const height = static_cast<float>(area.getHeight());
+    auto const& pen = penController;
+    int const a = static_cast<int>(left + width * pen.x0);
+    int const b = static_cast<int>(left + width * (pen.x0 + pen.w));
+    int const start = pen.w >= 0.0f ? a : b;
+    int const rangeWidth = std::abs(a - b);
+    int const bottomEdge = getHeight() - guiUtil.insets.getBottom();
+    g.setColour(getAttribute(Marks::PEN_BACKGROUND));
+    g.fillRect(start, area.getY() + 1, rangeWidth, bottomEdge - area.getY() - 1);
+    if (area.getY() < bottomEdge)
+    {
+        g.setColour(getAttribute(Marks::PEN_BACKGROUND_LINE));
+        g.fillRect(start, area.getY(), 1, bottomEdge - area.getY());
+        g.fillRect(start + rangeWidth, area.getY(), 1, bottomEdge - area.getY());
+    }
+
+    auto const& shape = penController.currentPen();
+    auto const& samples = shape.getSampleTable();
+    auto const map = [&](float u, float v)
+    { return juce::Point<float>(left + width * (pen.x0 + pen.w * u), top + height * (pen.y0 + pen.h * v)); };
+    auto const startPoint = map(0.0f, 0.0f);
+    juce::Path path;
+    path.startNewSubPath(startPoint);
+    auto last = startPoint;
+    int const count = static_cast<int>(samples.size());
+    for (int i = 1; i < count; ++i)
+    {
+        auto const next =
+            map(static_cast<float>(i) / static_cast<float>(count), samples[static_cast<size_t>(i)]);
+        if (next.getDistanceSquaredFrom(last) >= 9.0f)
+        {
+            path.lineTo(next);
+            last = next;
+        }
+    }
+    auto const& end = shape.getControlPoints().back();
+    auto const endPoint = map(end.u, end.v);
+    if (last != endPoint)
+        path.lineTo(endPoint);
+    g.setColour(getAttribute(Marks::PEN_PATH));
+    g.strokePath(path, juce::PathStrokeType(2.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    g.setColour(juce::Colours::black);
+    fillDisc(g, startPoint, 5.0f);
+    paintPointHandle(g, startPoint, WavePoint::soft, false, false);
+    paintPointHandle(g, endPoint, WavePoint::hard, false, false);
 }
 
 void WaveControl::paintCrosshair(juce::Graphics& g)

@@ -6,9 +6,11 @@
 #include "wave_editor/WaveControlGesture.h"
 #include "wave_editor/WaveControlGestureContext.h"
 #include "wave_editor/WaveCurve.h"
+#include "wave_editor/WaveEditUtil.h"
 #include "wave_editor/WaveGrid.h"
 #include "wave_editor/WaveGridUtil.h"
 #include "wave_editor/WaveGuiUtil.h"
+#include "wave_editor/WavePenController.h"
 #include "wave_editor/WavePointsController.h"
 #include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
@@ -18,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class PenProvider;
 class WaveSettingsState;
 class WaveStateModel;
 
@@ -32,7 +35,9 @@ public:
     static constexpr EventId resourcesReleased = 3;
     static constexpr EventId preparedToPlay = 4;
 
-    WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSettingsState& settings);
+    // The pens "editMode" picks come from pens, which outlives the component.
+    WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSettingsState& settings,
+                PenProvider const& pens);
     ~WaveControl() override;
 
     void mouseMove(juce::MouseEvent const& event) override;
@@ -63,6 +68,8 @@ public:
 
     WaveGuiUtil& getGuiUtil() { return guiUtil; }
     WavePointsController& getPointsController() { return pointsController; }
+    WaveEditUtil& getEditUtil() { return editUtil; }
+    WavePenController& getPenController() { return penController; }
     WaveSnapContext& getSnapContext() { return snapContext; }
     WaveSelectionController& getSelectionController() { return selectionController; }
     // The assembly gives the selection box its style here.
@@ -79,6 +86,8 @@ public:
     juce::BorderSize<int> const crosshairExtension{8, 8, 8, 8};
     // A secondary press away from the points opens the wave menu at this screen position.
     std::function<void(juce::Point<int>)> onWaveMenu;
+    // The wave menu's rows: no oscilloscope, no note grid, plain snapping.
+    WaveEditUtil::PopupSetup const popupSetup;
 
     // A press held this long, or dragged this far, turns the idle gesture into a rubber band.
     static constexpr int rubberBandDelayMs = 200;
@@ -97,6 +106,8 @@ private:
     WaveSelection::Config makeSelectionConfig();
     void paintCrosshair(juce::Graphics& g);
     void paintPoints(juce::Graphics& g);
+    void paintPenPreview(juce::Graphics& g);
+    void hidePenPreview();
 
     WaveStateModel& model;
     WaveSettingsState& settings;
@@ -106,6 +117,8 @@ private:
     WaveSelection::Config selectionConfig;
     WaveSelectionController selectionController{selectionConfig};
     WavePointsController pointsController;
+    WaveEditUtil editUtil;
+    WavePenController penController;
     WaveControlGestureContext gestureContext;
     std::shared_ptr<WaveControlGesture> defaultGesture;
     std::shared_ptr<WaveControlGesture> currentGesture;

@@ -2,6 +2,7 @@
 
 class WaveGridUtil;
 class WaveGuiUtil;
+class WavePenController;
 class WavePointsController;
 class WaveSelectionController;
 class WaveSettingsState;
@@ -17,6 +18,7 @@ struct WaveControlGestureContext
     WaveSnapContext& snapContext;
     WaveSelectionController& selectionController;
     WavePointsController& pointsController;
+    WavePenController& penController;
     WaveSettingsState& settings;
     // How far a dragged point's pointer may go past the drawing area sideways, and how far past a
     // neighbour a point must be dragged to pass it.

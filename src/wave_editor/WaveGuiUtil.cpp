@@ -2,13 +2,23 @@
 
 #include "shell/EventFactory.h"
 #include "shell/ServiceProvider.h"
+#include "shell/SharedObjects.h"
 #include "ui/controls/HxMouse.h"
 
 #include <cmath>
 
+namespace
+{
+WaveClipboard* clipboardOf(ServiceProvider& services)
+{
+    auto* shared = services.findService<SharedObjects>(ServiceDomain::shared);
+    return shared != nullptr ? &shared->waveClipboard : nullptr;
+}
+} // namespace
+
 WaveGuiUtil::WaveGuiUtil(ServiceProvider& services, WaveStateModel& waveToEdit, juce::Component& editor)
-    : ServiceProviderCarrier(&services), wave(waveToEdit), component(editor),
-      eventFactory(services.getService<EventFactory>(ServiceDomain::ui)),
+    : ServiceProviderCarrier(&services), clipboard(clipboardOf(services)), wave(waveToEdit),
+      component(editor), eventFactory(services.getService<EventFactory>(ServiceDomain::ui)),
       mouse(services.getService<HxMouse>(ServiceDomain::ui))
 {
 }

@@ -8,6 +8,7 @@
 
 class EventFactory;
 class HxMouse;
+class WaveClipboard;
 class WaveStateModel;
 
 // The wave editor's geometry and the services its helpers share. The drawing area is the component's
@@ -45,6 +46,8 @@ public:
     // Where the pointer is, rounded, in the component's coordinates.
     juce::Point<int> pointerPosition() const;
 
+    // The instance's clipboard, held by its shared objects; null where there are none.
+    WaveClipboard* const clipboard;
     WaveStateModel& wave;
     juce::Component& component;
     juce::BorderSize<int> insets{11, 0, 11, 0};

@@ -212,8 +212,9 @@ bool restOn(PointerEvents& pointer, juce::Point<int> screenPosition)
 float largestDifference(juce::AudioBuffer<float> const& a, juce::AudioBuffer<float> const& b)
 {
     float difference = 0.0f;
-    for (int i = 0; i < juce::jmin(a.getNumSamples(), b.getNumSamples()); ++i)
-        difference = std::max(difference, std::abs(a.getSample(0, i) - b.getSample(0, i)));
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < juce::jmin(a.getNumSamples(), b.getNumSamples()); ++i)
+            difference = std::max(difference, std::abs(a.getSample(channel, i) - b.getSample(channel, i)));
     return difference;
 }
 } // namespace
@@ -980,4 +981,134 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnARubberBandOverThreePointsShowsTheSele
         ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), 100, "selection-box")));
     for (auto const corner : corners)
         EXPECT_TRUE(handleShown(picture, corner)) << corner.toString();
+}
+
+namespace
+{
+// Editor positions at 100 %: the wave selector's buttons lie in columns of two, wave 2·column + row.
+juce::Point<int> waveButton(int wave)
+{
+    return {216 + 48 * (wave / 2) + 22, 247 + 28 * (wave % 2) + 13};
+}
+
+// A spot of the wave display away from the ends, where a press opens the wave menu unless a point is there.
+constexpr juce::Point<int> waveMenuSpot{216 + 150, 33 + 150};
+constexpr int rightButton = 3;
+
+// Opens the wave menu with a real right-click and clicks its row (from 1: "Select all points"); the picture
+// of the open menu is saved when a name is given. A menu that JUCE closes at once, while the window manager
+// still hands the focus around, is opened again.
+bool chooseFromWaveMenu(EditorAtZoom& editor, PointerEvents& pointer, int row,
+                        juce::String const& picture = {})
+{
+    pointer.moveTo(editor.onScreen(waveMenuSpot));
+    HostedEditor::runFor(100);
+    auto const before = editor.picture(menuRoom);
+    juce::Image open;
+    auto const opened = [&]
+    {
+        open = editor.picture(menuRoom);
+        return changedPixels(before, open, open.getBounds()) > 1000;
+    };
+    bool shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt)
+    {
+        pointer.press(rightButton);
+        HostedEditor::runFor(50);
+        pointer.release(rightButton);
+        shown = HostedEditor::runUntil(opened, 1500);
+    }
+    if (!shown)
+        return false;
+    HostedEditor::runFor(200);
+    if (picture.isNotEmpty())
+        EXPECT_TRUE(ScreenCapture::savePng(
+            editor.picture(menuRoom),
+            EditorScreenshot::fileFor(juce::File(TOVREL_SCREENSHOT_DIR), editor.zoom, picture)));
+    // The menu opens at the pointer: a header, then rows of 19 pixels. It reaches below the editor, where
+    // the desktop shows once it has closed. JUCE may take a click that comes too soon after the opening
+    // for part of it: the row is clicked again then.
+    juce::Rectangle<int> const belowEditor{waveMenuSpot.x, 320, 150, 100};
+    auto const closed = [&] { return changedPixels(before, editor.picture(menuRoom), belowEditor) == 0; };
+    for (int attempt = 0; attempt < 3 && !closed(); ++attempt)
+    {
+        pointer.click(editor.onScreen(waveMenuSpot + juce::Point<int>(60, 64 + 19 * (row - 1))));
+        HostedEditor::runUntil(closed, 1000);
+    }
+    HostedEditor::runFor(300);
+    return closed();
+}
+
+// The rendered ducking of a second of steady input.
+juce::AudioBuffer<float> duckingOf(juce::AudioPluginInstance& plugin)
+{
+    HostPlayHead playHead(sampleRate, 120.0, true);
+    plugin.setPlayHead(&playHead);
+    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate));
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto output = renderInBlocks(plugin, playHead, input, blockSize);
+    plugin.setPlayHead(nullptr);
+    return output;
+}
+
+} // namespace
+
+TEST_F(BuiltEditorTest, WithMouseEditingOnAWaveCopiedInOneInstancePastesInAnother)
+{
+    ScopedWaveMouseEditing mouseEditing;
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    juce::String error;
+    auto second = host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error);
+    ASSERT_NE(second, nullptr) << error;
+    auto const clipboard = juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory)
+                               .getChildFile("Morvane/WaveClipboard.json");
+    clipboard.deleteFile();
+    plugin->prepareToPlay(sampleRate, blockSize);
+    second->prepareToPlay(sampleRate, blockSize);
+    auto const waveIndex = [](juce::AudioPluginInstance& instance)
+    { return juce::roundToInt(instance.getParameters()[3]->getValue() * 15.0f); };
+
+    {
+        EditorAtZoom editor(*plugin, 100);
+        ASSERT_TRUE(editor.isReady());
+        pointer.click(editor.onScreen(backgroundSpot));
+        HostedEditor::runFor(300);
+        pointer.click(editor.onScreen(waveButton(7)));
+        HostedEditor::runFor(300);
+        for (int turn = 0; turn < 40 && waveIndex(*plugin) != 7; ++turn)
+        {
+            duckingOf(*plugin);
+            HostedEditor::runFor(50);
+        }
+        ASSERT_EQ(waveIndex(*plugin), 7);
+        ASSERT_TRUE(chooseFromWaveMenu(editor, pointer, 5, "wave-menu")); // "Copy wave"
+        EXPECT_TRUE(HostedEditor::runUntil([&] { return clipboard.existsAsFile(); }, 3000));
+    }
+    ASSERT_TRUE(clipboard.existsAsFile());
+    EXPECT_TRUE(clipboard.loadFileAsString().contains("\"waveSize\": 8192"));
+
+    auto const copied = duckingOf(*plugin);
+    ASSERT_EQ(waveIndex(*second), 0);
+    auto const own = duckingOf(*second);
+    EXPECT_GT(largestDifference(copied, own), 0.05f) << "wave 0 ducks otherwise";
+    {
+        EditorAtZoom editor(*second, 100);
+        ASSERT_TRUE(editor.isReady());
+        // As in the first editor: clicks apart, the first may only give the window the focus.
+        for (int i = 0; i < 2; ++i)
+        {
+            pointer.click(editor.onScreen(backgroundSpot));
+            HostedEditor::runFor(300);
+        }
+        ASSERT_TRUE(chooseFromWaveMenu(editor, pointer, 6, "wave-menu-paste")); // "Paste wave"
+    }
+    // The first block takes the pasted wave in.
+    duckingOf(*second);
+    EXPECT_LT(largestDifference(copied, duckingOf(*second)), 1e-4f)
+        << "the pasted wave ducks as the copied one";
+
+    second->releaseResources();
+    plugin->releaseResources();
 }

@@ -1,3 +1,4 @@
+#include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveControl.h"
 
 #include "document/PluginState.h"
@@ -77,7 +78,8 @@ protected:
 
     UiDomainInstance ui;
     IndexedWaveStateModel& model = document().waves[Defs::WaveId::Wave3];
-    WaveControl control{ui.services(), model, document().waveSettings};
+    PenProvider pens;
+    WaveControl control{ui.services(), model, document().waveSettings, pens};
 };
 } // namespace
 
@@ -195,7 +197,7 @@ TEST_F(WaveControlTest, AChangeFromElsewhereEndsAnyGesture)
           Case{StateUpdateContext::audioTree, 0, true}, Case{StateUpdateContext::forced, 0, true}})
     {
         SCOPED_TRACE(testing::Message() << int{c.reason} << " " << int{c.subKind});
-        WaveControl fresh{ui.services(), model, document().waveSettings};
+        WaveControl fresh{ui.services(), model, document().waveSettings, pens};
         StateUpdateContext context;
         context.setReason(c.reason);
         context.setSubKind(c.subKind);
