@@ -39,6 +39,10 @@ void MouseEditingEditor::showOnDesktop() const
     auto& window = *editor.editor();
     window.setVisible(true);
     window.addToDesktop(0);
+    // The real pointer, wherever an earlier test left it, would hover whatever lies beneath it.
+    auto const outside = window.getScreenBounds().getBottomRight() + juce::Point<int>(20, 20);
+    juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(outside.toFloat());
+    runPostedMessages();
 }
 
 MouseEditingEditor::~MouseEditingEditor()
