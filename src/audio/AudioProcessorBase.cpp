@@ -464,35 +464,49 @@ void AudioProcessorBase::drainAudioSideWhenIdle()
         drainAudioSideIfFree();
 }
 
-// Never waits for the audio thread, and never during offline rendering.
-void AudioProcessorBase::drainAudioSideIfFree()
+// Never waits for the audio thread, and never during offline rendering. True when it drained.
+bool AudioProcessorBase::drainAudioSideIfFree()
 {
     if (isNonRealtime())
-        return;
+        return false;
     const juce::ScopedTryLock lock(getCallbackLock());
     if (!lock.isLocked())
-        return;
+        return false;
     audioQueue->process();
     updateWaves();
+    return true;
 }
 
 // A host may set parameters and save at once: their values, and every change the audio side applied,
 // reach the message-side document before it is written. While blocks arrive the audio thread drains its
 // own queue, so the save waits for a block that started after this call rather than take the lock the
-// audio thread needs; only once the host stopped streaming does the message thread drain for it.
+// audio thread needs; only once the host stopped streaming does the message thread drain for it. Should
+// neither happen in time, the host values go to the message side straight from the parameters.
 void AudioProcessorBase::catchUpWithTheAudioSide()
 {
-    const auto finishedBefore = blockWatch.countFinishedBlocks();
-    while (!blockWatch.isIdle(juce::Time::getMillisecondCounter()))
-    {
-        if (blockWatch.countFinishedBlocks() - finishedBefore >= 2)
-            break;
-        juce::Thread::sleep(1);
-    }
-    if (blockWatch.countFinishedBlocks() - finishedBefore < 2)
-        drainAudioSideIfFree();
+    const bool caughtUp = waitForTheAudioSide();
     if (uiQueue != nullptr)
         uiQueue->process();
+    if (!caughtUp && parameterHandler != nullptr)
+        parameterHandler->passHostValuesToMessageSide();
+}
+
+// The block running now may have drained its queue before this call; the one after it did not.
+bool AudioProcessorBase::waitForTheAudioSide()
+{
+    const auto finishedBefore = blockWatch.countFinishedBlocks();
+    const auto start = juce::Time::getMillisecondCounter();
+    for (;;)
+    {
+        if (blockWatch.countFinishedBlocks() - finishedBefore >= 2)
+            return true;
+        const auto now = juce::Time::getMillisecondCounter();
+        if (blockWatch.isIdle(now) && drainAudioSideIfFree())
+            return true;
+        if (now - start >= catchUpLimitMs)
+            return false;
+        juce::Thread::sleep(1);
+    }
 }
 
 // Changed waves are rendered once per block, before it is cut into slices.

@@ -88,6 +88,9 @@ public:
     void setRequestedLatency(int samples) { requestedLatency = samples; }
     int getExtraLatency() const { return extraLatency; }
     BlockWatch& getBlockWatch() { return blockWatch; }
+    // How long a save waits for the audio side before it takes the host values another way; tests
+    // shorten it.
+    void setCatchUpLimit(uint32_t milliseconds) { catchUpLimitMs = milliseconds; }
 
 protected:
     // Ends the construction: tells the host of program-name changes and starts the instance timer.
@@ -120,6 +123,8 @@ protected:
 
 private:
     static constexpr int timerIntervalMs = 50;
+    // Past the idle rule, so that a host that merely stopped streaming is drained for, not bypassed.
+    static constexpr uint32_t defaultCatchUpLimitMs = 2 * BlockWatch::idleMs;
 
     // Fills the domains of productFactoryToBuild's registry, unless it is null, once the host-facing
     // processor stands.
@@ -140,8 +145,9 @@ private:
     void post(int eventId);
     void drainAudioSideWhenIdle();
     void tickEditor();
-    void drainAudioSideIfFree();
+    bool drainAudioSideIfFree();
     void catchUpWithTheAudioSide();
+    bool waitForTheAudioSide();
     void updateWaves();
     void programNameChanged(StateUpdateContext context);
     void writeState(juce::MemoryBlock& destination);
@@ -172,6 +178,7 @@ private:
     std::unique_ptr<SampleDelay> outputDelay;
     bool ownBypass = false;
     BlockWatch blockWatch;
+    uint32_t catchUpLimitMs = defaultCatchUpLimitMs;
     PositionCarrier positionCarrier;
     int requestedLatency = 0;
     int appliedRequest = 0;

@@ -7,6 +7,7 @@
 #include "state/StateModelTreeTargetProvider.h"
 #include "state/ValueAdapter.h"
 
+#include <cmath>
 #include <typeinfo>
 
 namespace
@@ -90,17 +91,38 @@ void DawParameter::takeValueOf(ValueAdapter& state)
         store(toHostValue(state));
 }
 
+void DawParameter::passHostValueTo(ValueAdapter& state) const
+{
+    if (quantification == nullptr ||
+        appliedSets.load(std::memory_order_acquire) == hostSets.load(std::memory_order_acquire))
+        return;
+    const StateUpdateContext host{StateUpdateContext::hostParameter};
+    const float hostValue = value.load();
+    if (state.isContinuous())
+    {
+        if (std::abs(state.getNormalised() - hostValue) > 1.0e-6f)
+            state.setNormalised(hostValue, host);
+        return;
+    }
+    const int index = quantification->toIndex(state.getNumSteps(), hostValue);
+    if (index != state.getIndex())
+        state.setIndex(index, host);
+}
+
 void DawParameter::setValue(float newValue)
 {
     if (newValue == value.load())
         return;
     store(newValue);
+    hostSets.fetch_add(1, std::memory_order_release);
     factory.postUpdate(*this);
 }
 
 void DawParameter::applyHostValue()
 {
+    const auto seen = hostSets.load(std::memory_order_acquire);
     receiver(value.load());
+    appliedSets.store(seen, std::memory_order_release);
 }
 
 void DawParameter::notifyHost(float newValue, StateUpdateContext context)

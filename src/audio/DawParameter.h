@@ -37,6 +37,9 @@ public:
                      StateModelTreeTargetProvider* messageTree);
     // Takes the host value of a state of another tree with the bound state's id, without telling anyone.
     void takeValueOf(ValueAdapter& state);
+    // Message thread: gives state (the bound state's twin in the message-side tree) a host value the audio
+    // side has not applied yet, as the audio side would once it applies it.
+    void passHostValueTo(ValueAdapter& state) const;
     // A change of the bound state on the message side (message thread).
     void notifyHost(float newValue, StateUpdateContext context);
 
@@ -81,6 +84,9 @@ private:
     int numSteps = -1;
     int gestureDepth = 0;
     std::atomic<float> value{0.0f};
+    // Host sets counted, and the count the audio side had seen when it last applied the value.
+    std::atomic<std::uint32_t> hostSets{0};
+    std::atomic<std::uint32_t> appliedSets{0};
     float defaultValue = 0.0f;
     ParameterHold hold;
     AbstractQuantification const* quantification = nullptr;

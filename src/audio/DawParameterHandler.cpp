@@ -71,6 +71,20 @@ void DawParameterHandler::takeValuesFrom(StateModelTreeTargetProvider const& tre
     }
 }
 
+void DawParameterHandler::passHostValuesToMessageSide()
+{
+    if (messageTree == nullptr)
+        return;
+    for (auto* parameter : processor->getParameters())
+    {
+        auto* own = dynamic_cast<DawParameter*>(parameter);
+        if (own == nullptr || own->getModel() == nullptr)
+            continue;
+        if (auto* state = dynamic_cast<ValueAdapter*>(messageTree->getModel(own->getModel()->getId())))
+            own->passHostValueTo(*state);
+    }
+}
+
 void DawParameterHandler::announceValues()
 {
     if (!announcesValues)

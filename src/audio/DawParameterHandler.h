@@ -39,6 +39,8 @@ public:
     void fillWithPlaceholders();
     // Gives every bound parameter the value of the state with the same id in tree.
     void takeValuesFrom(StateModelTreeTargetProvider const& tree);
+    // Message thread: the message-side tree takes every host value the audio side has not passed on yet.
+    void passHostValuesToMessageSide();
     // JUCE's LV2 wrapper sends hosts only the values its listener was told of, and listens only once
     // the processor is built: under LV2 every parameter tells its value again (no gesture). Other
     // wrappers would report unchanged values as edits, so nothing happens there.

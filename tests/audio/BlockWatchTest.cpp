@@ -24,3 +24,14 @@ TEST(BlockWatch, ReleasedResourcesMakeItIdleOnce)
     EXPECT_TRUE(watch.isIdle(600));
     EXPECT_FALSE(watch.isIdle(700));
 }
+
+// The message thread reads the clock, then the stamp: a block may start in between, a millisecond later.
+TEST(BlockWatch, ABlockStampedAfterTheClockWasReadIsRunning)
+{
+    BlockWatch watch;
+    EXPECT_TRUE(watch.isIdle(5'000)) << "before the first block";
+    watch.blockStarted(5'001);
+    EXPECT_FALSE(watch.isIdle(5'000));
+    watch.blockStarted(0u);
+    EXPECT_FALSE(watch.isIdle(0xFFFFFFFFu)) << "across the wrap";
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace juce
@@ -173,6 +174,35 @@ TEST(StateChunk, HoldsAHostValueSetJustBeforeASaveWhileAudioStreams)
         restored.processor->setStateInformation(chunks[i].getData(), static_cast<int>(chunks[i].getSize()));
         EXPECT_FLOAT_EQ(restored.uiDocument().mix.getValue(), values[i]) << i;
     }
+}
+
+// A host thread holds the callback lock and streams nothing, so the save can neither wait for a block nor
+// drain for it: it takes the host's values from the parameters.
+TEST(StateChunk, HoldsHostValuesSetJustBeforeASaveWhileTheHostHoldsTheCallbackLock)
+{
+    ProductInstance saved;
+    saved.prepare(48000.0, 256);
+    saved.processor->setCatchUpLimit(20);
+    std::promise<void> locked;
+    std::promise<void> saveDone;
+    std::thread host(
+        [&]
+        {
+            const juce::ScopedLock lock(saved.processor->getCallbackLock());
+            locked.set_value();
+            saveDone.get_future().wait();
+        });
+    locked.get_future().wait();
+    saved.parameter(11).setValue(0.6f);
+    saved.parameter(1).setValue(1.0f);
+    auto const chunk = saveOf(saved);
+    saveDone.set_value();
+    host.join();
+
+    ProductInstance restored;
+    restored.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    EXPECT_FLOAT_EQ(restored.uiDocument().mix.getValue(), 0.6f);
+    EXPECT_EQ(restored.uiDocument().loopLength.getIndex(), 3);
 }
 
 TEST(StateChunk, ABadChunkLeavesTheStateAsItIsAndSaysSo)
