@@ -3,6 +3,8 @@
 #include <juce_core/juce_core.h>
 
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 // A fresh, empty application-data folder for the test's lifetime, so nothing a test writes there reaches
 // the user's ~/.config. JUCE takes that folder from the home folder (it reads no XDG variable), so the
@@ -14,7 +16,14 @@ public:
     {
         if (auto const* previous = std::getenv("HOME"))
             savedHome = previous;
-        home.createDirectory();
+        // A name of its own: test processes run side by side and each deletes its home at the end.
+        auto pattern = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                           .getChildFile("tovrel-home-XXXXXX")
+                           .getFullPathName()
+                           .toStdString();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("no temporary home folder: " + pattern);
+        home = juce::File(pattern);
         setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
         folder = juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory);
         jassert(folder.isAChildOf(home));
@@ -29,8 +38,7 @@ public:
     ScopedApplicationDataFolder(ScopedApplicationDataFolder const&) = delete;
     ScopedApplicationDataFolder& operator=(ScopedApplicationDataFolder const&) = delete;
 
-    juce::File const home =
-        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("tovrel-home", "");
+    juce::File home;
     juce::File folder;
 
 private:
