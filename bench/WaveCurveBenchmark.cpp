@@ -1,3 +1,4 @@
+#include "WaveControlBench.h"
 #include "shell/ServiceProvider.h"
 #include "state/IndexedWaveStateModel.h"
 #include "ui/services/TimerSlaves.h"
@@ -15,18 +16,7 @@ void waveCurveRebuild(benchmark::State& state)
     services.addService(ServiceDomain::ui, std::make_unique<TimerSlaves>(&services));
     {
         IndexedWaveStateModel wave;
-        WaveStateModel::Data::createFrom(wave,
-                                         {{0, 1.0f, 3},
-                                          {32, -1.0f, 3},
-                                          {300, -0.9f, 2},
-                                          {900, -0.5f, 1},
-                                          {1700, 0.4f, 1},
-                                          {3000, 1.0f, 3},
-                                          {4100, 0.2f, 2},
-                                          {5200, -0.6f, 1},
-                                          {6600, 0.8f, 2},
-                                          {8192, 1.0f, 3}},
-                                         StateUpdateContext{});
+        WaveStateModel::Data::createFrom(wave, tenPointWave(), StateUpdateContext{});
         WaveCurve curve(services, wave);
         curve.setInsets({8, 0, 8, 0});
         curve.setSize(381, 179);

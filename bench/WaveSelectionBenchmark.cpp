@@ -1,9 +1,4 @@
-#include "GalleryStyles.h"
-#include "UiBenchInstance.h"
-#include "document/WaveSettingsState.h"
-#include "state/IndexedWaveStateModel.h"
-#include "wave_editor/PenProvider.h"
-#include "wave_editor/WaveControl.h"
+#include "WaveControlBench.h"
 #include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
 
@@ -35,47 +30,30 @@ juce::MouseEvent boxEvent(juce::Component& box, juce::Point<float> position)
 // limits and all ten points of the wave are placed anew inside them, as one change of the wave.
 void BM_SelectionBoxDragStep(benchmark::State& state)
 {
-    UiBenchInstance ui(std::make_unique<GalleryStyles>());
-    WaveSettingsState settings{ui.services()};
-    IndexedWaveStateModel wave;
-    WaveStateModel::Data::createFrom(wave,
-                                     {{0, 1.0f, 3},
-                                      {32, -1.0f, 3},
-                                      {300, -0.9f, 2},
-                                      {900, -0.5f, 1},
-                                      {1700, 0.4f, 1},
-                                      {3000, 1.0f, 3},
-                                      {4100, 0.2f, 2},
-                                      {5200, -0.6f, 1},
-                                      {6600, 0.8f, 2},
-                                      {8000, 1.0f, 3}},
-                                     StateUpdateContext{});
+    // The last point stops short of the end: the box around all of them can move right.
+    WaveControlBench bench(8000);
+    auto& control = bench.control;
+    auto& wave = bench.wave;
+    auto& controller = control.getSelectionController();
+    auto& box = controller.createSelection();
+    box.activateForModel(controller.selectionActive, false, false, nullptr);
+    // Positions in the wave editor, delivered relative to the box wherever it is.
+    auto const grab = box.getBounds().getCentre().toFloat();
+    auto const at = [&](juce::Point<float> position)
+    { return boxEvent(box, box.getLocalPoint(&control, position)); };
+    box.beginDrag(box, at(grab));
+    box.selectionChangeWithMouseDrag(box.getMoveTargets(), box, at(grab));
+    // The box goes to and fro by up to four pixels: every step moves every point.
+    int step = 0;
+    for (auto _ : state)
     {
-        PenProvider pens;
-        WaveControl control(ui.services(), wave, settings, pens);
-        control.getGuiUtil().insets = {8, 0, 8, 0};
-        control.setSize(381, 179);
-        auto& controller = control.getSelectionController();
-        auto& box = controller.createSelection();
-        box.activateForModel(controller.selectionActive, false, false, nullptr);
-        // Positions in the wave editor, delivered relative to the box wherever it is.
-        auto const grab = box.getBounds().getCentre().toFloat();
-        auto const at = [&](juce::Point<float> position)
-        { return boxEvent(box, box.getLocalPoint(&control, position)); };
-        box.beginDrag(box, at(grab));
-        box.selectionChangeWithMouseDrag(box.getMoveTargets(), box, at(grab));
-        // The box goes to and fro by up to four pixels: every step moves every point.
-        int step = 0;
-        for (auto _ : state)
-        {
-            auto const offset = static_cast<float>(1 + step++ % 4);
-            box.selectionChangeWithMouseDrag(box.getMoveTargets(), box,
-                                             at(grab + juce::Point<float>(offset, 0.0f)));
-        }
-        if (wave.getPoints().size() != 10)
-            state.SkipWithError("The drag lost points");
-        box.endDrag(box);
+        auto const offset = static_cast<float>(1 + step++ % 4);
+        box.selectionChangeWithMouseDrag(box.getMoveTargets(), box,
+                                         at(grab + juce::Point<float>(offset, 0.0f)));
     }
+    if (wave.getPoints().size() != 10)
+        state.SkipWithError("The drag lost points");
+    box.endDrag(box);
 }
 BENCHMARK(BM_SelectionBoxDragStep)->Unit(benchmark::kMicrosecond);
 } // namespace

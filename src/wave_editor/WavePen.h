@@ -1,17 +1,9 @@
 #pragma once
 
 #include "audio/WavePointsBuffer.h"
+#include "wave_editor/WavePenPoint.h"
 
 #include <vector>
-
-// A control point of a pen's shape, in fractions of the preview rectangle: u along its width, v along
-// its height, with a point's curve type (1 soft, 2 medium, 3 hard).
-struct WavePenPoint
-{
-    float u = 0.0f;
-    float v = 0.0f;
-    int factor = 3;
-};
 
 // One stroke shape the pen draws into a wave: control points from the rectangle's start corner
 // (0, 0) to its far edge (u 1), the spline through them, and that spline's picture as 256 samples.

@@ -26,6 +26,15 @@ constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
 juce::Point<int> const defaultSize{604, 308};
 
+// Both channels at a constant half scale, as the ducking's input.
+juce::AudioBuffer<float> steadyInput(int numSamples)
+{
+    juce::AudioBuffer<float> input(2, numSamples);
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, numSamples);
+    return input;
+}
+
 class BuiltEditorTest : public ::testing::Test
 {
 protected:
@@ -87,9 +96,7 @@ TEST_F(BuiltEditorTest, TheInstanceStreamsAndSavesWithItsEditorOpen)
     HostPlayHead playHead(sampleRate, 120.0, true);
     plugin->setPlayHead(&playHead);
     plugin->prepareToPlay(sampleRate, blockSize);
-    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate));
-    for (int channel = 0; channel < 2; ++channel)
-        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto const input = steadyInput(static_cast<int>(sampleRate));
     auto const output = renderInBlocks(*plugin, playHead, input, blockSize);
     HostedEditor::runFor(200);
 
@@ -121,6 +128,11 @@ juce::Rectangle<int> scaled(juce::Rectangle<int> area, int zoom)
             area.getHeight() * zoom / 100};
 }
 
+constexpr juce::Point<int> menuButtonCentre{589, 17};
+// Bare background above the mix knob, left of the logo and far from where the menu opens: a click there
+// changes nothing.
+constexpr juce::Point<int> backgroundSpot{8, 40};
+
 // The editor open at the zoom, settled, with its pictures taken as the user sees them.
 class EditorAtZoom
 {
@@ -136,6 +148,19 @@ public:
     }
 
     bool isReady() const { return settled; }
+    // JUCE closes a menu at once while none of the host's windows has the focus: a click on bare background
+    // gives it.
+    void takeFocus(PointerEvents& pointer) const
+    {
+        pointer.click(onScreen(backgroundSpot));
+        HostedEditor::runFor(300);
+    }
+    void openMainMenu(PointerEvents& pointer) const
+    {
+        takeFocus(pointer);
+        pointer.click(onScreen(menuButtonCentre));
+        HostedEditor::runFor(600);
+    }
     juce::Rectangle<int> bounds() const { return editor->getScreenBounds(); }
     juce::Point<int> onScreen(juce::Point<int> position) const
     {
@@ -156,10 +181,6 @@ private:
     std::unique_ptr<HostedEditor> editor;
 };
 
-constexpr juce::Point<int> menuButtonCentre{589, 17};
-// Bare background above the mix knob, left of the logo and far from where the menu opens: a click there
-// changes nothing.
-constexpr juce::Point<int> backgroundSpot{8, 40};
 constexpr juce::Point<int> menuRoom{240, 320};
 juce::Rectangle<int> const resetButtonArea{564, 184, 20, 20};
 
@@ -187,10 +208,7 @@ juce::AudioBuffer<float> renderOneSecond(juce::AudioPluginInstance& plugin,
     auto const rate = plugin.getSampleRate();
     HostPlayHead playHead(rate, 120.0, true);
     plugin.setPlayHead(&playHead);
-    juce::AudioBuffer<float> input(2, static_cast<int>(rate));
-    for (int channel = 0; channel < 2; ++channel)
-        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
-    auto output = renderInBlocks(plugin, playHead, input, blockSize, events);
+    auto output = renderInBlocks(plugin, playHead, steadyInput(static_cast<int>(rate)), blockSize, events);
     plugin.setPlayHead(nullptr);
     return output;
 }
@@ -227,17 +245,15 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
     {
         EditorAtZoom editor(*plugin, zoom);
         ASSERT_TRUE(editor.isReady()) << zoom;
-        // JUCE closes a menu at once while none of the host's windows has the focus: a click on the
-        // background gives it.
-        pointer.click(editor.onScreen(backgroundSpot));
-        HostedEditor::runFor(300);
+        editor.takeFocus(pointer);
         auto const before = editor.picture(menuRoom);
         pointer.click(editor.onScreen(menuButtonCentre));
         // The menu lies below the button, over the editor's right edge. Under load it can take a while.
         auto const underButton = scaled({560, 40, 44, 100}, zoom);
         juce::Image after;
         EXPECT_TRUE(HostedEditor::runUntil(
-            [&] {
+            [&]
+            {
                 after = editor.picture(menuRoom);
                 return changedPixels(before, after, underButton) > 1000;
             },
@@ -299,10 +315,7 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     EditorAtZoom editor(*plugin, 100, preferences);
     ASSERT_TRUE(editor.isReady());
 
-    pointer.click(editor.onScreen(backgroundSpot));
-    HostedEditor::runFor(300);
-    pointer.click(editor.onScreen(menuButtonCentre));
-    HostedEditor::runFor(600);
+    editor.openMainMenu(pointer);
     // "Save FXP" is the fourth row the keys can reach, after the trigger section's two and "Load FXP".
     for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Down, XK_Return})
     {
@@ -335,9 +348,7 @@ TEST_F(BuiltEditorTest, ClicksOnTheWaveSelectorAndLoopLengthChangeTheHostedInsta
     HostPlayHead playHead(sampleRate, 120.0, true);
     plugin->setPlayHead(&playHead);
     plugin->prepareToPlay(sampleRate, blockSize);
-    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate));
-    for (int channel = 0; channel < 2; ++channel)
-        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto const input = steadyInput(static_cast<int>(sampleRate));
     auto const before = renderInBlocks(*plugin, playHead, input, blockSize);
 
     EditorAtZoom editor(*plugin, 100);
@@ -366,10 +377,7 @@ TEST_F(BuiltEditorTest, ClicksOnTheWaveSelectorAndLoopLengthChangeTheHostedInsta
     HostPlayHead replay(sampleRate, 120.0, true);
     plugin->setPlayHead(&replay);
     auto const after = renderInBlocks(*plugin, replay, input, blockSize);
-    float difference = 0.0f;
-    for (int i = 0; i < input.getNumSamples(); ++i)
-        difference = std::max(difference, std::abs(after.getSample(0, i) - before.getSample(0, i)));
-    EXPECT_GT(difference, 0.05f);
+    EXPECT_GT(largestDifference(before, after), 0.05f);
 
     plugin->releaseResources();
     plugin->setPlayHead(nullptr);
@@ -386,8 +394,7 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
     {
         EditorAtZoom editor(*plugin, zoom);
         ASSERT_TRUE(editor.isReady()) << zoom;
-        pointer.click(editor.onScreen(backgroundSpot));
-        HostedEditor::runFor(300);
+        editor.takeFocus(pointer);
         auto const plain = editor.picture();
         EXPECT_TRUE(ScreenCapture::savePng(plain, EditorScreenshot::fileFor(screenshots(), zoom, "wave-0")));
         // The first wave's curve: at full gain on its right half, near the top of the drawing area.
@@ -482,8 +489,7 @@ TEST_F(BuiltEditorTest, TheRetriggerSelectorSetsTheLatencyTheInstanceReports)
     plugin->prepareToPlay(cdRate, blockSize);
     EditorAtZoom editor(*plugin, 100);
     ASSERT_TRUE(editor.isReady());
-    pointer.click(editor.onScreen(backgroundSpot));
-    HostedEditor::runFor(300);
+    editor.takeFocus(pointer);
 
     struct Choice
     {
@@ -510,8 +516,7 @@ TEST_F(BuiltEditorTest, InMidiOneShotDraggingThePhaseTabEndsTheOneShotEarlier)
     plugin->prepareToPlay(cdRate, blockSize);
     EditorAtZoom editor(*plugin, 100);
     ASSERT_TRUE(editor.isReady());
-    pointer.click(editor.onScreen(backgroundSpot));
-    HostedEditor::runFor(300);
+    editor.takeFocus(pointer);
     // From SYNC, MIDI starts in one-shot: the phase slider shows its tab left of the end line.
     pointer.click(editor.onScreen(midiEntry));
     HostedEditor::runFor(300);
@@ -551,7 +556,6 @@ TEST_F(BuiltEditorTest, InMidiOneShotDraggingThePhaseTabEndsTheOneShotEarlier)
 
 namespace
 {
-// Opens the main menu and takes the row that the key presses reach.
 // Where every dialog darkens the editor, below the main menu at each zoom and away from the mix knob.
 juce::Rectangle<int> const dialogProbe{216, 280, 340, 20};
 
@@ -584,16 +588,12 @@ MenuRow const systemInformation{{655, 460}, {1030, 432}};
 // window is still taking the focus). Whether a dialog showed.
 bool chooseFromMainMenu(EditorAtZoom const& editor, PointerEvents& pointer, MenuRow const& row)
 {
-    pointer.click(editor.onScreen(backgroundSpot));
-    HostedEditor::runFor(300);
+    editor.takeFocus(pointer);
     auto const before = editor.picture();
     return repeatUntil(
         [&]
         {
-            pointer.click(editor.onScreen(backgroundSpot));
-            HostedEditor::runFor(300);
-            pointer.click(editor.onScreen(menuButtonCentre));
-            HostedEditor::runFor(600);
+            editor.openMainMenu(pointer);
             pointer.click(editor.bounds().getPosition() + (editor.zoom == 200 ? row.at200 : row.at100));
         },
         [&] { return changedPixels(before, editor.picture(), scaled(dialogProbe, editor.zoom)) > 0; });
@@ -615,8 +615,7 @@ TEST_F(BuiltEditorTest, TheTriggerMenusMidiItemOpensTheMidiSetupDialogAtEachZoom
         EditorAtZoom editor(*plugin, zoom);
         ASSERT_TRUE(editor.isReady()) << zoom;
         // Without a control under the pointer.
-        pointer.click(editor.onScreen(backgroundSpot));
-        HostedEditor::runFor(300);
+        editor.takeFocus(pointer);
         auto const before = editor.picture();
         ASSERT_TRUE(chooseFromMainMenu(editor, pointer, midiTriggerOptions)) << zoom;
         auto const shown = editor.picture();
@@ -662,8 +661,7 @@ TEST_F(BuiltEditorTest, AnOctaveAndANoteChosenInTheDialogAreTheOnlyNoteThatResta
     ASSERT_TRUE(editor.isReady());
 
     // "MIDI" leaves sync one-shot; the toggle beside it makes it loop. Each click shows on its control.
-    pointer.click(editor.onScreen(backgroundSpot));
-    HostedEditor::runFor(300);
+    editor.takeFocus(pointer);
     for (auto const control : {juce::Rectangle<int>{440, 8, 45, 19}, juce::Rectangle<int>{548, 8, 14, 19}})
     {
         auto const before = editor.picture();
@@ -697,9 +695,7 @@ TEST_F(BuiltEditorTest, AnOctaveAndANoteChosenInTheDialogAreTheOnlyNoteThatResta
     }
     EXPECT_TRUE(ScreenCapture::savePng(editor.picture(),
                                        EditorScreenshot::fileFor(screenshots(), 100, "midi-setup-chosen")));
-    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate) * 2);
-    for (int channel = 0; channel < 2; ++channel)
-        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto const input = steadyInput(static_cast<int>(sampleRate) * 2);
     renderInBlocks(*plugin, playHead, input, blockSize);
 
     // A quarter note at 120 bpm. The later notes come in the middle of a loop, where the wave is open.
@@ -891,15 +887,12 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnARealDragOfAPointChangesTheWaveAndTheD
     HostPlayHead playHead(sampleRate, 120.0, true);
     plugin->setPlayHead(&playHead);
     plugin->prepareToPlay(sampleRate, blockSize);
-    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate));
-    for (int channel = 0; channel < 2; ++channel)
-        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto const input = steadyInput(static_cast<int>(sampleRate));
     auto const before = renderInBlocks(*plugin, playHead, input, blockSize);
 
     EditorAtZoom editor(*plugin, 100);
     ASSERT_TRUE(editor.isReady());
-    pointer.click(editor.onScreen(backgroundSpot));
-    HostedEditor::runFor(300);
+    editor.takeFocus(pointer);
     auto const mark = findPointMark(editor.picture());
     ASSERT_TRUE(mark.has_value());
 
@@ -928,10 +921,7 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnARealDragOfAPointChangesTheWaveAndTheD
     HostPlayHead replay(sampleRate, 120.0, true);
     plugin->setPlayHead(&replay);
     auto const after = renderInBlocks(*plugin, replay, input, blockSize);
-    float difference = 0.0f;
-    for (int i = 0; i < input.getNumSamples(); ++i)
-        difference = std::max(difference, std::abs(after.getSample(0, i) - before.getSample(0, i)));
-    EXPECT_GT(difference, 0.01f) << "the ducking follows the dragged point";
+    EXPECT_GT(largestDifference(before, after), 0.01f) << "the ducking follows the dragged point";
 
     plugin->releaseResources();
     plugin->setPlayHead(nullptr);
@@ -944,8 +934,7 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnARubberBandOverThreePointsShowsTheSele
     ASSERT_TRUE(pointer.isAvailable());
     EditorAtZoom editor(*plugin, 100);
     ASSERT_TRUE(editor.isReady());
-    pointer.click(editor.onScreen(backgroundSpot));
-    HostedEditor::runFor(300);
+    editor.takeFocus(pointer);
 
     // The first wave's points at 1700, 3000 and 7000 lie in the band; its ends and its low points do not.
     juce::Point<int> const waveOrigin{216, 33};
@@ -1038,20 +1027,6 @@ bool chooseFromWaveMenu(EditorAtZoom& editor, PointerEvents& pointer, int row,
     HostedEditor::runFor(300);
     return closed();
 }
-
-// The rendered ducking of a second of steady input.
-juce::AudioBuffer<float> duckingOf(juce::AudioPluginInstance& plugin)
-{
-    HostPlayHead playHead(sampleRate, 120.0, true);
-    plugin.setPlayHead(&playHead);
-    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate));
-    for (int channel = 0; channel < 2; ++channel)
-        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
-    auto output = renderInBlocks(plugin, playHead, input, blockSize);
-    plugin.setPlayHead(nullptr);
-    return output;
-}
-
 } // namespace
 
 TEST_F(BuiltEditorTest, WithMouseEditingOnAWaveCopiedInOneInstancePastesInAnother)
@@ -1073,13 +1048,12 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnAWaveCopiedInOneInstancePastesInAnothe
     {
         EditorAtZoom editor(*plugin, 100);
         ASSERT_TRUE(editor.isReady());
-        pointer.click(editor.onScreen(backgroundSpot));
-        HostedEditor::runFor(300);
+        editor.takeFocus(pointer);
         pointer.click(editor.onScreen(waveButton(7)));
         HostedEditor::runFor(300);
         for (int turn = 0; turn < 40 && waveIndex(*plugin) != 7; ++turn)
         {
-            duckingOf(*plugin);
+            renderOneSecond(*plugin);
             HostedEditor::runFor(50);
         }
         ASSERT_EQ(waveIndex(*plugin), 7);
@@ -1089,24 +1063,21 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnAWaveCopiedInOneInstancePastesInAnothe
     ASSERT_TRUE(clipboard.existsAsFile());
     EXPECT_TRUE(clipboard.loadFileAsString().contains("\"waveSize\": 8192"));
 
-    auto const copied = duckingOf(*plugin);
+    auto const copied = renderOneSecond(*plugin);
     ASSERT_EQ(waveIndex(*second), 0);
-    auto const own = duckingOf(*second);
+    auto const own = renderOneSecond(*second);
     EXPECT_GT(largestDifference(copied, own), 0.05f) << "wave 0 ducks otherwise";
     {
         EditorAtZoom editor(*second, 100);
         ASSERT_TRUE(editor.isReady());
         // As in the first editor: clicks apart, the first may only give the window the focus.
         for (int i = 0; i < 2; ++i)
-        {
-            pointer.click(editor.onScreen(backgroundSpot));
-            HostedEditor::runFor(300);
-        }
+            editor.takeFocus(pointer);
         ASSERT_TRUE(chooseFromWaveMenu(editor, pointer, 6, "wave-menu-paste")); // "Paste wave"
     }
     // The first block takes the pasted wave in.
-    duckingOf(*second);
-    EXPECT_LT(largestDifference(copied, duckingOf(*second)), 1e-4f)
+    renderOneSecond(*second);
+    EXPECT_LT(largestDifference(copied, renderOneSecond(*second)), 1e-4f)
         << "the pasted wave ducks as the copied one";
 
     second->releaseResources();

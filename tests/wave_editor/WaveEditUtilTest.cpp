@@ -1,6 +1,5 @@
 #include "wave_editor/WaveEditUtil.h"
 
-#include "document/PluginState.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 #include "services/Texts.h"
@@ -9,18 +8,14 @@
 #include "shell/EventFactory.h"
 #include "shell/RecordingResponder.h"
 #include "shell/SharedObjects.h"
-#include "state/StateModelModificationLogCarrier.h"
-#include "state/WaveTestSupport.h"
 #include "support/ScopedApplicationDataFolder.h"
-#include "ui/UiDomainInstance.h"
 #include "ui/controls/HxMouse.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/services/UiModifierState.h"
 #include "ui/support/MenuRows.h"
-#include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveClipboard.h"
-#include "wave_editor/WaveControl.h"
+#include "wave_editor/WaveControlInstance.h"
 #include "wave_editor/WaveSelectionController.h"
 #include "wave_editor/WaveSelectionData.h"
 
@@ -34,20 +29,10 @@ constexpr int hard = WavePoint::hard;
 using MenuSetup = WaveEditUtil::PopupSetup;
 
 // One plugin instance with its wave editor's command object for wave 3.
-struct EditedInstance
+struct EditedInstance : WaveControlInstance
 {
     EditedInstance() { control.setBounds(0, 0, 381, 179); }
 
-    void setWave(std::vector<WavePoint> const& points)
-    {
-        WaveStateModel::Data::createFrom(wave, points, StateUpdateContext{});
-    }
-    std::vector<WavePoint> points() const { return valuesOf(wave.getData()->points); }
-    int logSteps()
-    {
-        auto* carrier = dynamic_cast<StateModelModificationLogCarrier*>(wave.getModifier().getData());
-        return carrier->getLog()->getNumSteps();
-    }
     juce::StringArray menu(MenuSetup const& setup = {})
     {
         CallbackPopupMenu built(ui.services(), ui.services().getService<HxLookAndFeel>(ServiceDomain::ui));
@@ -61,12 +46,6 @@ struct EditedInstance
         keys.run();
     }
 
-    UiDomainInstance ui;
-    PluginState& document = ui.instance.uiDocument();
-    IndexedWaveStateModel& wave = document.waves[Defs::WaveId::Wave3];
-    WaveSettingsState& settings = document.waveSettings;
-    PenProvider pens;
-    WaveControl control{ui.services(), wave, settings, pens};
     WaveEditUtil& commands = control.getEditUtil();
 };
 

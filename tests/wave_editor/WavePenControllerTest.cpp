@@ -1,13 +1,8 @@
 #include "wave_editor/WavePenController.h"
 
-#include "document/PluginState.h"
 #include "services/Texts.h"
 #include "shell/RecordingResponder.h"
-#include "state/StateModelModificationLogCarrier.h"
-#include "state/WaveTestSupport.h"
-#include "ui/UiDomainInstance.h"
-#include "wave_editor/PenProvider.h"
-#include "wave_editor/WaveControl.h"
+#include "wave_editor/WaveControlInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +21,7 @@ struct Rectangle
 };
 
 // A drawing area of 640 x 160 pixels: 10 pixels per time cell, 10 per value step.
-class WavePenControllerTest : public ::testing::Test
+class WavePenControllerTest : public ::testing::Test, protected WaveControlInstance
 {
 protected:
     WavePenControllerTest()
@@ -36,10 +31,6 @@ protected:
     }
 
     void usePen(int number) { settings.editMode.getModifier().setValue(number, StateUpdateContext{}); }
-    void setWave(std::vector<WavePoint> const& points)
-    {
-        WaveStateModel::Data::createFrom(wave, points, StateUpdateContext{});
-    }
     void place(Rectangle r)
     {
         pen.x0 = r.x0;
@@ -48,19 +39,7 @@ protected:
         pen.h = r.h;
     }
     Rectangle preview() const { return {pen.x0, pen.y0, pen.w, pen.h}; }
-    std::vector<WavePoint> points() const { return valuesOf(wave.getData()->points); }
-    int logSteps()
-    {
-        auto* carrier = dynamic_cast<StateModelModificationLogCarrier*>(wave.getModifier().getData());
-        return carrier != nullptr && carrier->getLog() != nullptr ? carrier->getLog()->getNumSteps() : -1;
-    }
 
-    UiDomainInstance ui;
-    PluginState& document = ui.instance.uiDocument();
-    IndexedWaveStateModel& wave = document.waves[Defs::WaveId::Wave3];
-    WaveSettingsState& settings = document.waveSettings;
-    PenProvider pens;
-    WaveControl control{ui.services(), wave, settings, pens};
     WavePenController pen{pens, control.getGuiUtil(), control.getGridUtil(), wave, settings};
 };
 
