@@ -10,6 +10,7 @@
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
 #include "shell/StringEvent.h"
+#include "ui/elements/RegionParser.h"
 
 bool FxpPresetFile::save(juce::File const& chosen, PluginStateTransmitter::Format format,
                          Services const& services)
@@ -19,7 +20,7 @@ bool FxpPresetFile::save(juce::File const& chosen, PluginStateTransmitter::Forma
     if (FxpFileWriter::write(file, writeDocument(format, services)))
         return true;
     postFailure(services.events,
-                Texts::getInstance().fxpSaveCannotCreateFile.format({{"path", file.getFullPathName()}}));
+                Texts::getInstance().fxpSaveCannotCreateFile.format({{"path", shownPath(file)}}));
     return false;
 }
 
@@ -42,8 +43,8 @@ void FxpPresetFile::load(juce::File const& chosen, Services const& services)
     auto const bytes = FxpFileReader::read(chosen);
     if (!bytes.has_value())
     {
-        postFailure(services.events, Texts::getInstance().fxpLoadFileNotAccessible.format(
-                                         {{"path", chosen.getFullPathName()}}));
+        postFailure(services.events,
+                    Texts::getInstance().fxpLoadFileNotAccessible.format({{"path", shownPath(chosen)}}));
         return;
     }
     auto result = loadBytes(*bytes, services);
@@ -62,6 +63,11 @@ PluginStateLoader::Result FxpPresetFile::loadBytes(juce::MemoryBlock const& byte
     request.size = static_cast<int>(found->size);
     request.requester = LoadingRequester::PresetManager;
     return services.transmitter.loadStateDocument(request);
+}
+
+juce::String FxpPresetFile::shownPath(juce::File const& file)
+{
+    return RegionParser::escape(file.getFullPathName());
 }
 
 void FxpPresetFile::postFailure(EventFactory& events, juce::String const& text)

@@ -30,5 +30,7 @@ public:
 private:
     static juce::MemoryBlock writeDocument(PluginStateTransmitter::Format format, Services const& services);
     static PluginStateLoader::Result loadBytes(juce::MemoryBlock const& bytes, Services const& services);
+    // The path as the failure text shows it: a "[" or "|" in a file name is no markup.
+    static juce::String shownPath(juce::File const& file);
     static void postFailure(EventFactory& events, juce::String const& text);
 };

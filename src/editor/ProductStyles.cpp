@@ -62,9 +62,11 @@ juce::Colour ProductStyles::linkOverColour() const
     return colour(0xFFFFE650);
 }
 
+// The tip line's own colour: its fades end in it, so a scrolled text fades into the line instead of
+// into a block darker than the wave area around it.
 juce::Colour ProductStyles::shadeColour() const
 {
-    return colour(0xFF000000);
+    return colour(0xFF101010);
 }
 
 AttributeList ProductStyles::iconButtonIcon() const
@@ -133,7 +135,7 @@ AttributeList ProductStyles::tipView() const
 
 AttributeList ProductStyles::tipBack() const
 {
-    return {{A::BackgroundElement::NORMAL, colour(0xCC101010)}};
+    return {{A::BackgroundElement::NORMAL, shadeColour().withAlpha(juce::uint8{0xCC})}};
 }
 
 AttributeList ProductStyles::largeText() const

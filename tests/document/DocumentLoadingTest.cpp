@@ -3,6 +3,7 @@
 #include "document/TransmitterFixture.h"
 #include "services/PreferenceKeys.h"
 #include "state/WaveData.h"
+#include "ui/elements/RegionParser.h"
 
 namespace
 {
@@ -186,4 +187,27 @@ TEST_F(PresetFiles, FilesThatCannotBeReadOrWrittenOrAreNoPresetsReportAndChangeN
         failure("Errors:\n- " + texts().errorPresetFailedToLoadBinaryData.getText() + "\n\n")};
     EXPECT_EQ(events, expected);
     EXPECT_FLOAT_EQ(live.mix.getValue(), 0.6f);
+}
+
+// A file name with markup characters is shown whole in the failure text, not read as a region.
+TEST_F(PresetFiles, FailureTextsShowPathsWithMarkupCharactersWhole)
+{
+    auto const marked = folder.getFile().getChildFile("Mix [old|take] ^2");
+    auto const missing = marked.getChildFile("missing.fxp");
+    auto const unwritable = marked.getChildFile("no/folder/x.fxp");
+    events.clear();
+
+    FxpPresetFile::load(missing, presetServices());
+    EXPECT_FALSE(FxpPresetFile::save(unwritable, PluginStateTransmitter::Format::Zip, presetServices()));
+
+    ASSERT_EQ(events.size(), 2);
+    for (int i = 0; i < 2; ++i)
+    {
+        juce::String shown;
+        for (auto const& region : RegionParser::parse(events[i].fromFirstOccurrenceOf("e:2:", false, false)))
+            shown += region.text;
+        auto const& file = i == 0 ? missing : unwritable;
+        EXPECT_TRUE(shown.startsWith("The preset file could not") && shown.endsWith(file.getFullPathName()))
+            << shown;
+    }
 }

@@ -308,6 +308,22 @@ TEST_F(AudioEditorTest, TheRetriggerModeAndTheLoopFlagFollowTheSpeedTypeBothWays
     EXPECT_EQ(writes.changes, before + 1) << "a host change is not written back";
 }
 
+// An editor opened on a looping audio restart shows it at once: "AUDIO" chosen, the toggle shown and on.
+TEST(AudioEditorOpening, TakesTheRetriggerModeAndTheLoopFromTheDocument)
+{
+    EditorInstance instance;
+    instance.instance.uiDocument().speedType.getModifier().setValue(SpeedType::AudioLoop,
+                                                                    StateUpdateContext{});
+    auto& editor = dynamic_cast<AudioEditor&>(instance.openAndStart());
+
+    EXPECT_EQ(editor.retriggeredMode.getValue(), AudioEditor::RetriggeredMode::AUDIO);
+    EXPECT_TRUE(editor.retriggerSelector[0]->isOn());
+    EXPECT_TRUE(editor.oneShotToggle->isVisible());
+    EXPECT_TRUE(editor.oneShotToggle->isOn());
+    EXPECT_FALSE(editor.phaseSlider->isVisible());
+    EXPECT_EQ(instance.instance.uiDocument().speedType.getValue(), SpeedType::AudioLoop);
+}
+
 TEST_F(AudioEditorTest, InOneShotTheEndSliderDimsTheWaveAfterTheEndPhase)
 {
     editor.setLfoWave(Defs::WaveId::Wave1);

@@ -6,8 +6,10 @@
 #include "editor/MainMenu.h"
 #include "resources/EmbeddedResources.h"
 #include "services/Texts.h"
+#include "ui/PaintedImage.h"
 #include "ui/elements/TipClient.h"
 #include "ui/elements/TipView.h"
+#include "ui/elements/TipViewLayout.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/MainMenuBuilder.h"
@@ -67,6 +69,37 @@ TEST_F(MainScreenTest, TheTipLineShowsTheStatusAndThenTheTipUnderThePointer)
     editor.tick();
     // Shown as the product controls left it: without its full stop.
     EXPECT_EQ(tip.getShownText(), Texts::getInstance().dialogVisitWebsiteTitleMorvane.getText());
+}
+
+// A tip wider than the line starts scrolling with its right end faded out: the fade ends in the colour
+// the line shows there, with no darker block at the line's end.
+TEST_F(MainScreenTest, TheTipLinesFadeEndsInTheColourAroundIt)
+{
+    auto& tip = *screen().getTipView();
+    auto& logo = *screen().getMakerLogoButton();
+    logo.getTipClient()->setTip(
+        "A tip far wider than the tip line, so that it scrolls from its right to its left");
+    logo.getTipClient()->mouseEnter(MouseGestures::event(logo, MouseGestures::centre(logo)));
+    editor.tick();
+    ASSERT_TRUE(tip.getTipLayout().getCycle().isScrolling());
+
+    auto const line = tip.getBounds();
+    for (float scale : {1.0f, 2.0f})
+    {
+        auto const image = PaintedImage::of(screen(), scale);
+        auto const at = [&](int x)
+        {
+            return image.getPixelAt(juce::roundToInt(static_cast<float>(x) * scale),
+                                    juce::roundToInt(static_cast<float>(line.getCentreY()) * scale));
+        };
+        auto const inside = at(line.getRight() - 1);
+        auto const beside = at(line.getRight() + 1);
+        for (auto [a, b] : {std::pair{inside.getRed(), beside.getRed()},
+                            {inside.getGreen(), beside.getGreen()},
+                            {inside.getBlue(), beside.getBlue()}})
+            EXPECT_NEAR(a, b, 3) << scale << ": " << inside.toDisplayString(true) << " beside "
+                                 << beside.toDisplayString(true);
+    }
 }
 
 TEST_F(MainScreenTest, TheLogosAskBeforeOpeningTheirWebsites)

@@ -8,6 +8,7 @@
 #include "PluginHost.h"
 #include "PluginPreferences.h"
 #include "PointerEvents.h"
+#include "ProductChunk.h"
 #include "RenderInBlocks.h"
 #include "ScreenCapture.h"
 
@@ -155,6 +156,61 @@ constexpr juce::Point<int> menuButtonCentre{589, 17};
 // changes nothing.
 constexpr juce::Point<int> backgroundSpot{8, 40};
 constexpr juce::Point<int> menuRoom{240, 320};
+juce::Rectangle<int> const resetButtonArea{564, 184, 20, 20};
+
+// A member of the saved document, by its id.
+juce::ValueTree memberOf(juce::ValueTree const& document, juce::String const& id)
+{
+    return document.getChildWithProperty("id", id);
+}
+
+juce::ValueTree waveOf(juce::ValueTree const& document, int index)
+{
+    return memberOf(document, "waves").getChild(index);
+}
+
+float oneShotEndPhaseOf(juce::ValueTree const& document, int wave)
+{
+    return static_cast<float>(
+        memberOf(document, "oneShotEndPhase").getChild(wave).getProperty("value", -1.0f));
+}
+
+// A second of a constant signal on a fresh, playing transport at 120 BPM, with the events given.
+juce::AudioBuffer<float> renderOneSecond(juce::AudioPluginInstance& plugin,
+                                         juce::MidiBuffer const& events = {})
+{
+    auto const rate = plugin.getSampleRate();
+    HostPlayHead playHead(rate, 120.0, true);
+    plugin.setPlayHead(&playHead);
+    juce::AudioBuffer<float> input(2, static_cast<int>(rate));
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto output = renderInBlocks(plugin, playHead, input, blockSize, events);
+    plugin.setPlayHead(nullptr);
+    return output;
+}
+
+// Moves the pointer there and waits until it stays: a drag's release still queued puts it back on the
+// place it grabbed.
+bool restOn(PointerEvents& pointer, juce::Point<int> screenPosition)
+{
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        pointer.moveTo(screenPosition);
+        HostedEditor::runFor(300);
+        if (pointer.getPosition() == screenPosition)
+            return true;
+    }
+    return false;
+}
+
+float largestDifference(juce::AudioBuffer<float> const& a, juce::AudioBuffer<float> const& b)
+{
+    float difference = 0.0f;
+    for (int i = 0; i < juce::jmin(a.getNumSamples(), b.getNumSamples()); ++i)
+        difference = std::max(difference, std::abs(a.getSample(0, i) - b.getSample(0, i)));
+    return difference;
+}
 } // namespace
 
 TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
@@ -309,6 +365,7 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
     juce::Colour const accent{0xFFFFE12E};
     PointerEvents pointer;
     ASSERT_TRUE(pointer.isAvailable());
+    plugin->prepareToPlay(sampleRate, blockSize);
     for (auto const zoom : {100, 200})
     {
         EditorAtZoom editor(*plugin, zoom);
@@ -337,6 +394,7 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
 
         juce::MemoryBlock before;
         plugin->getStateInformation(before);
+        auto const ducked = renderOneSecond(*plugin);
         pointer.press();
         for (int x = 292; x <= 330; x += 2)
         {
@@ -348,6 +406,129 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
         juce::MemoryBlock after;
         plugin->getStateInformation(after);
         EXPECT_NE(before, after) << "the dragged band changed the wave in the state chunk";
-        EXPECT_GT(changedPixels(hovered, editor.picture(), scaled(waveArea, zoom)), 100) << zoom;
+        EXPECT_GT(largestDifference(ducked, renderOneSecond(*plugin)), 0.05f) << "and the ducking";
+        auto const dragged = editor.picture();
+        EXPECT_GT(changedPixels(hovered, dragged, scaled(waveArea, zoom)), 100) << zoom;
+
+        // The changed wave shows the reset button; its click brings the preset back and hides it.
+        auto const preset = waveOf(ProductChunk::unpack(ProductChunk::ofVst3State(before)), 0);
+        ASSERT_TRUE(preset.isValid());
+        EXPECT_FALSE(
+            waveOf(ProductChunk::unpack(ProductChunk::ofVst3State(after)), 0).isEquivalentTo(preset));
+        EXPECT_GT(changedPixels(hovered, dragged, scaled(resetButtonArea, zoom)), 20) << zoom;
+        EXPECT_TRUE(restOn(pointer, editor.onScreen(resetButtonArea.getCentre())));
+        pointer.click(editor.onScreen(resetButtonArea.getCentre()));
+        HostedEditor::runFor(300);
+        EXPECT_TRUE(waveOf(ProductChunk::documentOf(*plugin), 0).isEquivalentTo(preset)) << zoom;
+        EXPECT_EQ(changedPixels(hovered, editor.picture(), scaled(resetButtonArea, zoom)), 0) << zoom;
     }
+    plugin->releaseResources();
+}
+
+namespace
+{
+constexpr double cdRate = 44100.0;
+// Centres of the retrigger selector's entries.
+constexpr juce::Point<int> syncEntry{413, 17};
+constexpr juce::Point<int> midiEntry{462, 17};
+constexpr juce::Point<int> audioEntry{515, 17};
+
+// Streams silence until the host has the latency the instance reports, or gives up.
+bool streamUntilLatency(juce::AudioPluginInstance& plugin, HostPlayHead& playHead, int latency)
+{
+    juce::AudioBuffer<float> silence(2, blockSize);
+    for (int turn = 0; turn < 40 && plugin.getLatencySamples() != latency; ++turn)
+    {
+        renderInBlocks(plugin, playHead, silence, blockSize);
+        HostedEditor::runFor(50);
+    }
+    return plugin.getLatencySamples() == latency;
+}
+
+// The first sample from which the output stays where it ends.
+int settledFrom(juce::AudioBuffer<float> const& output)
+{
+    auto const last = output.getSample(0, output.getNumSamples() - 1);
+    int settled = output.getNumSamples();
+    while (settled > 0 && std::abs(output.getSample(0, settled - 1) - last) < 1.0e-4f)
+        --settled;
+    return settled;
+}
+} // namespace
+
+// With trigger smoothing on, as it starts, each source of restarts has its own latency.
+TEST_F(BuiltEditorTest, TheRetriggerSelectorSetsTheLatencyTheInstanceReports)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    HostPlayHead playHead(cdRate, 120.0, true);
+    plugin->setPlayHead(&playHead);
+    plugin->prepareToPlay(cdRate, blockSize);
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+    pointer.click(editor.onScreen(backgroundSpot));
+    HostedEditor::runFor(300);
+
+    struct Choice
+    {
+        char const* caption;
+        juce::Point<int> centre;
+        int latency;
+    };
+    for (auto const& choice :
+         {Choice{"AUDIO", audioEntry, 706}, {"MIDI", midiEntry, 265}, {"SYNC", syncEntry, 0}})
+    {
+        pointer.click(editor.onScreen(choice.centre));
+        HostedEditor::runFor(300);
+        EXPECT_TRUE(streamUntilLatency(*plugin, playHead, choice.latency))
+            << choice.caption << ": " << plugin->getLatencySamples();
+    }
+    plugin->releaseResources();
+    plugin->setPlayHead(nullptr);
+}
+
+TEST_F(BuiltEditorTest, InMidiOneShotDraggingThePhaseTabEndsTheOneShotEarlier)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    plugin->prepareToPlay(cdRate, blockSize);
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+    pointer.click(editor.onScreen(backgroundSpot));
+    HostedEditor::runFor(300);
+    // From SYNC, MIDI starts in one-shot: the phase slider shows its tab left of the end line.
+    pointer.click(editor.onScreen(midiEntry));
+    HostedEditor::runFor(300);
+    juce::MidiBuffer note;
+    note.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 0);
+    // Each first pass takes in what the editor changed, the second is heard.
+    renderOneSecond(*plugin, note);
+    auto const before = renderOneSecond(*plugin, note);
+    auto const endBefore = oneShotEndPhaseOf(ProductChunk::documentOf(*plugin), 0);
+    ASSERT_FLOAT_EQ(endBefore, 0.984375f);
+
+    // The tab: 19 x 16 at (P - 20, 13) in the wave area, P = 374 for this end phase.
+    juce::Point<int> const tab{216 + 374 - 11, 33 + 21};
+    pointer.moveTo(editor.onScreen(tab));
+    HostedEditor::runFor(200);
+    pointer.press();
+    for (int x = tab.x; x >= tab.x - 300; x -= 10)
+    {
+        pointer.moveTo(editor.onScreen({x, tab.y}));
+        HostedEditor::runFor(15);
+    }
+    pointer.release();
+    HostedEditor::runFor(300);
+    EXPECT_TRUE(ScreenCapture::savePng(editor.picture(),
+                                       EditorScreenshot::fileFor(screenshots(), 100, "phase-tab-dragged")));
+
+    auto const endAfter = oneShotEndPhaseOf(ProductChunk::documentOf(*plugin), 0);
+    EXPECT_LT(endAfter, 0.3f);
+    renderOneSecond(*plugin, note);
+    auto const after = renderOneSecond(*plugin, note);
+    // It holds from the end phase of its cycle (a quarter note at 120 BPM), delayed by the 265 samples of
+    // MIDI's latency.
+    EXPECT_LT(settledFrom(after), settledFrom(before) - 2000) << settledFrom(before);
+    EXPECT_NEAR(settledFrom(after), endAfter * cdRate / 2.0 + 265.0, 50.0) << endAfter;
+    plugin->releaseResources();
 }

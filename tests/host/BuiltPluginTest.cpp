@@ -2,6 +2,7 @@
 // classes load the VST3 and the LV2 and stream audio through them.
 #include "HostPlayHead.h"
 #include "PluginHost.h"
+#include "ProductChunk.h"
 #include "RenderInBlocks.h"
 
 #include <gtest/gtest.h>
@@ -123,45 +124,15 @@ juce::AudioBuffer<float> noise(int numSamples)
     return buffer;
 }
 
-// The state chunk is "#zip#", a zero byte and the zlib stream of the document's binary value tree.
-juce::ValueTree unpackChunk(const juce::MemoryBlock& chunk)
-{
-    constexpr size_t prefix = 6;
-    if (chunk.getSize() <= prefix || std::memcmp(chunk.getData(), "#zip#", 6) != 0)
-        return {};
-    juce::MemoryInputStream packed(static_cast<const char*>(chunk.getData()) + prefix,
-                                   chunk.getSize() - prefix, false);
-    juce::GZIPDecompressorInputStream unpacked(&packed, false, juce::GZIPDecompressorInputStream::zlibFormat);
-    juce::MemoryBlock tree;
-    unpacked.readIntoMemoryBlock(tree);
-    return juce::ValueTree::readFromData(tree.getData(), tree.getSize());
-}
-
-juce::MemoryBlock packChunk(const juce::ValueTree& document)
-{
-    juce::MemoryBlock chunk("#zip#", 6);
-    juce::MemoryOutputStream out(chunk, true);
-    {
-        juce::GZIPCompressorOutputStream packed(out);
-        document.writeToStream(packed);
-    }
-    return chunk;
-}
-
 // The product's chunk inside a hosting format's state: JUCE's VST3 host keeps it base64-encoded in XML
 // (followed by the wrapper's own data), its LV2 host as JUCE's base64 text in a Turtle preset.
 constexpr auto lv2StateKey = ":StateString> \"";
 
 juce::MemoryBlock productChunkOf(Format format, const juce::MemoryBlock& hostState)
 {
-    juce::MemoryBlock chunk;
     if (format == Format::vst3)
-    {
-        if (auto xml = juce::AudioProcessor::getXmlFromBinary(hostState.getData(), (int)hostState.getSize()))
-            if (auto* component = xml->getChildByName("IComponent"))
-                chunk.fromBase64Encoding(component->getAllSubText());
-        return chunk;
-    }
+        return ProductChunk::ofVst3State(hostState);
+    juce::MemoryBlock chunk;
     const auto text = hostState.toString();
     chunk.fromBase64Encoding(
         text.fromFirstOccurrenceOf(lv2StateKey, false, false).upToFirstOccurrenceOf("\"", false, false));
@@ -332,7 +303,7 @@ TEST_P(BuiltPluginTest, StateRoundTripsIntoAFreshInstance)
         session.renderSeconds(0.0f, 0.1);
         original->getStateInformation(chunk);
     }
-    ASSERT_TRUE(unpackChunk(productChunkOf(GetParam(), chunk)).isValid()) << "a compressed document";
+    ASSERT_TRUE(ProductChunk::unpack(productChunkOf(GetParam(), chunk)).isValid()) << "a compressed document";
 
     auto restored = load();
     ASSERT_NE(restored, nullptr);
@@ -369,7 +340,7 @@ TEST_P(BuiltPluginTest, ReportsTheLatencyOfEachSpeedType)
         Session session(*plugin, rate);
         juce::MemoryBlock hostState;
         plugin->getStateInformation(hostState);
-        auto document = unpackChunk(productChunkOf(GetParam(), hostState));
+        auto document = ProductChunk::unpack(productChunkOf(GetParam(), hostState));
         ASSERT_TRUE(document.isValid());
 
         const int smoothing = (int)std::ceil(0.006 * rate);
@@ -385,7 +356,7 @@ TEST_P(BuiltPluginTest, ReportsTheLatencyOfEachSpeedType)
         {
             setMember(document, "speedType", c.speedType);
             setMember(document, "triggerSmoothing", c.smoothing);
-            const auto edited = withProductChunk(GetParam(), hostState, packChunk(document));
+            const auto edited = withProductChunk(GetParam(), hostState, ProductChunk::pack(document));
             plugin->setStateInformation(edited.getData(), (int)edited.getSize());
             session.renderSeconds(0.0f, 0.05);
             pumpMessages();

@@ -1,7 +1,8 @@
 #include "RenderInBlocks.h"
 
 juce::AudioBuffer<float> renderInBlocks(juce::AudioPluginInstance& plugin, HostPlayHead& playHead,
-                                        const juce::AudioBuffer<float>& input, int blockSize)
+                                        const juce::AudioBuffer<float>& input, int blockSize,
+                                        const juce::MidiBuffer& events)
 {
     const auto channels =
         juce::jmax(2, plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
@@ -16,6 +17,7 @@ juce::AudioBuffer<float> renderInBlocks(juce::AudioPluginInstance& plugin, HostP
         for (int ch = 0; ch < 2; ++ch)
             block.copyFrom(ch, 0, input, ch, start, n);
         midi.clear();
+        midi.addEvents(events, start, n, -start);
         plugin.processBlock(block, midi);
         playHead.advance(n);
         for (int ch = 0; ch < 2; ++ch)
