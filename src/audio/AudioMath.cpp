@@ -90,16 +90,17 @@ void AudioMath::prepare(int newBlockSize, double newSampleRate)
 void AudioMath::updateFromPlayHead(const juce::Optional<juce::AudioPlayHead::PositionInfo>& position,
                                    int numSamples, TempoScaling scaling)
 {
-    const bool wasPlaying = playing;
-    playing = position.hasValue() && position->getIsPlaying();
+    const bool wasPlaying = isPlaying();
+    const bool nowPlaying = position.hasValue() && position->getIsPlaying();
+    playing.store(nowPlaying, std::memory_order_relaxed);
     bpm = readTempo(position, scaling);
-    if (playing)
+    if (nowPlaying)
     {
         const double hostPpq = position->getPpqPosition().orFallback(0.0);
         if (isResync(hostPpq - ppqPosition))
             ppqPosition = hostPpq;
     }
-    if (playing && !wasPlaying)
+    if (nowPlaying && !wasPlaying)
     {
         ppqRing.writeIndex = 0;
         ppqRing.blockStart = 0;

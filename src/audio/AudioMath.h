@@ -9,6 +9,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -48,7 +49,7 @@ public:
     // Moves the transport by whole samples; negative values move it back.
     void advance(int samples);
     void resetPositionHistory();
-    void stop() { playing = false; }
+    void stop() { playing.store(false, std::memory_order_relaxed); }
 
     // Registers a rate-dependent node and tells it the current rate at once.
     void addSamplerateListener(AbstractListener& listener);
@@ -60,7 +61,8 @@ public:
     double getInverseSampleRate() const { return inverseSampleRate; }
     float getInverseSampleRateF() const { return inverseSampleRateF; }
     int getBlockSize() const { return blockSize; }
-    bool isPlaying() const { return playing; }
+    // Read by the editor on the message thread as well.
+    bool isPlaying() const { return playing.load(std::memory_order_relaxed); }
     double getBpm() const { return bpm; }
     double getPpqPosition() const { return ppqPosition; }
     const PositionRing& getPositionRing() const { return ppqRing; }
@@ -85,7 +87,7 @@ private:
     float inverseSampleRateF = 1.0f;
     double inverseSampleRate = 1.0;
     int blockSize = 0;
-    bool playing = false;
+    std::atomic<bool> playing{false};
     double bpm = 120.0;
     double ppqPosition = 0.0;
     PositionRing ppqRing;

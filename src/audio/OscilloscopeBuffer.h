@@ -12,6 +12,9 @@ public:
     static constexpr int entriesPerCycle = 382;
     static constexpr int numChannels = 2;
 
+    // A picture of one channel (1) or two (2); the audio side's pictures are stereo.
+    explicit OscilloscopeBuffer(int channels = numChannels) : channelsShown(channels == 1 ? 1 : 2) {}
+
     struct Entry
     {
         float min = 0.0f;
@@ -30,6 +33,7 @@ public:
 
     // Either side.
     int getSize() const { return entriesPerCycle; }
+    int getNumChannelsShown() const { return channelsShown; }
     float getEmptyValue() const { return emptyValue; }
     Entry read(int channel, int index) const;
     // Index after the last entry written, 0..size.
@@ -47,6 +51,8 @@ private:
     };
 
     static constexpr float emptyValue = 0.0f;
+
+    int const channelsShown;
 
     std::array<std::array<AtomicEntry, entriesPerCycle>, numChannels> entries;
     std::atomic<bool> resetRequest{false};

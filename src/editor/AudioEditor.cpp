@@ -1,16 +1,24 @@
 #include "editor/AudioEditor.h"
 
+#include "audio/AbstractMidiPortsProcessor.h"
+#include "audio/AudioMath.h"
 #include "audio/AudioProcessorBase.h"
 #include "audio/WaveTableBuilder.h"
 #include "document/PluginState.h"
 #include "document/TovrelStateTransmitter.h"
+#include "editor/Dialogs.h"
 #include "editor/MainScreen.h"
+#include "editor/MidiSetupDialogExtended.h"
+#include "editor/OscilloscopeView.h"
 #include "editor/PredefinedSelectionTable.h"
 #include "editor/ProductStyles.h"
+#include "editor/WaveMouseEditing.h"
+#include "ui/style/Attributes.h"
 #include "resources/EmbeddedResources.h"
 #include "services/Texts.h"
 #include "shell/ProductFactoryBase.h"
 #include "shell/ServiceProvider.h"
+#include "shell/SharedObjects.h"
 #include "state/StateFunctionListener.h"
 #include "ui/base/Bounds.h"
 #include "ui/base/LambdaControlLayout.h"
@@ -146,7 +154,8 @@ bool showsPhaseSlider(OscControllerBeatRetriggeredSpeedType type)
 } // namespace
 
 AudioEditor::AudioEditor(AudioProcessorBase& processorToEdit)
-    : AudioEditorBase(*processorToEdit.getServiceProvider(), processorToEdit)
+    : AudioEditorBase(*processorToEdit.getServiceProvider(), processorToEdit),
+      audioMath(processorToEdit.getServiceProvider()->getService<AudioMath>(ServiceDomain::shared))
 {
     setZoom(readStoredZoom());
     // The product's controls and their state listeners join the deferred body as they are built.
@@ -178,11 +187,13 @@ void AudioEditor::createUi()
     addTriggerMenuSection();
     addMixKnob();
     addBandControls();
+    addOscilloscope();
     addWaveStepButtons();
     addWaveSelector();
     addLoopLengthSelector();
     addOneShotToggle();
     addRetriggerSelector();
+    addTriggerHints();
     setLfoWave(state().usedWave.getValue());
     trimTipFullStops(*this);
 }
@@ -211,6 +222,13 @@ void AudioEditor::addTriggerMenuSection()
                                 },
                                 tip(Texts::getInstance().mainMenuTriggerSmoothing6msLatency), true,
                                 smoothing.getValue());
+                            menu.addItem(
+                                [editor]
+                                {
+                                    if (editor != nullptr)
+                                        editor->showMidiSetupDialog();
+                                },
+                                tip(Texts::getInstance().mainMenuMidiTriggerOptions));
                         });
 }
 
@@ -218,6 +236,18 @@ void AudioEditor::toggleTriggerSmoothing()
 {
     auto& smoothing = state().triggerSmoothing;
     smoothing.getModifier().setValue(!smoothing.getValue(), StateUpdateContext{});
+}
+
+void AudioEditor::showMidiSetupDialog()
+{
+    auto& serviceProvider = services();
+    auto const* midiPorts = serviceProvider.findService<AbstractMidiPortsProcessor>(ServiceDomain::audio);
+    auto devices = midiPorts != nullptr ? midiPorts->getInputDeviceNames() : juce::StringArray();
+    serviceProvider.getService<Dialogs>(ServiceDomain::ui)
+        .open(std::make_unique<MidiSetupDialogExtended>(
+                  Texts::getInstance().dialogMidiSetupExtendedTitle.getText(), std::move(devices),
+                  state().midi),
+              [](int) {});
 }
 
 void AudioEditor::addMixKnob()
@@ -340,6 +370,21 @@ void AudioEditor::showBandFrequencyWhileTouched(MouseState mouse)
 {
     if (bandFrequencyDisplay != nullptr)
         bandFrequencyDisplay->setVisible(mouse != MouseState::normal);
+}
+
+void AudioEditor::addOscilloscope()
+{
+    auto& services = *getServiceProvider();
+    auto& buffers = services.getService<SharedObjects>(ServiceDomain::shared).oscilloscopeBuffers;
+    oscilloscope = new OscilloscopeView(services);
+    services.getService<BufferedImageHandler>(ServiceDomain::ui).add(oscilloscope);
+    oscilloscope->setStyle(StyleWrapper(&ProductStyles::oscilloscope));
+    for (auto const layer : {Defs::OscilloscopeLayer::Input, Defs::OscilloscopeLayer::Output,
+                             Defs::OscilloscopeLayer::Sidechain})
+        oscilloscope->addLayer(std::make_unique<OscilloscopeView::Layer>(
+            services, buffers[static_cast<size_t>(layer)],
+            StyleWrapper(&ProductStyles::oscilloscopeLayer, std::tuple<Defs::OscilloscopeLayer>{layer})));
+    oscilloscope->addTo(*mainScreen, Bounds(waveArea.withTrimmedTop(8).withTrimmedBottom(8)));
 }
 
 void AudioEditor::addWaveStepButtons()
@@ -481,6 +526,45 @@ void AudioEditor::addRetriggerSelector()
     }
 }
 
+void AudioEditor::addTriggerHints()
+{
+    auto const& texts = Texts::getInstance();
+    buildTriggerHint(midiTriggerHint, *mainScreen, tip(texts.tovrelTriggerHintMidi),
+                     tip(texts.tovrelTriggerHintMidiHelpButton), [this] { showMidiSetupDialog(); });
+    buildTriggerHint(audioTriggerHint, *mainScreen, tip(texts.tovrelTriggerHintAudio),
+                     tip(texts.tovrelTriggerHintAudioHelpButton),
+                     [&services = services()]
+                     {
+                         auto const& dialogTexts = Texts::getInstance();
+                         services.getService<Dialogs>(ServiceDomain::ui)
+                             .showMessageDialog(tip(dialogTexts.tovrelTriggerHintAudioDialogTitle),
+                                                tip(dialogTexts.tovrelTriggerHintAudioDialogText), {},
+                                                tip(dialogTexts.tovrelTriggerHintAudioDialogButton));
+                     });
+}
+
+void AudioEditor::tick()
+{
+    if (!audioMath.isPlaying())
+        return;
+    midiTriggerHint.startWhenArmed();
+    audioTriggerHint.startWhenArmed();
+}
+
+void AudioEditor::armTriggerHints(SpeedType type)
+{
+    auto const source = modeOf(type);
+    auto const follow = [source](TriggerHint& hint, RetriggeredMode hintSource)
+    {
+        if (source == hintSource)
+            hint.arm();
+        else
+            hint.dismiss();
+    };
+    follow(midiTriggerHint, RetriggeredMode::MIDI);
+    follow(audioTriggerHint, RetriggeredMode::AUDIO);
+}
+
 void AudioEditor::trimTipFullStops(juce::Component& component)
 {
     if (auto* holder = dynamic_cast<TipClientHolder*>(&component))
@@ -511,9 +595,14 @@ void AudioEditor::registerStateListeners()
                                                     if (replaced(context))
                                                         setLfoWave(state.usedWave.getValue());
                                                 }));
+    auto const followSpeedType = [this, &state]
+    {
+        syncRetriggeredMode();
+        armTriggerHints(state.speedType.getValue());
+    };
     stateListeners.push_back(std::make_unique<StateFunctionListener>(
-        state.speedType, [this](StateUpdateContext const&) { syncRetriggeredMode(); }));
-    syncRetriggeredMode();
+        state.speedType, [followSpeedType](StateUpdateContext const&) { followSpeedType(); }));
+    followSpeedType();
     stateListeners.push_back(std::make_unique<StateFunctionListener>(
         retriggeredMode,
         [this, &state](StateUpdateContext const& context)
@@ -525,6 +614,16 @@ void AudioEditor::registerStateListeners()
                 speedTypeFor(retriggeredMode.getValue(), current, loopState.getValue()),
                 StateUpdateContext{});
         }));
+    // The engine flips the indicator on every trigger: the first one that works takes the hints down.
+    stateListeners.push_back(
+        std::make_unique<StateFunctionListener>(state.triggerIndicator,
+                                                [this, replaced](StateUpdateContext const& context)
+                                                {
+                                                    if (replaced(context))
+                                                        return;
+                                                    midiTriggerHint.dismiss();
+                                                    audioTriggerHint.dismiss();
+                                                }));
     // A loaded document keeps the solo it was saved with; a switch of the band by the user or the host
     // ends it.
     stateListeners.push_back(std::make_unique<StateFunctionListener>(
@@ -602,6 +701,8 @@ void AudioEditor::setLfoWave(Defs::WaveId id)
     waveHoverArea->onMouseStateChange = hoverForwarding();
     waveHoverArea->onMouseStateChange(waveHoverArea->getMouseState());
     replacePhaseSlider(id);
+    if (WaveMouseEditing::isRequested())
+        WaveMouseEditing::enable(*waveControl);
     if (auto* tipView = mainScreen->getTipView())
         tipView->toFront(false);
     replaceResetButton(id);
@@ -611,10 +712,11 @@ void AudioEditor::replaceWaveControl(Defs::WaveId id)
 {
     auto& state = dynamic_cast<PluginState&>(document);
     delete waveControl;
-    waveControl = new WaveControl(services(), state.waves[id], state.waveSettings);
+    waveControl = new WaveControl(services(), state.waves[id], state.waveSettings, pens);
     services().getService<BufferedImageHandler>(ServiceDomain::ui).add(waveControl);
     waveControl->setStyle(StyleWrapper(&ProductStyles::waveControl));
     waveControl->getCurve().setStyle(StyleWrapper(&ProductStyles::waveCurve));
+    styleSelectionBox(*waveControl);
     waveControl->setInterceptsMouseClicks(false, false);
     juce::BorderSize<int> const insets{8, 0, 8, 0};
     waveControl->getGuiUtil().insets = insets;
@@ -624,6 +726,17 @@ void AudioEditor::replaceWaveControl(Defs::WaveId id)
     waveControl->setEnabled(false);
     waveControl->getGrid().setVisible(false);
     waveControl->addTo(*mainScreen, Bounds(waveArea));
+}
+
+// The product's sizes win over the sheet's; a selection the wave already holds shows at once.
+void AudioEditor::styleSelectionBox(WaveControl& control)
+{
+    namespace Box = Attributes::WaveSelection;
+    auto const& sheet = StyleWrapper(&ProductStyles::waveSelection).resolve(services());
+    control.getSelectionConfig().style =
+        mergeAttributeLists(sheet.empty() ? AttributeList{} : sheet.front(),
+                            {{Box::HANDLE_SIZE, 7}, {Box::HANDLE_HOVER_SIZE, 9}, {Box::PADDING, 8}});
+    control.getSelectionController().updateFromModel();
 }
 
 void AudioEditor::replacePredefinedSelection(Defs::WaveId id)

@@ -1,24 +1,29 @@
 #pragma once
 
 #include "document/Defs.h"
+#include "document/OscControllerBeatRetriggeredSpeedType.h"
 #include "editor/AudioEditorBase.h"
 #include "editor/RetriggeredMode.h"
+#include "editor/TriggerHint.h"
 #include "state/BoolState.h"
 #include "state/EnumState.h"
 #include "state/StateListener.h"
 #include "ui/controls/MouseState.h"
+#include "wave_editor/PenProvider.h"
 
 #include <functional>
 
 #include <memory>
 #include <vector>
 
+class AudioMath;
 class ClickControl;
 class CompositeControl;
 class FlipControl;
 class LambdaControlLayout;
 class MainScreen;
 class MoveControl;
+class OscilloscopeView;
 class PluginState;
 class ReactiveControl;
 class TransformableSvgElement;
@@ -34,6 +39,7 @@ class AudioEditor : public AudioEditorBase
 {
 public:
     using RetriggeredMode = ::RetriggeredMode;
+    using TriggerHint = ::TriggerHint;
 
     static constexpr int triggerMenuSection = 1;
     static constexpr int waveShiftStep = 512;
@@ -46,6 +52,8 @@ public:
     ~AudioEditor() override;
 
     juce::Point<int> getDefaultSize() const override;
+    // While the host plays, an armed trigger hint starts its timer.
+    void tick() override;
 
     // Builds what the user sees: the main screen, the editor's menu sections and the product's controls.
     void createUi();
@@ -56,6 +64,8 @@ public:
 
     // The trigger menu's smoothing item: switches "triggerSmoothing" through the document.
     void toggleTriggerSmoothing();
+    // Opens the dialog that chooses the MIDI notes which restart the wave, with the devices known now.
+    void showMidiSetupDialog();
 
     // Draws the wave into the wave selector entry's picture as the engine plays it.
     static void updateWavePreview(WaveElement& element, WaveStateModel const* wave);
@@ -77,6 +87,8 @@ public:
     void coupleBandControls();
     // The one-shot toggle's click, after it flipped the loop flag: switches between looping and one-shot.
     void toggleOneShot();
+    // Arms the hint of the speed type's trigger source and takes the other one down.
+    void armTriggerHints(OscControllerBeatRetriggeredSpeedType type);
 
     // Builds, for one wave, the wave display and the controls laid over it, replacing those of the
     // previous call: the predefined selection, the one-shot end slider and the reset button.
@@ -88,6 +100,8 @@ public:
     // Where the wave is shown, in unscaled editor pixels.
     juce::Rectangle<int> const waveArea{216, 33, 381, 179};
     Defs::WaveId currentWave = Defs::WaveId::Wave1;
+    // Our own pens, handed to every wave display.
+    PenProvider const pens;
     // The wave cluster: children of the main screen, deleted by it when the editor closes.
     WaveControl* waveControl = nullptr;
     ReactiveControl* waveHoverArea = nullptr;
@@ -102,7 +116,12 @@ public:
     // True while the retriggered wave loops (speed types 1 and 3): the one-shot toggle's value.
     BoolState loopState{false};
 
+    // Shown while MIDI or audio restarts the wave and no trigger has come yet.
+    TriggerHint midiTriggerHint;
+    TriggerHint audioTriggerHint;
+
     // Children of the main screen.
+    OscilloscopeView* oscilloscope = nullptr;
     MoveControl* mixKnob = nullptr;
     FlipControl* bandOnButton = nullptr;
     MoveControl* bandFrequencySlider = nullptr;
@@ -117,6 +136,7 @@ public:
 private:
     ServiceProvider& services() const;
     void replaceWaveControl(Defs::WaveId id);
+    void styleSelectionBox(WaveControl& control);
     void replacePredefinedSelection(Defs::WaveId id);
     void replacePhaseSlider(Defs::WaveId id);
     void replaceResetButton(Defs::WaveId id);
@@ -128,11 +148,15 @@ private:
     void addTriggerMenuSection();
     void addMixKnob();
     void addBandControls();
+    void addOscilloscope();
     void addWaveStepButtons();
     void addWaveSelector();
     void addLoopLengthSelector();
     void addOneShotToggle();
     void addRetriggerSelector();
+    void addTriggerHints();
     // The band frequency text shows while the slider is hovered or dragged.
     void showBandFrequencyWhileTouched(MouseState state);
+
+    AudioMath const& audioMath;
 };

@@ -9,9 +9,11 @@
 #include "editor/MainScreenSetupProvider.h"
 #include "editor/MultiMessageDialog.h"
 #include "editor/ProductStyles.h"
+#include "editor/SystemInformationDialog.h"
 #include "resources/EmbeddedResources.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
+#include "services/SystemInformationService.h"
 #include "services/Texts.h"
 #include "services/UpdateCheck.h"
 #include "shell/EventFactory.h"
@@ -235,7 +237,25 @@ void MainScreen::addHelpMenuSection()
                 menu.addItem([&dialogs, address = identity.updatePageAddress]
                              { dialogs.openInBrowser(address); },
                              juce::String("Check for Updates (") + JucePlugin_VersionString + ")");
+            menu.addItem(
+                [screen]
+                {
+                    if (screen != nullptr)
+                        screen->showSystemInformation();
+                },
+                "System Information");
         });
+}
+
+void MainScreen::showSystemInformation()
+{
+    auto const size = editor.getDefaultSize();
+    auto report = getServices().getService<SystemInformationService>(ServiceDomain::shared).createReport();
+    dialogs.open(std::make_unique<SystemInformationDialog>(
+                     std::min(size.x, systemInformationMaxWidth) - systemInformationMargin,
+                     std::min(size.y, systemInformationMaxHeight) - systemInformationMargin,
+                     "SYSTEM INFORMATION", juce::StringArray{"OK", "Copy"}, std::move(report)),
+                 [](int) {});
 }
 
 void MainScreen::addFxpMenuEntriesToPresetMenuSection()

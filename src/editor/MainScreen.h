@@ -31,6 +31,9 @@ public:
 
     static constexpr int helpMenuSection = 8;
     static constexpr int presetMenuSection = 2;
+    static constexpr int systemInformationMaxWidth = 850;
+    static constexpr int systemInformationMaxHeight = 450;
+    static constexpr int systemInformationMargin = 50;
 
     // Launches a file chooser (made with the start file) with the flags and hands its result (empty when
     // cancelled) to the callback. The tests replace it to choose without a dialog.
@@ -49,6 +52,8 @@ public:
     void saveFxp(PluginStateTransmitter::Format format);
     // Opens the load chooser; the chosen file is loaded as a preset.
     void loadFxp();
+    // Opens the System Information dialog over a new report, sized after the editor's default size.
+    void showSystemInformation();
 
     juce::Component& getDialogLayer() const { return *dialogLayer; }
     PopupCloseClickAbsorber& getAbsorber() const { return *absorber; }

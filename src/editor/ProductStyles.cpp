@@ -568,6 +568,23 @@ AttributeList ProductStyles::oscilloscopeLayer(Defs::OscilloscopeLayer layer) co
     return table[static_cast<size_t>(layer)];
 }
 
+AttributeList ProductStyles::triggerHintBox() const
+{
+    return {{A::Box::BACK, colour(0xCC101010)}};
+}
+
+AttributeList ProductStyles::triggerHintLabel() const
+{
+    namespace L = A::LabelElement;
+    return {{L::FONT, font(2)}, {L::JUSTIFICATION, centred}, {L::NORMAL, colour(0xFFFFE12E)}};
+}
+
+AttributeList ProductStyles::triggerHintHelpIcon() const
+{
+    namespace S = A::SvgElement;
+    return {{S::NORMAL, colour(0xFFBAB5BA)}, {S::OVER, colour(0xFFFFFFFF)}, {S::DOWN, colour(0xFFFFFFFF)}};
+}
+
 AttributeList ProductStyles::waveControl() const
 {
     namespace W = A::WaveControl;
@@ -599,6 +616,15 @@ AttributeList ProductStyles::waveCurve() const
             {C::WAVE_BYPASSED, bypassed},
             {C::WAVE_NO_PHASE, accent},
             {C::WAVE_NO_PHASE_BYPASSED, bypassed}};
+}
+
+AttributeList ProductStyles::waveSelection() const
+{
+    namespace S = A::WaveSelection;
+    return {{S::OUTLINE, colour(0xB2FFFFFF)},
+            {S::FILL, colour(0x1FFFFFFF)},
+            {S::HANDLE_FILL, colour(0xFFFFFFFF)},
+            {S::HANDLE_OUTLINE, colour(0xFF000000)}};
 }
 
 AttributeList ProductStyles::wavePredefinedSelection() const

@@ -69,6 +69,7 @@ public:
     // The wave display and the controls over it.
     AttributeList waveControl() const;
     AttributeList waveCurve() const;
+    AttributeList waveSelection() const;
     AttributeList wavePredefinedSelection() const;
     AttributeList wavePhaseSlider() const;
 
@@ -93,6 +94,9 @@ public:
     AttributeList oscilloscope() const;
     // Built once per process and shared by every editor.
     AttributeList oscilloscopeLayer(Defs::OscilloscopeLayer layer) const;
+    AttributeList triggerHintBox() const;
+    AttributeList triggerHintLabel() const;
+    AttributeList triggerHintHelpIcon() const;
 
 private:
     // The three text forms share their shape: a plain list and the kinds of "e" and "link" regions.

@@ -2,6 +2,7 @@
 
 #include "audio/AudioMath.h"
 #include "audio/AudioProcessorBase.h"
+#include "editor/AudioEditorBase.h"
 #include "services/LinuxSystemQueries.h"
 #include "services/PreferenceStore.h"
 #include "services/Preferences.h"
@@ -72,5 +73,8 @@ SystemInformationReport::Facts SystemInformationService::gatherFacts()
     facts.physicalCores = SystemStats::getNumPhysicalCpus();
     facts.logicalCores = SystemStats::getNumCpus();
     facts.cpuSpeedMegahertz = SystemStats::getCpuSpeedInMegahertz();
+
+    if (auto const* editor = getServiceProvider()->findService<AudioEditorBase>(ServiceDomain::ui))
+        facts.editor = placeEditor(*editor, editor->getZoom(), editor->getHostScaleFactor());
     return facts;
 }

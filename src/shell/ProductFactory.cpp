@@ -5,6 +5,7 @@
 #include "audio/AudioTriggerProcessor.h"
 #include "audio/BypassProcessor.h"
 #include "audio/FilterAudioMath.h"
+#include "audio/MidiInputAccess.h"
 #include "audio/MidiPortsProcessor.h"
 #include "audio/ParameterQuantification.h"
 #include "audio/ValueSmootherProcessor.h"
@@ -37,6 +38,13 @@ std::array<EmbeddedResource const*, 1> const assets{&EmbeddedResources::load_fil
 ProductFactory::ProductFactory(PluginStateLoader::Request defaultDocumentToLoad)
     : AbstractProductFactory(createIdentity()), defaultDocument(std::move(defaultDocumentToLoad))
 {
+}
+
+ProductFactory::~ProductFactory() = default;
+
+void ProductFactory::setMidiInputs(std::unique_ptr<MidiInputAccess> inputs)
+{
+    midiInputs = std::move(inputs);
 }
 
 PluginStateLoader::Request ProductFactory::getEmbeddedDefaultDocument()
@@ -98,7 +106,7 @@ void ProductFactory::createAudioServices()
     addService<AbstractWaveProcessor>(
         audio, std::make_unique<WaveProcessor>(
                    *this, std::make_unique<WaveSet>(document.waves, document.waveDatas)));
-    auto midiPorts = std::make_unique<MidiPortsProcessor>(*this);
+    auto midiPorts = std::make_unique<MidiPortsProcessor>(*this, std::move(midiInputs));
     midiPorts->addMidiInStates(document.midi.inDevice, document.midi.inChannel);
     midiPorts->addMidiInNoteStates(document.midi.inOctave, document.midi.inNote);
     addService<AbstractMidiPortsProcessor>(audio, std::move(midiPorts));

@@ -5,12 +5,17 @@
 #include "document/PluginStateLoader.h"
 #include "shell/AbstractProductFactory.h"
 
+#include <memory>
+
+class MidiInputAccess;
+
 // The product's factory: its identity, the sidechain bus and the product's services of each domain.
 class ProductFactory final : public AbstractProductFactory<PluginState, DocumentConverter>
 {
 public:
     // defaultDocument: the document an instance starts with.
     explicit ProductFactory(PluginStateLoader::Request defaultDocument = getEmbeddedDefaultDocument());
+    ~ProductFactory() override;
 
     static ProductIdentity createIdentity();
     // The document of the embedded default bank.
@@ -22,6 +27,10 @@ public:
     void createMessageServices() override;
     void createUiServices() override;
 
+    // The system's MIDI inputs as the instance will see them; JUCE's devices unless set before the
+    // audio services are made.
+    void setMidiInputs(std::unique_ptr<MidiInputAccess> inputs);
+
 protected:
     std::unique_ptr<juce::AudioProcessorEditor> buildEditor(AudioProcessorBase& processor) override;
 
@@ -29,4 +38,5 @@ private:
     PluginState& getAudioDocument() const;
 
     PluginStateLoader::Request const defaultDocument;
+    std::unique_ptr<MidiInputAccess> midiInputs;
 };

@@ -4,11 +4,13 @@
 #include "document/AudioTriggerState.h"
 #include "document/InputMonitoringStateModel.h"
 #include "shell/Service.h"
+#include "wave_editor/WaveClipboard.h"
 
 #include <array>
 
 // Per-instance objects kept outside the plugin document: the audio trigger's settings, the input
-// monitoring settings and the oscilloscope's pictures of the input, the output and the sidechain.
+// monitoring settings, the oscilloscope's pictures of the input, the output and the sidechain, and
+// the wave clipboard.
 class SharedObjects : public Service
 {
 public:
@@ -27,4 +29,5 @@ public:
     AudioTriggerState triggerSettings;
     InputMonitoringStateModel inputMonitoring;
     std::array<OscilloscopeBuffer, 3> oscilloscopeBuffers;
+    WaveClipboard waveClipboard;
 };

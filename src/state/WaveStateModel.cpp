@@ -139,3 +139,32 @@ void WaveStateModel::sortByTime(Points& points)
     std::stable_sort(points.begin(), points.end(),
                      [](PointPtr const& first, PointPtr const& second) { return first->x < second->x; });
 }
+
+namespace
+{
+bool sameObjects(WaveStateModel const& a, WaveStateModel const& b)
+{
+    if (a.getData() == b.getData())
+        return true;
+    return a.getPoints() == b.getPoints() && a.getData()->selection == b.getData()->selection;
+}
+
+void applyScratch(WaveStateModel& wave, WaveStateModel& scratch, WaveStateModel::Edit const& edit)
+{
+    edit(scratch);
+    if (!sameObjects(scratch, wave))
+        wave.getModifier().assignFrom(scratch, StateUpdateContext{});
+}
+} // namespace
+
+void WaveStateModel::modify(WaveStateModel& wave, Edit const& edit)
+{
+    auto scratch = wave.createWithData(wave.getData());
+    applyScratch(wave, *scratch, edit);
+}
+
+void WaveStateModel::rebuild(WaveStateModel& wave, Edit const& build)
+{
+    auto scratch = wave.createDefault();
+    applyScratch(wave, *scratch, build);
+}

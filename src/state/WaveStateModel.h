@@ -6,6 +6,7 @@
 #include "state/StateValueVariant.h"
 #include "state/WavePoint.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,13 @@ public:
     virtual DataPtr withSelection(SelectionPtr selection) const;
 
     DataPtr const& getData() const { return data; }
+
+    using Edit = std::function<void(WaveStateModel&)>;
+    // Runs edit on a scratch copy of the wave, then installs the result as one change through the
+    // wave's modifier; nothing happens when the points and the selection come out the same objects.
+    static void modify(WaveStateModel& wave, Edit const& edit);
+    // The same, with a scratch wave that starts without points and selection.
+    static void rebuild(WaveStateModel& wave, Edit const& build);
 
     // How a snapshot travels as a simple value.
     static StateValueVariant toVariant(DataPtr snapshot);

@@ -2,13 +2,24 @@
 
 #include "shell/EventFactory.h"
 #include "shell/ServiceProvider.h"
+#include "shell/SharedObjects.h"
 #include "ui/controls/HxMouse.h"
 
 #include <cmath>
 
+namespace
+{
+WaveClipboard* clipboardOf(ServiceProvider& services)
+{
+    auto* shared = services.findService<SharedObjects>(ServiceDomain::shared);
+    return shared != nullptr ? &shared->waveClipboard : nullptr;
+}
+} // namespace
+
 WaveGuiUtil::WaveGuiUtil(ServiceProvider& services, WaveStateModel& waveToEdit, juce::Component& editor)
-    : ServiceProviderCarrier(&services), wave(waveToEdit), component(editor),
-      eventFactory(services.getService<EventFactory>(ServiceDomain::ui))
+    : ServiceProviderCarrier(&services), clipboard(clipboardOf(services)), wave(waveToEdit),
+      component(editor), eventFactory(services.getService<EventFactory>(ServiceDomain::ui)),
+      mouse(services.getService<HxMouse>(ServiceDomain::ui))
 {
 }
 
@@ -39,24 +50,53 @@ int WaveGuiUtil::columnOf(int time) const
 int WaveGuiUtil::timeAt(int column) const
 {
     int const width = component.getWidth() - insets.getLeftAndRight();
-    return width == 0 ? 0 : (column - insets.getLeft()) * period / width;
+    return width <= 0 ? 0 : (column - insets.getLeft()) * period / width;
+}
+
+juce::Point<int> WaveGuiUtil::pixelOf(int x, float y) const
+{
+    auto const exact = positionOf(x, y);
+    return {juce::roundToInt(std::round(exact.x)), juce::roundToInt(std::round(exact.y))};
+}
+
+float WaveGuiUtil::valueAt(int row) const
+{
+    auto const area = getDrawingArea();
+    int const halfHeight = area.getHeight() / 2;
+    if (halfHeight <= 0)
+        return 0.0f;
+    return juce::jlimit(-1.0f, 1.0f,
+                        1.0f - static_cast<float>(row - area.getY()) / static_cast<float>(halfHeight));
+}
+
+bool WaveGuiUtil::hasDrawingArea() const
+{
+    auto const area = getDrawingArea();
+    return area.getWidth() > 0 && area.getHeight() / 2 > 0;
+}
+
+void WaveGuiUtil::hidePointer() const
+{
+    hideMouseCursor(component);
 }
 
 void WaveGuiUtil::showPointer()
 {
     if (component.getMouseCursor() == juce::MouseCursor::NoCursor)
     {
-        auto source = juce::Desktop::getInstance().getMainMouseSource();
         auto const where = getUnscaledMousePosition();
-        source.setScreenPosition({-1.0f, -1.0f});
-        source.setScreenPosition(where);
+        setUnscaledMousePosition({-1.0f, -1.0f});
+        setUnscaledMousePosition(where);
     }
-    component.setMouseCursor(juce::MouseCursor::NormalCursor);
-    juce::Desktop::getInstance().getMainMouseSource().showMouseCursor(juce::MouseCursor::NormalCursor);
+    showMouseCursor(component);
 }
 
 void WaveGuiUtil::movePointerTo(juce::Point<int> point) const
 {
-    juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(
-        component.localPointToGlobal(point).toFloat());
+    setUnscaledMousePosition(component.localPointToGlobal(point).toFloat());
+}
+
+juce::Point<int> WaveGuiUtil::pointerPosition() const
+{
+    return component.getLocalPoint(nullptr, getUnscaledMousePosition().roundToInt());
 }

@@ -327,9 +327,9 @@ TEST_F(AudioEditorBaseTest, ChoosingAScalingItemStoresItAndResizesTheEditor)
     ASSERT_TRUE(pumpUntil([&] { return lookAndFeel.getMenuWindows().getNumWindows() > 0; }));
     juce::Component* menuWindow = nullptr;
     lookAndFeel.getMenuWindows().forEach([&](juce::Component& window) { menuWindow = &window; });
-    // The trigger section's smoothing, "Load FXP" and "Save FXP" of the preset section, "75%", "100%", then
-    // "125%".
-    for (int row = 0; row < 6; ++row)
+    // The trigger section's smoothing and MIDI options, "Load FXP" and "Save FXP" of the preset section,
+    // "75%", "100%", then "125%".
+    for (int row = 0; row < 7; ++row)
         menuWindow->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
     menuWindow->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
 

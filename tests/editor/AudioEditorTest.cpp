@@ -1,8 +1,10 @@
 #include "editor/AudioEditor.h"
 
 #include "document/PluginState.h"
+#include "editor/DialogTestSupport.h"
 #include "editor/EditorInstance.h"
 #include "editor/MainScreen.h"
+#include "services/Texts.h"
 #include "state/StateFunctionListener.h"
 #include "state/WaveTestSupport.h"
 #include "ui/PaintedImage.h"
@@ -13,6 +15,7 @@
 #include "ui/controls/MouseGestures.h"
 #include "ui/controls/MoveControl.h"
 #include "ui/elements/TipClient.h"
+#include "ui/elements/TipView.h"
 #include "ui/elements/TransformableSvgElement.h"
 #include "ui/elements/WaveElement.h"
 #include "ui/style/UiConstants.h"
@@ -26,6 +29,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -129,6 +133,46 @@ protected:
         for (auto const& point : ui().waves[ui().usedWave.getValue()].getPoints())
             points.push_back(*point);
         return points;
+    }
+
+    // The host's transport: the test's play head plays; without one the transport stands.
+    void setPlaying(bool playing)
+    {
+        editor.instance.processor->setPlayHead(playing ? editor.instance.playHead.get() : nullptr);
+        editor.instance.block();
+    }
+
+    // A note-on in the host's MIDI, then the instance timer brings the engine's answer to the editor.
+    void playNote()
+    {
+        juce::AudioBuffer<float> buffer(2, editor.instance.blockSize);
+        buffer.clear();
+        juce::MidiBuffer midi;
+        midi.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 0);
+        editor.instance.processor->processBlock(buffer, midi);
+        editor.tick();
+    }
+
+    void setSpeedType(OscControllerBeatRetriggeredSpeedType type)
+    {
+        ui().speedType.getModifier().setValue(type, StateUpdateContext{});
+        editor.instance.block();
+    }
+
+    // The hint's timer runs out, 2,000 ms after it started.
+    static void showAfterDelay(TriggerHint& hint)
+    {
+        ASSERT_TRUE(hint.isTimerRunning());
+        EXPECT_EQ(hint.getTimerInterval(), 2000);
+        hint.timerCallback();
+    }
+
+    static ClickControl& helpButton(TriggerHint const& hint)
+    {
+        for (auto* child : hint.panel->getChildren())
+            if (auto* button = dynamic_cast<ClickControl*>(child))
+                return *button;
+        throw std::logic_error("the hint has no help button");
     }
 
     static constexpr double sampleRate = 44100.0;
@@ -660,4 +704,107 @@ TEST_F(AudioEditorControlsTest, TheSmoothingItemChangesLatencyOnlyOnceTheAudioQu
 
     window().toggleTriggerSmoothing();
     EXPECT_TRUE(ui().triggerSmoothing.getValue());
+}
+
+TEST_F(AudioEditorControlsTest, TheMidiHintShowsTwoSecondsAfterTheHostPlaysUntilANoteRestartsTheWave)
+{
+    auto& midiHint = window().midiTriggerHint;
+    auto& audioHint = window().audioTriggerHint;
+    setPlaying(false);
+    setSpeedType(OscControllerBeatRetriggeredSpeedType::MidiLoop);
+    editor.tick(5);
+    EXPECT_TRUE(midiHint.isArmed());
+    EXPECT_FALSE(midiHint.isTimerRunning()) << "nothing while the transport stands";
+    EXPECT_FALSE(midiHint.isShown());
+
+    setPlaying(true);
+    editor.tick();
+    EXPECT_FALSE(midiHint.isShown());
+    showAfterDelay(midiHint);
+    EXPECT_TRUE(midiHint.isShown());
+    EXPECT_FALSE(midiHint.isTimerRunning());
+    editor.tick();
+    EXPECT_TRUE(midiHint.isTimerRunning()) << "still armed while playing: the panel simply stays";
+
+    playNote();
+    EXPECT_FALSE(midiHint.isShown());
+    editor.tick(3);
+    EXPECT_FALSE(midiHint.isTimerRunning());
+    EXPECT_FALSE(audioHint.isTimerRunning());
+
+    setSpeedType(OscControllerBeatRetriggeredSpeedType::MidiOneShot);
+    editor.tick();
+    EXPECT_TRUE(midiHint.isTimerRunning()) << "a new speed type arms the hint again";
+}
+
+TEST_F(AudioEditorControlsTest, EachTriggerSourceArmsItsOwnHintAndSyncNone)
+{
+    using Type = OscControllerBeatRetriggeredSpeedType;
+    auto& midiHint = window().midiTriggerHint;
+    auto& audioHint = window().audioTriggerHint;
+    setPlaying(true);
+    struct Case
+    {
+        Type type;
+        bool midi;
+        bool audio;
+    };
+    for (auto const& c : {Case{Type::HostSync, false, false}, Case{Type::MidiLoop, true, false},
+                          Case{Type::AudioLoop, false, true}, Case{Type::AudioOneShot, false, true},
+                          Case{Type::MidiOneShot, true, false}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        setSpeedType(Type::MidiOneShot);
+        editor.tick();
+        showAfterDelay(midiHint);
+        setSpeedType(c.type);
+        EXPECT_EQ(midiHint.isShown(), c.midi) << "arming keeps a shown panel, disarming hides it at once";
+        EXPECT_FALSE(audioHint.isShown());
+        editor.tick(2);
+        EXPECT_EQ(midiHint.isTimerRunning(), c.midi);
+        EXPECT_EQ(audioHint.isTimerRunning(), c.audio);
+    }
+
+    editor.close();
+    setSpeedType(Type::AudioLoop);
+    editor.openAndStart();
+    EXPECT_TRUE(window().audioTriggerHint.isArmed()) << "an editor opened in audio loop";
+    EXPECT_FALSE(window().midiTriggerHint.isArmed());
+}
+
+TEST_F(AudioEditorControlsTest, HintPanelsSitOverTheTipLineAndTheirHelpOpensItsDialog)
+{
+    DialogsOnScreen screen(editor);
+    auto const& texts = Texts::getInstance();
+    auto const& tipLine = window().mainScreen->getTipView()->getBounds();
+    struct Case
+    {
+        TriggerHint& hint;
+        juce::String title;
+    };
+    for (auto const& c : {Case{window().midiTriggerHint, texts.dialogMidiSetupExtendedTitle.getText()},
+                          Case{window().audioTriggerHint, texts.tovrelTriggerHintAudioDialogTitle.getText()}})
+    {
+        SCOPED_TRACE(c.title);
+        auto const& panel = *c.hint.panel;
+        auto& help = helpButton(c.hint);
+        auto const& label = *panel.getChildComponent(0);
+        EXPECT_FALSE(panel.isVisible());
+        EXPECT_TRUE(panel.isAlwaysOnTop());
+        EXPECT_EQ(panel.getPosition(),
+                  juce::Point<int>(tipLine.getX() + tipLine.getWidth() / 2 - panel.getWidth() / 2,
+                                   tipLine.getY() - 22));
+        EXPECT_EQ(label.getBounds().withWidth(0), juce::Rectangle<int>(6, 0, 0, 23));
+        EXPECT_EQ(help.getPosition(), juce::Point<int>(label.getRight() + 2, 0));
+        EXPECT_EQ(panel.getWidth(), help.getRight());
+        EXPECT_EQ(panel.getHeight(), juce::jmax(label.getBottom(), help.getBottom()));
+
+        c.hint.timerCallback();
+        MouseGestures::click(help);
+        runPostedMessages();
+        ASSERT_NE(screen.top(), nullptr);
+        EXPECT_EQ(DialogsOnScreen::title(*screen.top()), c.title.toUpperCase());
+        screen.push(*screen.top(), 0);
+        EXPECT_EQ(screen.top(), nullptr);
+    }
 }

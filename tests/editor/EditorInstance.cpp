@@ -5,7 +5,7 @@
 #include "shell/ServiceProvider.h"
 #include "ui/support/PostedMessages.h"
 
-EditorInstance::EditorInstance()
+EditorInstance::EditorInstance(std::unique_ptr<ProductFactory> factory) : instance(std::move(factory))
 {
     auto& preferences = services().getService<Preferences>(ServiceDomain::shared);
     preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));

@@ -10,7 +10,7 @@
 class EditorInstance
 {
 public:
-    EditorInstance();
+    explicit EditorInstance(std::unique_ptr<ProductFactory> factory = std::make_unique<ProductFactory>());
     ~EditorInstance();
 
     // The host's editor request; the deferred start has not run yet.

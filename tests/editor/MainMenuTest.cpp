@@ -81,6 +81,7 @@ TEST(MainMenu, ShowsTheProductSectionsInOrderUnderTheirTitles)
     auto const smoothing = Texts::getInstance().mainMenuTriggerSmoothing6msLatency.getText() + " ticked";
     EXPECT_EQ(rows, (juce::StringArray{"[MIDI & AUDIO TRIGGER]",
                                        smoothing,
+                                       Texts::getInstance().mainMenuMidiTriggerOptions.getText(),
                                        "---",
                                        "[PRESET]",
                                        "Load FXP",
@@ -98,6 +99,7 @@ TEST(MainMenu, ShowsTheProductSectionsInOrderUnderTheirTitles)
                                        "[HELP]",
                                        tutorials,
                                        "Check for Updates (2.0.9)",
+                                       "System Information",
                                        "---",
                                        "Last",
                                        "---"}))

@@ -13,7 +13,12 @@
 #include "ScreenCapture.h"
 
 #include <X11/keysym.h>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -207,8 +212,9 @@ bool restOn(PointerEvents& pointer, juce::Point<int> screenPosition)
 float largestDifference(juce::AudioBuffer<float> const& a, juce::AudioBuffer<float> const& b)
 {
     float difference = 0.0f;
-    for (int i = 0; i < juce::jmin(a.getNumSamples(), b.getNumSamples()); ++i)
-        difference = std::max(difference, std::abs(a.getSample(0, i) - b.getSample(0, i)));
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < juce::jmin(a.getNumSamples(), b.getNumSamples()); ++i)
+            difference = std::max(difference, std::abs(a.getSample(channel, i) - b.getSample(channel, i)));
     return difference;
 }
 } // namespace
@@ -227,17 +233,25 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
         HostedEditor::runFor(300);
         auto const before = editor.picture(menuRoom);
         pointer.click(editor.onScreen(menuButtonCentre));
-        HostedEditor::runFor(600);
-        auto const after = editor.picture(menuRoom);
+        // The menu lies below the button, over the editor's right edge. Under load it can take a while.
+        auto const underButton = scaled({560, 40, 44, 100}, zoom);
+        juce::Image after;
+        EXPECT_TRUE(HostedEditor::runUntil(
+            [&] {
+                after = editor.picture(menuRoom);
+                return changedPixels(before, after, underButton) > 1000;
+            },
+            3000))
+            << zoom;
+        HostedEditor::runFor(300);
+        after = editor.picture(menuRoom);
         EXPECT_TRUE(
             ScreenCapture::savePng(after, EditorScreenshot::fileFor(screenshots(), zoom, "main-menu")));
-        // The menu lies below the button, over the editor's right edge.
-        EXPECT_GT(changedPixels(before, after, scaled({560, 40, 44, 100}, zoom)), 1000) << zoom;
 
         // A click elsewhere closes it and reaches nothing beneath.
         pointer.click(editor.onScreen(backgroundSpot));
-        HostedEditor::runFor(400);
-        EXPECT_EQ(changedPixels(before, editor.picture(menuRoom), scaled({560, 40, 44, 100}, zoom)), 0)
+        EXPECT_TRUE(HostedEditor::runUntil(
+            [&] { return changedPixels(before, editor.picture(menuRoom), underButton) == 0; }, 3000))
             << zoom;
     }
 }
@@ -289,8 +303,8 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     HostedEditor::runFor(300);
     pointer.click(editor.onScreen(menuButtonCentre));
     HostedEditor::runFor(600);
-    // "Save FXP" is the third row the keys can reach, after the trigger smoothing and "Load FXP".
-    for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Return})
+    // "Save FXP" is the fourth row the keys can reach, after the trigger section's two and "Load FXP".
+    for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Down, XK_Return})
     {
         keys.tap(key);
         HostedEditor::runFor(100);
@@ -339,9 +353,11 @@ TEST_F(BuiltEditorTest, ClicksOnTheWaveSelectorAndLoopLengthChangeTheHostedInsta
         pointer.click(editor.onScreen(position));
         HostedEditor::runFor(300);
     }
+    juce::AudioBuffer<float> silence(2, blockSize);
+    silence.clear();
     for (int turn = 0; turn < 40 && (index(3, 16) != 5 || index(1, 4) != 2); ++turn)
     {
-        renderInBlocks(*plugin, playHead, juce::AudioBuffer<float>(2, blockSize), blockSize);
+        renderInBlocks(*plugin, playHead, silence, blockSize);
         HostedEditor::runFor(50);
     }
     EXPECT_EQ(index(3, 16), 5);
@@ -530,5 +546,569 @@ TEST_F(BuiltEditorTest, InMidiOneShotDraggingThePhaseTabEndsTheOneShotEarlier)
     // MIDI's latency.
     EXPECT_LT(settledFrom(after), settledFrom(before) - 2000) << settledFrom(before);
     EXPECT_NEAR(settledFrom(after), endAfter * cdRate / 2.0 + 265.0, 50.0) << endAfter;
+    plugin->releaseResources();
+}
+
+namespace
+{
+// Opens the main menu and takes the row that the key presses reach.
+// Where every dialog darkens the editor, below the main menu at each zoom and away from the mix knob.
+juce::Rectangle<int> const dialogProbe{216, 280, 340, 20};
+
+// Repeats the action until the check holds, three times at most: a click that comes while the host's window
+// takes the focus or while a menu closes may be lost. Whether the check held.
+bool repeatUntil(std::function<void()> const& action, std::function<bool()> const& check)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        action();
+        HostedEditor::runFor(400);
+        if (check())
+            return true;
+    }
+    return false;
+}
+
+// A main-menu row as the menu window shows it at 100 % and at 200 %, in screen pixels from the editor's
+// top-left corner (the menu opens below its button and, at 200 %, in two columns).
+struct MenuRow
+{
+    juce::Point<int> at100;
+    juce::Point<int> at200;
+};
+
+MenuRow const midiTriggerOptions{{660, 110}, {560, 220}};
+MenuRow const systemInformation{{655, 460}, {1030, 432}};
+
+// Opens the main menu and clicks the row, until a dialog shows (a menu may close at once while the host's
+// window is still taking the focus). Whether a dialog showed.
+bool chooseFromMainMenu(EditorAtZoom const& editor, PointerEvents& pointer, MenuRow const& row)
+{
+    pointer.click(editor.onScreen(backgroundSpot));
+    HostedEditor::runFor(300);
+    auto const before = editor.picture();
+    return repeatUntil(
+        [&]
+        {
+            pointer.click(editor.onScreen(backgroundSpot));
+            HostedEditor::runFor(300);
+            pointer.click(editor.onScreen(menuButtonCentre));
+            HostedEditor::runFor(600);
+            pointer.click(editor.bounds().getPosition() + (editor.zoom == 200 ? row.at200 : row.at100));
+        },
+        [&] { return changedPixels(before, editor.picture(), scaled(dialogProbe, editor.zoom)) > 0; });
+}
+
+// The dialog lies 10 px inside the editor; its content starts 25 px right of the panel and 58 px below.
+constexpr juce::Point<int> octaveBoxCentre{35 + 271 + 57, 68 + 28 + 21};
+constexpr juce::Point<int> noteBoxCentre{35 + 389 + 35, 68 + 28 + 21};
+constexpr juce::Point<int> doneButtonCentre{10 + 239 + 50, 10 + 237 + 13};
+juce::Rectangle<int> const dialogRows{35, 96, 459, 43};
+} // namespace
+
+TEST_F(BuiltEditorTest, TheTriggerMenusMidiItemOpensTheMidiSetupDialogAtEachZoom)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        // Without a control under the pointer.
+        pointer.click(editor.onScreen(backgroundSpot));
+        HostedEditor::runFor(300);
+        auto const before = editor.picture();
+        ASSERT_TRUE(chooseFromMainMenu(editor, pointer, midiTriggerOptions)) << zoom;
+        auto const shown = editor.picture();
+        EXPECT_TRUE(
+            ScreenCapture::savePng(shown, EditorScreenshot::fileFor(screenshots(), zoom, "midi-setup")));
+        EXPECT_GT(changedPixels(before, shown, scaled(dialogRows, zoom)), 10000 * zoom / 100) << zoom;
+
+        // Right of the mix knob, whose ring a partial repaint may antialias differently.
+        EXPECT_TRUE(repeatUntil(
+            [&] { pointer.click(editor.onScreen(doneButtonCentre)); }, [&]
+            { return changedPixels(before, editor.picture(), scaled(dialogRows.withLeft(216), zoom)) == 0; }))
+            << zoom;
+    }
+}
+
+TEST_F(BuiltEditorTest, TheHelpMenusSystemInformationItemOpensItsDialogAtEachZoom)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        auto const before = editor.picture();
+        ASSERT_TRUE(chooseFromMainMenu(editor, pointer, systemInformation)) << zoom;
+        auto const shown = editor.picture();
+        EXPECT_TRUE(ScreenCapture::savePng(
+            shown, EditorScreenshot::fileFor(screenshots(), zoom, "system-information")));
+        EXPECT_GT(changedPixels(before, shown, scaled({60, 80, 480, 150}, zoom)), 20000 * zoom / 100) << zoom;
+    }
+}
+
+// In MIDI loop every note restarts the wave until the dialog names one: then only that note does, on any
+// channel of the host's MIDI.
+TEST_F(BuiltEditorTest, AnOctaveAndANoteChosenInTheDialogAreTheOnlyNoteThatRestartsTheHostedInstance)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    HostPlayHead playHead(sampleRate, 120.0, true);
+    plugin->setPlayHead(&playHead);
+    plugin->prepareToPlay(sampleRate, blockSize);
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+
+    // "MIDI" leaves sync one-shot; the toggle beside it makes it loop. Each click shows on its control.
+    pointer.click(editor.onScreen(backgroundSpot));
+    HostedEditor::runFor(300);
+    for (auto const control : {juce::Rectangle<int>{440, 8, 45, 19}, juce::Rectangle<int>{548, 8, 14, 19}})
+    {
+        auto const before = editor.picture();
+        EXPECT_TRUE(repeatUntil([&] { pointer.click(editor.onScreen(control.getCentre())); },
+                                [&] { return changedPixels(before, editor.picture(), control) > 20; }))
+            << control.toString();
+    }
+    ASSERT_TRUE(chooseFromMainMenu(editor, pointer, midiTriggerOptions));
+    // The menus open below their boxes, 19 px a row: "Octave 3" is the octave menu's eighth row (after
+    // "All Notes" and the separator), "E" the note menu's fifth. E in octave 3 is MIDI note 64.
+    for (auto const& [box, item] : {std::pair{octaveBoxCentre, juce::Point<int>{350, 181 + 5 * 19}},
+                                    std::pair{noteBoxCentre, juce::Point<int>{450, 159 + 4 * 19}}})
+    {
+        // Chosen: the box shows another value and its menu is gone.
+        auto const boxArea = juce::Rectangle<int>(box.x - 30, box.y - 10, 60, 20);
+        auto const menuArea = juce::Rectangle<int>(box.x - 30, box.y + 40, 60, 40);
+        auto const before = editor.picture();
+        EXPECT_TRUE(repeatUntil(
+            [&]
+            {
+                pointer.click(editor.onScreen(box));
+                HostedEditor::runFor(500);
+                pointer.click(editor.onScreen(item));
+            },
+            [&]
+            {
+                auto const after = editor.picture();
+                return changedPixels(before, after, boxArea) > 0 &&
+                       changedPixels(before, after, menuArea) == 0;
+            }));
+    }
+    EXPECT_TRUE(ScreenCapture::savePng(editor.picture(),
+                                       EditorScreenshot::fileFor(screenshots(), 100, "midi-setup-chosen")));
+    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate) * 2);
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    renderInBlocks(*plugin, playHead, input, blockSize);
+
+    // A quarter note at 120 bpm. The later notes come in the middle of a loop, where the wave is open.
+    int const period = static_cast<int>(sampleRate / 2);
+    struct Note
+    {
+        int at;
+        int channel;
+        int number;
+        bool restarts;
+    };
+    std::vector<Note> const notes{{period / 5, 1, 64, true},
+                                  {period / 5 + period / 2, 1, 65, false},
+                                  {period / 5 + 3 * period / 2, 1, 52, false},
+                                  {period / 5 + 5 * period / 2, 5, 64, true}};
+    juce::MidiBuffer midi;
+    for (auto const& note : notes)
+        midi.addEvent(juce::MidiMessage::noteOn(note.channel, note.number, 0.8f), note.at);
+    auto const output = renderInBlocks(*plugin, playHead, input, blockSize, midi);
+    // A restart closes the wave within an eighth of a loop; in the middle of a loop it stays open.
+    for (auto const& note : notes)
+    {
+        auto const lowest =
+            juce::FloatVectorOperations::findMinimum(output.getReadPointer(0, note.at), period / 8) / 0.5f;
+        if (note.restarts)
+            EXPECT_LT(lowest, 0.2f) << note.number << " on channel " << note.channel;
+        else
+            EXPECT_GT(lowest, 0.8f) << note.number << " on channel " << note.channel;
+    }
+    plugin->releaseResources();
+    plugin->setPlayHead(nullptr);
+}
+
+namespace
+{
+juce::AudioBuffer<float> sine(float amplitude, double frequency, int numSamples)
+{
+    juce::AudioBuffer<float> buffer(2, numSamples);
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < numSamples; ++i)
+            buffer.setSample(channel, i,
+                             amplitude * static_cast<float>(std::sin(juce::MathConstants<double>::twoPi *
+                                                                     frequency * i / sampleRate)));
+    return buffer;
+}
+
+// JUCE leaves a new buffer's samples undefined.
+juce::AudioBuffer<float> silence(int numSamples)
+{
+    juce::AudioBuffer<float> buffer(2, numSamples);
+    buffer.clear();
+    return buffer;
+}
+
+// The output layer's light grey, drawn over the wave area's dark shade (and the input's darker grey).
+bool isOutputShade(juce::Colour colour)
+{
+    auto const r = colour.getRed();
+    return r >= 0x80 && r <= 0xB0 && std::abs(r - colour.getGreen()) < 12 &&
+           std::abs(r - colour.getBlue()) < 12;
+}
+
+int pixelsWhere(juce::Image const& picture, juce::Rectangle<int> area,
+                std::function<bool(juce::Colour)> const& is)
+{
+    int count = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            count += is(picture.getPixelAt(x, y)) ? 1 : 0;
+    return count;
+}
+} // namespace
+
+TEST_F(BuiltEditorTest, TheOscilloscopeShowsTheOutputWhileTheHostPlaysAtEachZoom)
+{
+    juce::Rectangle<int> const scopeArea{216, 41, 381, 163};
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        HostPlayHead playHead(sampleRate, 120.0, true);
+        plugin->setPlayHead(&playHead);
+        plugin->prepareToPlay(sampleRate, blockSize);
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        pointer.moveTo(editor.onScreen(backgroundSpot)); // the band and its tip stay hidden
+        // The open editor reaches the audio side with the first blocks; then a whole one-bar cycle plays.
+        renderInBlocks(*plugin, playHead, silence(blockSize * 4), blockSize);
+        HostedEditor::runFor(200);
+        auto const quiet = editor.picture();
+        renderInBlocks(*plugin, playHead, sine(0.8f, 1000.0, static_cast<int>(sampleRate * 2.5)), blockSize);
+        HostedEditor::runFor(400);
+        auto const playing = editor.picture();
+        EXPECT_TRUE(
+            ScreenCapture::savePng(playing, EditorScreenshot::fileFor(screenshots(), zoom, "oscilloscope")));
+
+        auto const area = scaled(scopeArea, zoom);
+        auto const minimum = area.getWidth() * area.getHeight() / 20;
+        // Quiet, only the silent centre line and the tip text have the shade.
+        EXPECT_GT(pixelsWhere(playing, area, isOutputShade),
+                  pixelsWhere(quiet, area, isOutputShade) + minimum)
+            << zoom;
+        plugin->releaseResources();
+        plugin->setPlayHead(nullptr);
+    }
+}
+
+TEST_F(BuiltEditorTest, TheMidiHintShowsWhileTheHostPlaysWithoutNotesAtEachZoom)
+{
+    // Centred over the tip line (254, 190, 305, 20), 22 pixels above it.
+    juce::Rectangle<int> const hintRow{254, 168, 305, 23};
+    juce::Colour const accent{0xFFFFE12E};
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        HostPlayHead playHead(sampleRate, 120.0, true);
+        plugin->setPlayHead(&playHead);
+        plugin->prepareToPlay(sampleRate, blockSize);
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        for (auto const position : {backgroundSpot, juce::Point<int>{440 + 22, 8 + 9}}) // "MIDI"
+        {
+            pointer.click(editor.onScreen(position));
+            HostedEditor::runFor(300);
+        }
+        auto const area = scaled(hintRow, zoom);
+        auto const isAccent = [accent](juce::Colour colour) { return colour == accent; };
+        EXPECT_EQ(pixelsWhere(editor.picture(), area, isAccent), 0) << "nothing before the host plays";
+
+        renderInBlocks(*plugin, playHead, silence(blockSize * 4), blockSize);
+        auto picture = editor.picture();
+        for (int waited = 0; waited < 4000 && pixelsWhere(picture, area, isAccent) == 0; waited += 100)
+        {
+            HostedEditor::runFor(100);
+            picture = editor.picture();
+        }
+        EXPECT_TRUE(
+            ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), zoom, "hint-midi")));
+        EXPECT_GT(pixelsWhere(picture, area, isAccent), 20 * zoom / 100) << zoom;
+        plugin->releaseResources();
+        plugin->setPlayHead(nullptr);
+    }
+}
+
+namespace
+{
+// The developer switch that lets the wave display take the mouse, on while it lives.
+class ScopedWaveMouseEditing
+{
+public:
+    ScopedWaveMouseEditing() { setenv("TOVREL_WAVE_MOUSE_EDITING", "1", 1); }
+    ~ScopedWaveMouseEditing() { unsetenv("TOVREL_WAVE_MOUSE_EDITING"); }
+};
+
+// The centre of the whitest spot among the wave's point marks, away from the wave's ends, in editor pixels
+// at 100 %: a medium or hard point's solid dot.
+std::optional<juce::Point<int>> findPointMark(juce::Image const& picture)
+{
+    auto const white = [&](int x, int y)
+    {
+        auto const c = picture.getPixelAt(x, y);
+        return c.getRed() >= 0xE8 && c.getGreen() >= 0xE8 && c.getBlue() >= 0xE8;
+    };
+    std::optional<juce::Point<int>> best;
+    int bestCount = 0;
+    for (int y = 36; y < 182; ++y)
+        for (int x = 226; x < 588; ++x)
+        {
+            int count = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    count += white(x + dx, y + dy) ? 1 : 0;
+            if (count > bestCount)
+            {
+                bestCount = count;
+                best = juce::Point<int>{x, y};
+            }
+        }
+    return bestCount >= 20 ? best : std::nullopt;
+}
+} // namespace
+
+TEST_F(BuiltEditorTest, WithMouseEditingOnARealDragOfAPointChangesTheWaveAndTheDucking)
+{
+    ScopedWaveMouseEditing mouseEditing;
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    HostPlayHead playHead(sampleRate, 120.0, true);
+    plugin->setPlayHead(&playHead);
+    plugin->prepareToPlay(sampleRate, blockSize);
+    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate));
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto const before = renderInBlocks(*plugin, playHead, input, blockSize);
+
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+    pointer.click(editor.onScreen(backgroundSpot));
+    HostedEditor::runFor(300);
+    auto const mark = findPointMark(editor.picture());
+    ASSERT_TRUE(mark.has_value());
+
+    juce::MemoryBlock stateBefore;
+    plugin->getStateInformation(stateBefore);
+    pointer.moveTo(editor.onScreen(*mark));
+    HostedEditor::runFor(100);
+    pointer.press();
+    HostedEditor::runFor(50);
+    for (int step = 1; step <= 20; ++step)
+    {
+        pointer.moveTo(editor.onScreen(*mark + juce::Point<int>(step, 2 * step)));
+        HostedEditor::runFor(15);
+    }
+    HostedEditor::runFor(200);
+    auto const dragging = editor.picture();
+    EXPECT_TRUE(
+        ScreenCapture::savePng(dragging, EditorScreenshot::fileFor(screenshots(), 100, "point-drag")));
+    pointer.release();
+    HostedEditor::runFor(300);
+
+    juce::MemoryBlock stateAfter;
+    plugin->getStateInformation(stateAfter);
+    EXPECT_NE(stateBefore, stateAfter) << "the dragged point changed the wave in the state chunk";
+
+    HostPlayHead replay(sampleRate, 120.0, true);
+    plugin->setPlayHead(&replay);
+    auto const after = renderInBlocks(*plugin, replay, input, blockSize);
+    float difference = 0.0f;
+    for (int i = 0; i < input.getNumSamples(); ++i)
+        difference = std::max(difference, std::abs(after.getSample(0, i) - before.getSample(0, i)));
+    EXPECT_GT(difference, 0.01f) << "the ducking follows the dragged point";
+
+    plugin->releaseResources();
+    plugin->setPlayHead(nullptr);
+}
+
+TEST_F(BuiltEditorTest, WithMouseEditingOnARubberBandOverThreePointsShowsTheSelectionBox)
+{
+    ScopedWaveMouseEditing mouseEditing;
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+    pointer.click(editor.onScreen(backgroundSpot));
+    HostedEditor::runFor(300);
+
+    // The first wave's points at 1700, 3000 and 7000 lie in the band; its ends and its low points do not.
+    juce::Point<int> const waveOrigin{216, 33};
+    pointer.moveTo(editor.onScreen(waveOrigin + juce::Point<int>(70, 2)));
+    HostedEditor::runFor(100);
+    pointer.press();
+    HostedEditor::runFor(250); // held past the rubber band's delay
+    for (int step = 1; step <= 10; ++step)
+    {
+        pointer.moveTo(
+            editor.onScreen(waveOrigin + juce::Point<int>(70 + 265 * step / 10, 2 + 43 * step / 10)));
+        HostedEditor::runFor(15);
+    }
+    HostedEditor::runFor(150); // the band reaches the last position before the release
+    pointer.release();
+    pointer.moveTo(editor.onScreen({400, 250}));
+    // Corner handles 8 pixels out from the box around the points (1700, 1) and (7000, 0.7), once the box
+    // has glided into place.
+    std::array<juce::Point<int>, 4> const corners{juce::Point<int>(71, 0), juce::Point<int>(334, 0),
+                                                  juce::Point<int>(334, 40), juce::Point<int>(71, 40)};
+    auto const handleShown = [&](juce::Image const& image, juce::Point<int> corner)
+    { return image.getPixelAt(waveOrigin.x + corner.x, waveOrigin.y + corner.y) == juce::Colours::white; };
+    auto picture = editor.picture();
+    for (int waited = 0;
+         waited < 3000 && !std::all_of(corners.begin(), corners.end(),
+                                       [&](auto corner) { return handleShown(picture, corner); });
+         waited += 100)
+    {
+        HostedEditor::runFor(100);
+        picture = editor.picture();
+    }
+    EXPECT_TRUE(
+        ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), 100, "selection-box")));
+    for (auto const corner : corners)
+        EXPECT_TRUE(handleShown(picture, corner)) << corner.toString();
+}
+
+namespace
+{
+// Editor positions at 100 %: the wave selector's buttons lie in columns of two, wave 2·column + row.
+juce::Point<int> waveButton(int wave)
+{
+    return {216 + 48 * (wave / 2) + 22, 247 + 28 * (wave % 2) + 13};
+}
+
+// A spot of the wave display away from the ends, where a press opens the wave menu unless a point is there.
+constexpr juce::Point<int> waveMenuSpot{216 + 150, 33 + 150};
+constexpr int rightButton = 3;
+
+// Opens the wave menu with a real right-click and clicks its row (from 1: "Select all points"); the picture
+// of the open menu is saved when a name is given. A menu that JUCE closes at once, while the window manager
+// still hands the focus around, is opened again.
+bool chooseFromWaveMenu(EditorAtZoom& editor, PointerEvents& pointer, int row,
+                        juce::String const& picture = {})
+{
+    pointer.moveTo(editor.onScreen(waveMenuSpot));
+    HostedEditor::runFor(100);
+    auto const before = editor.picture(menuRoom);
+    juce::Image open;
+    auto const opened = [&]
+    {
+        open = editor.picture(menuRoom);
+        return changedPixels(before, open, open.getBounds()) > 1000;
+    };
+    bool shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt)
+    {
+        pointer.press(rightButton);
+        HostedEditor::runFor(50);
+        pointer.release(rightButton);
+        shown = HostedEditor::runUntil(opened, 1500);
+    }
+    if (!shown)
+        return false;
+    HostedEditor::runFor(200);
+    if (picture.isNotEmpty())
+        EXPECT_TRUE(ScreenCapture::savePng(
+            editor.picture(menuRoom),
+            EditorScreenshot::fileFor(juce::File(TOVREL_SCREENSHOT_DIR), editor.zoom, picture)));
+    // The menu opens at the pointer: a header, then rows of 19 pixels. It reaches below the editor, where
+    // the desktop shows once it has closed. JUCE may take a click that comes too soon after the opening
+    // for part of it: the row is clicked again then.
+    juce::Rectangle<int> const belowEditor{waveMenuSpot.x, 320, 150, 100};
+    auto const closed = [&] { return changedPixels(before, editor.picture(menuRoom), belowEditor) == 0; };
+    for (int attempt = 0; attempt < 3 && !closed(); ++attempt)
+    {
+        pointer.click(editor.onScreen(waveMenuSpot + juce::Point<int>(60, 64 + 19 * (row - 1))));
+        HostedEditor::runUntil(closed, 1000);
+    }
+    HostedEditor::runFor(300);
+    return closed();
+}
+
+// The rendered ducking of a second of steady input.
+juce::AudioBuffer<float> duckingOf(juce::AudioPluginInstance& plugin)
+{
+    HostPlayHead playHead(sampleRate, 120.0, true);
+    plugin.setPlayHead(&playHead);
+    juce::AudioBuffer<float> input(2, static_cast<int>(sampleRate));
+    for (int channel = 0; channel < 2; ++channel)
+        juce::FloatVectorOperations::fill(input.getWritePointer(channel), 0.5f, input.getNumSamples());
+    auto output = renderInBlocks(plugin, playHead, input, blockSize);
+    plugin.setPlayHead(nullptr);
+    return output;
+}
+
+} // namespace
+
+TEST_F(BuiltEditorTest, WithMouseEditingOnAWaveCopiedInOneInstancePastesInAnother)
+{
+    ScopedWaveMouseEditing mouseEditing;
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    juce::String error;
+    auto second = host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error);
+    ASSERT_NE(second, nullptr) << error;
+    auto const clipboard = juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory)
+                               .getChildFile("Morvane/WaveClipboard.json");
+    clipboard.deleteFile();
+    plugin->prepareToPlay(sampleRate, blockSize);
+    second->prepareToPlay(sampleRate, blockSize);
+    auto const waveIndex = [](juce::AudioPluginInstance& instance)
+    { return juce::roundToInt(instance.getParameters()[3]->getValue() * 15.0f); };
+
+    {
+        EditorAtZoom editor(*plugin, 100);
+        ASSERT_TRUE(editor.isReady());
+        pointer.click(editor.onScreen(backgroundSpot));
+        HostedEditor::runFor(300);
+        pointer.click(editor.onScreen(waveButton(7)));
+        HostedEditor::runFor(300);
+        for (int turn = 0; turn < 40 && waveIndex(*plugin) != 7; ++turn)
+        {
+            duckingOf(*plugin);
+            HostedEditor::runFor(50);
+        }
+        ASSERT_EQ(waveIndex(*plugin), 7);
+        ASSERT_TRUE(chooseFromWaveMenu(editor, pointer, 5, "wave-menu")); // "Copy wave"
+        EXPECT_TRUE(HostedEditor::runUntil([&] { return clipboard.existsAsFile(); }, 3000));
+    }
+    ASSERT_TRUE(clipboard.existsAsFile());
+    EXPECT_TRUE(clipboard.loadFileAsString().contains("\"waveSize\": 8192"));
+
+    auto const copied = duckingOf(*plugin);
+    ASSERT_EQ(waveIndex(*second), 0);
+    auto const own = duckingOf(*second);
+    EXPECT_GT(largestDifference(copied, own), 0.05f) << "wave 0 ducks otherwise";
+    {
+        EditorAtZoom editor(*second, 100);
+        ASSERT_TRUE(editor.isReady());
+        // As in the first editor: clicks apart, the first may only give the window the focus.
+        for (int i = 0; i < 2; ++i)
+        {
+            pointer.click(editor.onScreen(backgroundSpot));
+            HostedEditor::runFor(300);
+        }
+        ASSERT_TRUE(chooseFromWaveMenu(editor, pointer, 6, "wave-menu-paste")); // "Paste wave"
+    }
+    // The first block takes the pasted wave in.
+    duckingOf(*second);
+    EXPECT_LT(largestDifference(copied, duckingOf(*second)), 1e-4f)
+        << "the pasted wave ducks as the copied one";
+
+    second->releaseResources();
     plugin->releaseResources();
 }

@@ -306,3 +306,38 @@ TEST(WaveStateModel, CreateFromReplacesAllPointsAsOneChange)
     EXPECT_TRUE(empty->getPoints().empty());
     EXPECT_EQ(empty->getDefaultContext().getReason(), StateUpdateContext::local);
 }
+
+TEST(WaveStateModel, ModifyAndRebuildInstallOneChangeOrNoneWhenTheObjectsStayTheSame)
+{
+    IndexedWaveStateModel wave;
+    setXs(wave, {100, 200});
+    WaveChangeCounter counter;
+    wave.addListener(&counter);
+    auto const* first = wave.getPoints()[0].get();
+    auto const keep = [&](WaveStateModel& scratch)
+    { scratch.getModifier().replacePoint(first, *first, StateUpdateContext{}); };
+    auto const copyBack = [&](WaveStateModel& scratch)
+    {
+        for (auto const& point : wave.getPoints())
+            scratch.getModifier().addPoint(*point, StateUpdateContext{});
+    };
+
+    WaveStateModel::modify(wave, keep);
+    WaveStateModel::modify(wave, [](WaveStateModel&) {});
+    EXPECT_EQ(counter.changes, 0);
+
+    WaveStateModel::modify(
+        wave,
+        [&](WaveStateModel& scratch)
+        {
+            scratch.getModifier().replacePoint(first, {150, 0.5f, 3}, StateUpdateContext{});
+            scratch.getModifier().removePoint(scratch.getPoints()[1].get(), StateUpdateContext{});
+        });
+    EXPECT_EQ(counter.changes, 1) << "several edits of the scratch wave are one change";
+    EXPECT_EQ(valuesOf(wave.getPoints()), (std::vector<WavePoint>{{150, 0.5f, 3}}));
+
+    WaveStateModel::rebuild(wave, copyBack);
+    EXPECT_EQ(counter.changes, 2) << "equal values in new objects are a change";
+    EXPECT_EQ(valuesOf(wave.getPoints()), (std::vector<WavePoint>{{150, 0.5f, 3}}));
+    wave.removeListener(&counter);
+}

@@ -1,3 +1,4 @@
+#include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveControl.h"
 
 #include "document/PluginState.h"
@@ -6,8 +7,12 @@
 #include "ui/UiDomainInstance.h"
 #include "ui/services/BufferedImageHandler.h"
 #include "ui/style/Attributes.h"
+#include "wave_editor/MouseEditingEditor.h"
+#include "wave_editor/WaveControlGestureCreateSelection.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace
 {
@@ -27,6 +32,7 @@ juce::Colour const clicked{0xFF00C000};
 juce::Colour const clickedBypass{0xFF00D000};
 juce::Colour const wave{0xFFFF0000};
 juce::Colour const waveBypassed{0xFF00FF00};
+juce::Colour const crosshairs{0xFF0000E0};
 
 class WaveControlTest : public ::testing::Test
 {
@@ -72,7 +78,8 @@ protected:
 
     UiDomainInstance ui;
     IndexedWaveStateModel& model = document().waves[Defs::WaveId::Wave3];
-    WaveControl control{ui.services(), model, document().waveSettings};
+    PenProvider pens;
+    WaveControl control{ui.services(), model, document().waveSettings, pens};
 };
 } // namespace
 
@@ -162,6 +169,17 @@ TEST_F(WaveControlTest, TheHitTestFollowsWhereTheControlTakesClicks)
     EXPECT_FALSE(control.hitTest(5, 9));
     EXPECT_FALSE(control.hitTest(5, 169));
 
+    control.setInterceptsMouseClicks(false, true);
+    EXPECT_FALSE(control.hitTest(5, 50)) << "grid and curve ignore clicks";
+    juce::Component child;
+    child.setBounds(0, 40, 20, 20);
+    control.addAndMakeVisible(child);
+    EXPECT_TRUE(control.hitTest(5, 50)) << "a child that takes clicks";
+    EXPECT_FALSE(control.hitTest(25, 50));
+    child.setVisible(false);
+    EXPECT_FALSE(control.hitTest(5, 50));
+    control.removeChildComponent(&child);
+
     control.setInterceptsMouseClicks(false, false);
     EXPECT_FALSE(control.hitTest(5, 50));
 }
@@ -179,7 +197,7 @@ TEST_F(WaveControlTest, AChangeFromElsewhereEndsAnyGesture)
           Case{StateUpdateContext::audioTree, 0, true}, Case{StateUpdateContext::forced, 0, true}})
     {
         SCOPED_TRACE(testing::Message() << int{c.reason} << " " << int{c.subKind});
-        WaveControl fresh{ui.services(), model, document().waveSettings};
+        WaveControl fresh{ui.services(), model, document().waveSettings, pens};
         StateUpdateContext context;
         context.setReason(c.reason);
         context.setSubKind(c.subKind);
@@ -193,4 +211,123 @@ TEST_F(WaveControlTest, TheControlAndItsGridAreDrawnThroughTheImageBuffer)
     auto& buffered = ui.services().getService<BufferedImageHandler>(ServiceDomain::ui);
     EXPECT_TRUE(buffered.isRegistered(&control));
     EXPECT_TRUE(buffered.isRegistered(&control.getGrid()));
+}
+
+namespace
+{
+class WaveControlMouseTest : public ::testing::Test
+{
+protected:
+    WaveControlMouseTest() { mouse.setPoints(start); }
+
+    WaveControl& control() const { return mouse.control(); }
+    bool isRubberBand() const
+    {
+        return dynamic_cast<WaveControlGestureCreateSelection*>(&control().getCurrentGesture()) != nullptr;
+    }
+
+    std::vector<WavePoint> const start{{0, 0.0f, hard}, {4096, 0.5f, soft}, {8192, 0.0f, hard}};
+    MouseEditingEditor mouse;
+};
+} // namespace
+
+TEST_F(WaveControlMouseTest, APressChoosesTheGestureAndTheReleaseReturnsToTheIdleOne)
+{
+    auto const point = mouse.pixelOf(start[1]);
+    mouse.move(point);
+    mouse.press(point);
+    EXPECT_TRUE(control().getCurrentGesture().isPointDrag());
+    EXPECT_TRUE(mouse.pointer.cursorHidden);
+    mouse.release(point);
+    EXPECT_TRUE(control().getCurrentGesture().isIdle());
+    EXPECT_FALSE(mouse.pointer.cursorHidden);
+
+    auto const onCurve = mouse.pointOnCurve(300);
+    mouse.move(onCurve);
+    mouse.press(onCurve);
+    EXPECT_TRUE(control().getCurrentGesture().isPointDrag()) << "a new point is dragged at once";
+    mouse.release(onCurve);
+
+    mouse.press({100, 20});
+    EXPECT_TRUE(control().getCurrentGesture().isIdle());
+}
+
+TEST_F(WaveControlMouseTest, ALongOrFarDragFromEmptySpaceStartsARubberBand)
+{
+    struct Case
+    {
+        int heldMs;
+        int dx;
+        bool band;
+    };
+    for (auto const& c :
+         {Case{200, 10, false}, Case{201, 0, true}, Case{50, 100, false}, Case{50, 101, true}})
+    {
+        SCOPED_TRACE(testing::Message() << c.heldMs << " " << c.dx);
+        mouse.press({100, 20});
+        mouse.now += c.heldMs;
+        mouse.drag({100 + c.dx, 20});
+        EXPECT_EQ(isRubberBand(), c.band);
+        mouse.release({100 + c.dx, 20});
+        mouse.undo();
+        mouse.setPoints(start);
+    }
+}
+
+TEST_F(WaveControlMouseTest, AChangeFromTheAudioSideEndsADragUntilTheNextPress)
+{
+    auto const point = mouse.pixelOf(start[1]);
+    mouse.move(point);
+    mouse.press(point);
+    mouse.drag(point + juce::Point<int>(10, 10));
+
+    std::vector<WavePoint> const fromAudio{{0, 0.25f, hard}, {8192, 0.25f, hard}};
+    StateUpdateContext audio;
+    audio.setReason(StateUpdateContext::audioTree);
+    WaveStateModel::Data::createFrom(mouse.wave(), fromAudio, audio);
+    EXPECT_TRUE(control().isGestureAborted());
+    EXPECT_TRUE(control().getCurrentGesture().isIdle());
+    EXPECT_FALSE(mouse.pointer.cursorHidden);
+
+    mouse.drag(point + juce::Point<int>(30, 10));
+    mouse.release(point + juce::Point<int>(30, 10));
+    EXPECT_EQ(mouse.points(), fromAudio) << "drags and the release are ignored";
+
+    mouse.press({100, 20});
+    EXPECT_FALSE(control().isGestureAborted());
+}
+
+TEST_F(WaveControlMouseTest, ASecondaryPressAwayFromThePointsOpensTheWaveMenu)
+{
+    std::optional<juce::Point<int>> opened;
+    control().onWaveMenu = [&](juce::Point<int> screen) { opened = screen; };
+    mouse.press({100, 20}, juce::ModifierKeys::rightButtonModifier);
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(*opened, control().localPointToGlobal(juce::Point<int>(100, 20)));
+}
+
+TEST_F(WaveControlMouseTest, LeavingForgetsTheHoveredPointAndTheCandidate)
+{
+    mouse.move(mouse.pixelOf(start[1]));
+    ASSERT_NE(control().getPointsController().getHoveredPoint(), nullptr);
+    control().mouseExit(mouse.event({-5, -5}));
+    EXPECT_EQ(control().getPointsController().getHoveredPoint(), nullptr);
+    EXPECT_FALSE(control().getPointsController().getCandidate().has_value());
+}
+
+TEST_F(WaveControlMouseTest, ADraggedPointShowsTheCrosshairAndItsHighlightedMark)
+{
+    control().setVariants({AttributeList{{Marks::CROSSHAIRS, crosshairs},
+                                         {Marks::CURVE_HANDLE_SELECTION, selection},
+                                         {Marks::CURVE_HANDLE_SELECTION_CLICKED, clicked}}});
+    auto const point = mouse.pixelOf(start[1]);
+    auto const pixel = [&](int x, int y) { return PaintedImage::of(control()).getPixelAt(x, y); };
+    mouse.move(point);
+    EXPECT_EQ(pixel(point.x + 5, point.y), selection);
+    EXPECT_NE(pixel(point.x, 2), crosshairs);
+
+    mouse.press(point);
+    EXPECT_EQ(pixel(point.x + 5, point.y), clicked);
+    EXPECT_EQ(pixel(point.x, 2), crosshairs) << "the vertical line reaches 8 px past the drawing area";
+    EXPECT_EQ(pixel(370, point.y), crosshairs);
 }

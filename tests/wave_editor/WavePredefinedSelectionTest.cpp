@@ -5,6 +5,7 @@
 #include "ui/PaintedImage.h"
 #include "ui/UiDomainInstance.h"
 #include "ui/style/Attributes.h"
+#include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveControl.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ protected:
     UiDomainInstance ui;
     IndexedWaveStateModel& wave = ui.instance.uiDocument().waves[Defs::WaveId::Wave3];
     IndexedWaveStateModel preset;
-    WaveControl control{ui.services(), wave, ui.instance.uiDocument().waveSettings};
+    PenProvider pens;
+    WaveControl control{ui.services(), wave, ui.instance.uiDocument().waveSettings, pens};
 };
 } // namespace
 

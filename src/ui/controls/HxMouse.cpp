@@ -12,3 +12,14 @@ juce::Point<float> getUnscaledMousePosition()
 {
     return MousePointer::get().getPosition();
 }
+
+void showMouseCursor(juce::Component& component)
+{
+    component.setMouseCursor(juce::MouseCursor::NormalCursor);
+    MousePointer::get().showCursor();
+}
+
+void setUnscaledMousePosition(juce::Point<float> screenPosition)
+{
+    MousePointer::get().setPosition(screenPosition);
+}

@@ -14,5 +14,9 @@ public:
 
 // Hides the pointer over the component and on the desktop's main mouse source.
 void hideMouseCursor(juce::Component& component);
+// Shows the default pointer again over the component and on the main mouse source.
+void showMouseCursor(juce::Component& component);
 // The main mouse source's screen position, as the desktop reports it.
 juce::Point<float> getUnscaledMousePosition();
+// Warps the main mouse source to a screen position given as the desktop reports it.
+void setUnscaledMousePosition(juce::Point<float> screenPosition);

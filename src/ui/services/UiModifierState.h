@@ -27,6 +27,8 @@ public:
 
     // Where the keys are read; JUCE's real-time modifier state unless a test sets another source.
     void setModifierSource(ModifierSource source);
+    // The keys held at this moment, read from the source now rather than from the last poll.
+    juce::ModifierKeys current() const { return modifierSource(); }
 
     SimpleStateModel<bool> shiftDown;
     SimpleStateModel<bool> ctrlDown;
