@@ -14,14 +14,20 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$suppressions/ubsan.supp:print_stacktrace=1:halt_on_error=1"
+# Mesa's drivers are built without frame pointers: the tests that make an OpenGL context unwind each
+# allocation fully (slow), so that the leak suppressions see the JUCE frames below the driver's.
+opengl_tests="OpenGlContext"
 export TSAN_OPTIONS="suppressions=$suppressions/tsan.supp:second_deadlock_stack=1:halt_on_error=1"
 
 build_and_test() {
     local dir="$1" sanitizers="$2"
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE="$sanitizers" "${launcher[@]}"
     cmake --build "$dir" --target TovrelTests TovrelHostTests TovrelLilvTests TovrelMakeBank TovrelGallery -- -j"${SANITIZE_JOBS:-4}"
-    (cd "$dir" && xvfb-run -a -s '-screen 0 1280x800x24' \
-        sh -c 'matchbox-window-manager -use_titlebar no >/dev/null 2>&1 & sleep 1; ctest --output-on-failure --timeout 900 -j"${SANITIZE_TEST_JOBS:-4}"')
+    (cd "$dir" && xvfb-run -a -s '-screen 0 1280x800x24' sh -c '
+        matchbox-window-manager -use_titlebar no >/dev/null 2>&1 & sleep 1
+        ctest --output-on-failure --timeout 900 -j"${SANITIZE_TEST_JOBS:-4}" -E "$0" &&
+            ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" ctest --output-on-failure --timeout 900 -R "$0"' \
+        "$opengl_tests")
 }
 
 for build in ${SANITIZE_BUILDS:-asan tsan}; do

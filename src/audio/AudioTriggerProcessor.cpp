@@ -95,11 +95,6 @@ void AudioTriggerProcessor::prepare(double)
     lookAhead = 0;
 }
 
-void AudioTriggerProcessor::setSettings(const AudioTriggerSettings& newSettings)
-{
-    settings = newSettings;
-}
-
 void AudioTriggerProcessor::reset()
 {
     clearDetection();
@@ -119,6 +114,7 @@ void AudioTriggerProcessor::clearDetection()
 void AudioTriggerProcessor::process(juce::MidiBuffer& hostMidi, int sliceOffset, int numSamples)
 {
     resetIfAsked();
+    settings = published.load();
     if (settings.active)
         detect(numSamples);
     midiOut.process(hostMidi, sliceOffset, numSamples);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AbstractAudioTriggerProcessor.h"
+#include "audio/AtomicAudioTriggerSettings.h"
 #include "audio/AudioNode.h"
 #include "audio/AudioTriggerFluxEnvelope.h"
 #include "audio/AudioTriggerGraphData.h"
@@ -73,9 +74,10 @@ public:
     void prepare(double sampleRate) override;
     void samplerateChanged(double sampleRate) override { prepare(sampleRate); }
 
-    // Applied where the audio-side settings change.
-    void setSettings(const AudioTriggerSettings& newSettings);
-    const AudioTriggerSettings& getSettings() const { return settings; }
+    // Any thread: the next slice takes them.
+    void setSettings(const AudioTriggerSettings& newSettings) { published.store(newSettings); }
+    AudioTriggerSettings getSettings() const { return published.load(); }
+    AtomicAudioTriggerSettings& getPublishedSettings() { return published; }
 
     bool isIdle() const { return idle; }
     // The detection function of the last slice, for display and tests.
@@ -110,6 +112,8 @@ private:
     AudioTriggerState& settingsState;
     InputMonitoringStateModel& inputMonitoring;
     BoolState& editorOpen;
+    AtomicAudioTriggerSettings published;
+    // The audio thread's copy for the current slice.
     AudioTriggerSettings settings;
     std::unique_ptr<StateListener> activeListener;
     std::unique_ptr<StateListener> editorOpenListener;

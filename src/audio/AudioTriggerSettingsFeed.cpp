@@ -4,14 +4,19 @@
 #include "document/AudioTriggerState.h"
 
 AudioTriggerSettingsFeed::AudioTriggerSettingsFeed(AudioTriggerState& settings,
-                                                   AudioTriggerProcessor& processor)
-    : state(settings), trigger(processor)
+                                                   AudioTriggerProcessor& trigger)
 {
-    for (ValueAdapter* member : std::initializer_list<ValueAdapter*>{
-             &state.active, &state.useSidechain, &state.hpCutoff, &state.lpCutoff, &state.threshold,
-             &state.detail, &state.delay, &state.algorithm, &state.midiOutNote})
-        listeners.push_back(member->createAdapterListener(false, [this](ValueAdapter&) { apply(); }));
-    apply();
+    auto& published = trigger.getPublishedSettings();
+    published.store(read(settings));
+    follow(settings.active, published.active);
+    follow(settings.useSidechain, published.useSidechain);
+    follow(settings.hpCutoff, published.hpCutoff);
+    follow(settings.lpCutoff, published.lpCutoff);
+    follow(settings.threshold, published.threshold);
+    follow(settings.detail, published.detail);
+    follow(settings.delay, published.delay);
+    follow(settings.algorithm, published.algorithm);
+    follow(settings.midiOutNote, published.midiOutNote);
 }
 
 AudioTriggerSettingsFeed::~AudioTriggerSettingsFeed() = default;
@@ -31,7 +36,10 @@ AudioTriggerSettings AudioTriggerSettingsFeed::read(AudioTriggerState const& set
     return values;
 }
 
-void AudioTriggerSettingsFeed::apply()
+template <class State, class Value>
+void AudioTriggerSettingsFeed::follow(State& state, std::atomic<Value>& value)
 {
-    trigger.setSettings(read(state));
+    listeners.push_back(
+        state.createAdapterListener(false, [&state, &value](ValueAdapter&)
+                                    { value.store(state.getValue(), std::memory_order_relaxed); }));
 }

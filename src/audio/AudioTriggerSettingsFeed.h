@@ -2,6 +2,7 @@
 
 #include "audio/AudioTriggerSettings.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -9,8 +10,8 @@ class AudioTriggerProcessor;
 class AudioTriggerState;
 class StateListener;
 
-// Hands the audio trigger its settings whenever one of the instance's trigger settings changes, and
-// once at once.
+// Hands the audio trigger its settings once at once and then each one that changes, on the thread that
+// changes it (which alone may read it then); the trigger takes them at its next slice.
 class AudioTriggerSettingsFeed
 {
 public:
@@ -20,9 +21,8 @@ public:
     static AudioTriggerSettings read(AudioTriggerState const& settings);
 
 private:
-    void apply();
+    template <class State, class Value>
+    void follow(State& state, std::atomic<Value>& value);
 
-    AudioTriggerState& state;
-    AudioTriggerProcessor& trigger;
     std::vector<std::unique_ptr<StateListener>> listeners;
 };

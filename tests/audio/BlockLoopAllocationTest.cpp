@@ -164,17 +164,17 @@ private:
 } // namespace
 
 // What the host does while audio streams, from the message thread: wave edits, host parameters, saves and
-// loads; the audio thread allocates and frees nothing meanwhile.
+// loads, and the editor's changes of the trigger settings; the audio thread allocates and frees nothing
+// meanwhile.
 TEST(BlockLoopAllocation, TheProductAllocatesNothingOnTheAudioThreadWhileTheHostEditsSavesAndLoads)
 {
     auto const loads = std::vector<juce::MemoryBlock>{chunkWithSpeedType(SpeedType::AudioLoop),
                                                       chunkWithSpeedType(SpeedType::MidiLoop)};
     ProductInstance instance;
     instance.prepare(48000.0, 256);
-    instance.services()
-        .getService<SharedObjects>(ServiceDomain::shared)
-        .triggerSettings.useSidechain.getModifier()
-        .setValue(false, StateUpdateContext{});
+    auto& triggerSettings =
+        instance.services().getService<SharedObjects>(ServiceDomain::shared).triggerSettings;
+    triggerSettings.useSidechain.getModifier().setValue(false, StateUpdateContext{});
     instance.processor->setStateInformation(loads[0].getData(), static_cast<int>(loads[0].getSize()));
     AudioThread audio(instance);
     ASSERT_TRUE(audio.waitForCounting());
@@ -188,6 +188,8 @@ TEST(BlockLoopAllocation, TheProductAllocatesNothingOnTheAudioThreadWhileTheHost
             document.waves[wave], {{0, level, 1}, {4096, -level, 2}, {8192, level, 1}}, StateUpdateContext{});
         instance.parameter(3).setValue(static_cast<float>(round % 16) / 15.0f);
         instance.parameter(11).setValue(static_cast<float>(round % 5) / 4.0f);
+        triggerSettings.threshold.getModifier().setValue(round % 2 == 0 ? 0.05f : 0.1f, StateUpdateContext{});
+        triggerSettings.midiOutNote.getModifier().setValue(round % 3, StateUpdateContext{});
         juce::MemoryBlock chunk;
         instance.processor->getStateInformation(chunk);
         if (round % 10 == 5)
