@@ -181,6 +181,79 @@ private:
     std::unique_ptr<HostedEditor> editor;
 };
 
+juce::Rectangle<int> const waveArea{216, 33, 381, 179};
+
+// Repeats the action until the check holds, three times at most: a click that comes while the host's window
+// takes the focus or while a menu closes may be lost. Each try waits a second for the check, so that a slow
+// repaint is not taken for a lost click. Whether the check held.
+bool repeatUntil(std::function<void()> const& action, std::function<bool()> const& check)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        action();
+        if (HostedEditor::runUntil(check, 1000))
+            return true;
+    }
+    return false;
+}
+
+// Runs the message loop until the area has looked the same for half a second: the editor has handled what
+// the pointer did. Whether that came in time.
+bool untilStill(EditorAtZoom const& editor, juce::Rectangle<int> area)
+{
+    auto last = editor.picture();
+    auto changed = juce::Time::getMillisecondCounter();
+    auto looked = changed;
+    return HostedEditor::runUntil(
+        [&]
+        {
+            auto const now = juce::Time::getMillisecondCounter();
+            if (now - looked < 100)
+                return false;
+            looked = now;
+            auto picture = editor.picture();
+            if (changedPixels(last, picture, scaled(area, editor.zoom)) > 0)
+            {
+                last = picture;
+                changed = now;
+            }
+            return now - changed >= 500;
+        },
+        10000);
+}
+
+// Presses at the editor position, moves the pointer to the end in that many even steps and releases once
+// the wave area has come to rest. The press and the first step get time of their own: a drag measures from
+// where it is first handled, and moves handled after the release count for nothing. Whether the area
+// came to rest in time.
+bool dragWith(EditorAtZoom const& editor, PointerEvents& pointer, juce::Point<int> from, juce::Point<int> to,
+              int steps, std::function<void()> const& beforeRelease = {})
+{
+    pointer.moveTo(editor.onScreen(from));
+    HostedEditor::runFor(200);
+    pointer.press();
+    HostedEditor::runFor(300);
+    for (int step = 1; step <= steps; ++step)
+    {
+        pointer.moveTo(editor.onScreen(from + (to - from) * step / steps));
+        HostedEditor::runFor(step == 1 ? 300 : 15);
+    }
+    auto const rested = untilStill(editor, waveArea);
+    if (beforeRelease)
+        beforeRelease();
+    pointer.release();
+    HostedEditor::runFor(300);
+    return rested;
+}
+
+// Clicks the control until it shows the click. Whether it did.
+bool clickUntilItShows(EditorAtZoom const& editor, PointerEvents& pointer, juce::Rectangle<int> control)
+{
+    auto const before = editor.picture();
+    return repeatUntil([&] { pointer.click(editor.onScreen(control.getCentre())); },
+                       [&] { return changedPixels(before, editor.picture(), scaled(control, editor.zoom)) > 20; });
+}
+
 constexpr juce::Point<int> menuRoom{240, 320};
 juce::Rectangle<int> const resetButtonArea{564, 184, 20, 20};
 
@@ -247,20 +320,14 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
         ASSERT_TRUE(editor.isReady()) << zoom;
         editor.takeFocus(pointer);
         auto const before = editor.picture(menuRoom);
-        pointer.click(editor.onScreen(menuButtonCentre));
-        // The menu lies below the button, over the editor's right edge. Under load it can take a while.
+        // The menu lies below the button, over the editor's right edge. A menu that opens while the host's
+        // window still takes the focus closes at once: the click is repeated then.
         auto const underButton = scaled({560, 40, 44, 100}, zoom);
-        juce::Image after;
-        EXPECT_TRUE(HostedEditor::runUntil(
-            [&]
-            {
-                after = editor.picture(menuRoom);
-                return changedPixels(before, after, underButton) > 1000;
-            },
-            3000))
+        EXPECT_TRUE(repeatUntil([&] { pointer.click(editor.onScreen(menuButtonCentre)); },
+                                [&] { return changedPixels(before, editor.picture(menuRoom), underButton) > 1000; }))
             << zoom;
         HostedEditor::runFor(300);
-        after = editor.picture(menuRoom);
+        auto const after = editor.picture(menuRoom);
         EXPECT_TRUE(
             ScreenCapture::savePng(after, EditorScreenshot::fileFor(screenshots(), zoom, "main-menu")));
 
@@ -385,7 +452,6 @@ TEST_F(BuiltEditorTest, ClicksOnTheWaveSelectorAndLoopLengthChangeTheHostedInsta
 
 TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
 {
-    juce::Rectangle<int> const waveArea{216, 33, 381, 179};
     juce::Colour const accent{0xFFFFE12E};
     PointerEvents pointer;
     ASSERT_TRUE(pointer.isAvailable());
@@ -418,14 +484,7 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
         juce::MemoryBlock before;
         plugin->getStateInformation(before);
         auto const ducked = renderOneSecond(*plugin);
-        pointer.press();
-        for (int x = 292; x <= 330; x += 2)
-        {
-            pointer.moveTo(editor.onScreen({x, 120}));
-            HostedEditor::runFor(15);
-        }
-        pointer.release();
-        HostedEditor::runFor(300);
+        EXPECT_TRUE(dragWith(editor, pointer, {290, 120}, {330, 120}, 20)) << zoom;
         juce::MemoryBlock after;
         plugin->getStateInformation(after);
         EXPECT_NE(before, after) << "the dragged band changed the wave in the state chunk";
@@ -455,6 +514,7 @@ constexpr double cdRate = 44100.0;
 constexpr juce::Point<int> syncEntry{413, 17};
 constexpr juce::Point<int> midiEntry{462, 17};
 constexpr juce::Point<int> audioEntry{515, 17};
+juce::Rectangle<int> const midiButton{440, 8, 45, 19};
 
 // Streams silence until the host has the latency the instance reports, or gives up.
 bool streamUntilLatency(juce::AudioPluginInstance& plugin, HostPlayHead& playHead, int latency)
@@ -518,8 +578,7 @@ TEST_F(BuiltEditorTest, InMidiOneShotDraggingThePhaseTabEndsTheOneShotEarlier)
     ASSERT_TRUE(editor.isReady());
     editor.takeFocus(pointer);
     // From SYNC, MIDI starts in one-shot: the phase slider shows its tab left of the end line.
-    pointer.click(editor.onScreen(midiEntry));
-    HostedEditor::runFor(300);
+    ASSERT_TRUE(clickUntilItShows(editor, pointer, midiButton));
     juce::MidiBuffer note;
     note.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 0);
     // Each first pass takes in what the editor changed, the second is heard.
@@ -530,16 +589,7 @@ TEST_F(BuiltEditorTest, InMidiOneShotDraggingThePhaseTabEndsTheOneShotEarlier)
 
     // The tab: 19 x 16 at (P - 20, 13) in the wave area, P = 374 for this end phase.
     juce::Point<int> const tab{216 + 374 - 11, 33 + 21};
-    pointer.moveTo(editor.onScreen(tab));
-    HostedEditor::runFor(200);
-    pointer.press();
-    for (int x = tab.x; x >= tab.x - 300; x -= 10)
-    {
-        pointer.moveTo(editor.onScreen({x, tab.y}));
-        HostedEditor::runFor(15);
-    }
-    pointer.release();
-    HostedEditor::runFor(300);
+    EXPECT_TRUE(dragWith(editor, pointer, tab, tab - juce::Point<int>(300, 0), 30));
     EXPECT_TRUE(ScreenCapture::savePng(editor.picture(),
                                        EditorScreenshot::fileFor(screenshots(), 100, "phase-tab-dragged")));
 
@@ -558,20 +608,6 @@ namespace
 {
 // Where every dialog darkens the editor, below the main menu at each zoom and away from the mix knob.
 juce::Rectangle<int> const dialogProbe{216, 280, 340, 20};
-
-// Repeats the action until the check holds, three times at most: a click that comes while the host's window
-// takes the focus or while a menu closes may be lost. Whether the check held.
-bool repeatUntil(std::function<void()> const& action, std::function<bool()> const& check)
-{
-    for (int attempt = 0; attempt < 3; ++attempt)
-    {
-        action();
-        HostedEditor::runFor(400);
-        if (check())
-            return true;
-    }
-    return false;
-}
 
 // A main-menu row as the menu window shows it at 100 % and at 200 %, in screen pixels from the editor's
 // top-left corner (the menu opens below its button and, at 200 %, in two columns).
@@ -623,10 +659,17 @@ TEST_F(BuiltEditorTest, TheTriggerMenusMidiItemOpensTheMidiSetupDialogAtEachZoom
             ScreenCapture::savePng(shown, EditorScreenshot::fileFor(screenshots(), zoom, "midi-setup")));
         EXPECT_GT(changedPixels(before, shown, scaled(dialogRows, zoom)), 10000 * zoom / 100) << zoom;
 
-        // Right of the mix knob, whose ring a partial repaint may antialias differently.
+        // Right of the mix knob, whose ring a partial repaint may antialias differently. Once the dialog is
+        // gone a click there would reach a wave button.
+        auto const dialogGone = [&]
+        { return changedPixels(before, editor.picture(), scaled(dialogRows.withLeft(216), zoom)) == 0; };
         EXPECT_TRUE(repeatUntil(
-            [&] { pointer.click(editor.onScreen(doneButtonCentre)); }, [&]
-            { return changedPixels(before, editor.picture(), scaled(dialogRows.withLeft(216), zoom)) == 0; }))
+            [&]
+            {
+                if (!dialogGone())
+                    pointer.click(editor.onScreen(doneButtonCentre));
+            },
+            dialogGone))
             << zoom;
     }
 }
@@ -662,13 +705,8 @@ TEST_F(BuiltEditorTest, AnOctaveAndANoteChosenInTheDialogAreTheOnlyNoteThatResta
 
     // "MIDI" leaves sync one-shot; the toggle beside it makes it loop. Each click shows on its control.
     editor.takeFocus(pointer);
-    for (auto const control : {juce::Rectangle<int>{440, 8, 45, 19}, juce::Rectangle<int>{548, 8, 14, 19}})
-    {
-        auto const before = editor.picture();
-        EXPECT_TRUE(repeatUntil([&] { pointer.click(editor.onScreen(control.getCentre())); },
-                                [&] { return changedPixels(before, editor.picture(), control) > 20; }))
-            << control.toString();
-    }
+    for (auto const control : {midiButton, juce::Rectangle<int>{548, 8, 14, 19}})
+        EXPECT_TRUE(clickUntilItShows(editor, pointer, control)) << control.toString();
     ASSERT_TRUE(chooseFromMainMenu(editor, pointer, midiTriggerOptions));
     // The menus open below their boxes, 19 px a row: "Octave 3" is the octave menu's eighth row (after
     // "All Notes" and the separator), "E" the note menu's fifth. E in octave 3 is MIDI note 64.
@@ -898,21 +936,12 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnARealDragOfAPointChangesTheWaveAndTheD
 
     juce::MemoryBlock stateBefore;
     plugin->getStateInformation(stateBefore);
-    pointer.moveTo(editor.onScreen(*mark));
-    HostedEditor::runFor(100);
-    pointer.press();
-    HostedEditor::runFor(50);
-    for (int step = 1; step <= 20; ++step)
-    {
-        pointer.moveTo(editor.onScreen(*mark + juce::Point<int>(step, 2 * step)));
-        HostedEditor::runFor(15);
-    }
-    HostedEditor::runFor(200);
-    auto const dragging = editor.picture();
-    EXPECT_TRUE(
-        ScreenCapture::savePng(dragging, EditorScreenshot::fileFor(screenshots(), 100, "point-drag")));
-    pointer.release();
-    HostedEditor::runFor(300);
+    EXPECT_TRUE(dragWith(editor, pointer, *mark, *mark + juce::Point<int>(20, 40), 20,
+                         [&]
+                         {
+                             EXPECT_TRUE(ScreenCapture::savePng(
+                                 editor.picture(), EditorScreenshot::fileFor(screenshots(), 100, "point-drag")));
+                         }));
 
     juce::MemoryBlock stateAfter;
     plugin->getStateInformation(stateAfter);
@@ -938,18 +967,9 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnARubberBandOverThreePointsShowsTheSele
 
     // The first wave's points at 1700, 3000 and 7000 lie in the band; its ends and its low points do not.
     juce::Point<int> const waveOrigin{216, 33};
-    pointer.moveTo(editor.onScreen(waveOrigin + juce::Point<int>(70, 2)));
-    HostedEditor::runFor(100);
-    pointer.press();
-    HostedEditor::runFor(250); // held past the rubber band's delay
-    for (int step = 1; step <= 10; ++step)
-    {
-        pointer.moveTo(
-            editor.onScreen(waveOrigin + juce::Point<int>(70 + 265 * step / 10, 2 + 43 * step / 10)));
-        HostedEditor::runFor(15);
-    }
-    HostedEditor::runFor(150); // the band reaches the last position before the release
-    pointer.release();
+    // Held past the rubber band's delay of 200 ms before it moves.
+    EXPECT_TRUE(dragWith(editor, pointer, waveOrigin + juce::Point<int>(70, 2),
+                         waveOrigin + juce::Point<int>(335, 45), 10));
     pointer.moveTo(editor.onScreen({400, 250}));
     // Corner handles 8 pixels out from the box around the points (1700, 1) and (7000, 0.7), once the box
     // has glided into place.

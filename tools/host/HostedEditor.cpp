@@ -10,6 +10,14 @@ namespace
 constexpr int pollMilliseconds = 5;
 constexpr int stableMilliseconds = 400;
 
+// Sanitiser builds run the plugin's UI several times slower: TOVREL_HOST_TIME_SCALE stretches every wait.
+int stretched(int milliseconds)
+{
+    static int const scale =
+        juce::jmax(1, juce::SystemStats::getEnvironmentVariable("TOVREL_HOST_TIME_SCALE", "1").getIntValue());
+    return milliseconds * scale;
+}
+
 // The host's top-level window, as large as the editor. Should the window manager size it otherwise, the
 // editor keeps its own size at the window's top-left corner.
 class EditorWindow : public juce::Component
@@ -64,7 +72,8 @@ void HostedEditor::runFor(int milliseconds)
 
 bool HostedEditor::runUntil(std::function<bool()> const& done, int timeoutMilliseconds)
 {
-    auto const end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMilliseconds);
+    auto const end =
+        juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(stretched(timeoutMilliseconds));
     while (!done())
     {
         if (juce::Time::getMillisecondCounter() >= end)

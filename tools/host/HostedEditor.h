@@ -20,7 +20,8 @@ public:
     // Where the editor, with the plugin's embedded view, is on the screen.
     juce::Rectangle<int> getScreenBounds() const;
 
-    // Runs the message loop for that long.
+    // Runs the message loop for that long. Both waits are stretched by the factor TOVREL_HOST_TIME_SCALE
+    // names, for slow builds.
     static void runFor(int milliseconds);
     // Runs the message loop until done() holds or the time is up; answers done().
     static bool runUntil(std::function<bool()> const& done, int timeoutMilliseconds);
