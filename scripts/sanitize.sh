@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh xsettingsd
 suppressions="$PWD/scripts/sanitizers"
+xsettings="$PWD/scripts/sanitizers/xsettings.conf"
 launcher=()
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}"
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -40,7 +41,7 @@ on_display() {
         matchbox-window-manager -use_titlebar no >/dev/null 2>&1 &
         xsettingsd -c "$0" >/dev/null 2>&1 &
         sleep 1
-        exec "$@"' "$PWD/scripts/sanitizers/xsettings.conf" "$@"
+        exec "$@"' "$xsettings" "$@"
 }
 
 test_asan() {
