@@ -250,8 +250,9 @@ bool dragWith(EditorAtZoom const& editor, PointerEvents& pointer, juce::Point<in
 bool clickUntilItShows(EditorAtZoom const& editor, PointerEvents& pointer, juce::Rectangle<int> control)
 {
     auto const before = editor.picture();
-    return repeatUntil([&] { pointer.click(editor.onScreen(control.getCentre())); },
-                       [&] { return changedPixels(before, editor.picture(), scaled(control, editor.zoom)) > 20; });
+    return repeatUntil(
+        [&] { pointer.click(editor.onScreen(control.getCentre())); },
+        [&] { return changedPixels(before, editor.picture(), scaled(control, editor.zoom)) > 20; });
 }
 
 constexpr juce::Point<int> menuRoom{240, 320};
@@ -323,8 +324,9 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
         // The menu lies below the button, over the editor's right edge. A menu that opens while the host's
         // window still takes the focus closes at once: the click is repeated then.
         auto const underButton = scaled({560, 40, 44, 100}, zoom);
-        EXPECT_TRUE(repeatUntil([&] { pointer.click(editor.onScreen(menuButtonCentre)); },
-                                [&] { return changedPixels(before, editor.picture(menuRoom), underButton) > 1000; }))
+        EXPECT_TRUE(
+            repeatUntil([&] { pointer.click(editor.onScreen(menuButtonCentre)); },
+                        [&] { return changedPixels(before, editor.picture(menuRoom), underButton) > 1000; }))
             << zoom;
         HostedEditor::runFor(300);
         auto const after = editor.picture(menuRoom);
@@ -936,12 +938,13 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnARealDragOfAPointChangesTheWaveAndTheD
 
     juce::MemoryBlock stateBefore;
     plugin->getStateInformation(stateBefore);
-    EXPECT_TRUE(dragWith(editor, pointer, *mark, *mark + juce::Point<int>(20, 40), 20,
-                         [&]
-                         {
-                             EXPECT_TRUE(ScreenCapture::savePng(
-                                 editor.picture(), EditorScreenshot::fileFor(screenshots(), 100, "point-drag")));
-                         }));
+    EXPECT_TRUE(
+        dragWith(editor, pointer, *mark, *mark + juce::Point<int>(20, 40), 20,
+                 [&]
+                 {
+                     EXPECT_TRUE(ScreenCapture::savePng(
+                         editor.picture(), EditorScreenshot::fileFor(screenshots(), 100, "point-drag")));
+                 }));
 
     juce::MemoryBlock stateAfter;
     plugin->getStateInformation(stateAfter);
