@@ -8,6 +8,7 @@
 #include "shell/EventFactory.h"
 #include "shell/StringEvent.h"
 #include "ui/base/ClickShield.h"
+#include "ui/elements/RegionParser.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ TEST_F(DialogsTest, AnAddressTheSystemCannotOpenIsShownInAFailureText)
     EXPECT_EQ(S::title(*top), "NO WEB BROWSER COULD BE OPENED");
     auto const texts = S::texts(*top);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(S::shownText(*texts[1]), address);
+    EXPECT_EQ(RegionParser::parse(S::shownText(*texts[1]))[0].text, juce::URL(address).toString(true));
 }
 
 TEST_F(DialogsTest, AMessageOfSeveralLinesGrowsTheDialogAroundItsCentre)

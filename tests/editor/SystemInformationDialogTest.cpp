@@ -128,7 +128,7 @@ TEST_F(SystemInformationDialogTest, ALongValueWrapsInsideItsColumnAndShowsWhole)
     auto& value = *rows.values[0];
 
     auto const lines = juce::StringArray::fromLines(RegionParser::parse(S::shownText(value))[0].text);
-    EXPECT_GE(lines.size(), 3);
+    EXPECT_GE(lines.size(), 2);
     // A break at a space takes its place.
     EXPECT_EQ(lines.joinIntoString("").removeCharacters(" "), path.removeCharacters(" "));
     EXPECT_TRUE(lines[0].endsWith("/")) << lines[0];

@@ -130,7 +130,7 @@ juce::Rectangle<int> scaled(juce::Rectangle<int> area, int zoom)
 
 constexpr juce::Point<int> menuButtonCentre{589, 17};
 // The main menu's "175%" at 200 %, in screen pixels from the editor's top-left corner.
-constexpr juce::Point<int> scaling175At200{0, 0};
+constexpr juce::Point<int> scaling175At200{465, 674};
 // Bare background above the mix knob, left of the logo and far from where the menu opens: a click there
 // changes nothing.
 constexpr juce::Point<int> backgroundSpot{8, 40};
@@ -478,10 +478,10 @@ juce::Rectangle<int> waveEntry(int wave)
     return {216 + 48 * (wave / 2), wave % 2 == 0 ? 246 : 275, 45, 26};
 }
 
-// A curve's height at evenly spread places across the width its pixels take in the area, from 0 at the
-// lowest of those places to 1 at the highest; empty without curve pixels.
-std::vector<float> heightProfile(juce::Image const& picture, juce::Rectangle<int> area,
-                                 std::function<bool(juce::Colour)> const& isCurve, int places)
+// The heights a curve passes at evenly spread places across the width its pixels take in the area, from
+// 0 at the lowest of them to 1 at the highest; empty without curve pixels.
+std::vector<juce::Range<float>> heightProfile(juce::Image const& picture, juce::Rectangle<int> area,
+                                              std::function<bool(juce::Colour)> const& isCurve, int places)
 {
     auto first = area.getRight();
     auto last = area.getX() - 1;
@@ -492,39 +492,49 @@ std::vector<float> heightProfile(juce::Image const& picture, juce::Rectangle<int
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
-    std::vector<float> heights;
+    std::vector<juce::Range<float>> heights;
     if (last <= first)
         return heights;
+    auto top = area.getBottom();
+    auto bottom = area.getY();
     for (int place = 0; place < places; ++place)
     {
         auto const x = first + juce::roundToInt((last - first) * (place + 0.5f) / static_cast<float>(places));
-        float sum = 0.0f;
-        int count = 0;
+        auto low = 0.0f;
+        auto high = 0.0f;
+        bool any = false;
         for (int y = area.getY(); y < area.getBottom(); ++y)
             if (isCurve(picture.getPixelAt(x, y)))
             {
-                sum += static_cast<float>(y);
-                ++count;
+                auto const height = static_cast<float>(-y);
+                low = any ? std::min(low, height) : height;
+                high = any ? std::max(high, height) : height;
+                any = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
             }
-        // A column the stroke left out keeps the height before it.
-        heights.push_back(count > 0         ? -sum / static_cast<float>(count)
-                          : heights.empty() ? 0.0f
-                                            : heights.back());
+        heights.emplace_back(low, high);
     }
-    auto const [low, high] = std::minmax_element(heights.begin(), heights.end());
-    auto const range = std::max(*high - *low, 1.0f);
-    auto const lowest = *low;
+    auto const range = std::max(static_cast<float>(bottom - top), 1.0f);
     for (auto& height : heights)
-        height = (height - lowest) / range;
+        height = {(height.getStart() + static_cast<float>(bottom)) / range,
+                  (height.getEnd() + static_cast<float>(bottom)) / range};
     return heights;
 }
 
-// The places where two profiles differ by more than the tolerance.
-int placesApart(std::vector<float> const& a, std::vector<float> const& b, float tolerance)
+// The places where the heights one curve passes lie further than the tolerance from those the other
+// passes there or at a neighbouring place (a steep edge may fall on either side of a place).
+int placesApart(std::vector<juce::Range<float>> const& a, std::vector<juce::Range<float>> const& b,
+                float tolerance)
 {
-    int apart = std::abs(static_cast<int>(a.size()) - static_cast<int>(b.size()));
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        apart += std::abs(a[i] - b[i]) <= tolerance ? 0 : 1;
+    if (a.size() != b.size())
+        return static_cast<int>(std::max(a.size(), b.size()));
+    int apart = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        auto const near = [&](size_t j) { return j < b.size() && a[i].expanded(tolerance).intersects(b[j]); };
+        apart += near(i) || (i > 0 && near(i - 1)) || near(i + 1) ? 0 : 1;
+    }
     return apart;
 }
 } // namespace
@@ -560,7 +570,7 @@ TEST_F(BuiltEditorTest, EachWavePreviewShowsTheCurveItsClickShowsInTheDisplayAtE
                 heightProfile(picture, scaled(entry.reduced(4, 3), zoom), isPreviewCurve, places);
             auto const display = heightProfile(picture, scaled(waveArea, zoom), isDisplayCurve, places);
             ASSERT_EQ(preview.size(), static_cast<size_t>(places)) << "wave " << wave << " at " << zoom;
-            EXPECT_LE(placesApart(preview, display, 0.2f), 3) << "wave " << wave << " at " << zoom;
+            EXPECT_LE(placesApart(preview, display, 0.15f), 1) << "wave " << wave << " at " << zoom;
         }
     }
 }
@@ -733,8 +743,8 @@ struct MenuRow
 };
 
 MenuRow const midiTriggerOptions{{660, 110}, {560, 220}};
-MenuRow const systemInformation{{655, 460}, {1030, 432}};
-MenuRow const videoTutorials{{655, 422}, {1030, 432}};
+MenuRow const systemInformation{{655, 460}, {1035, 234}};
+MenuRow const videoTutorials{{655, 422}, {1017, 158}};
 
 // Opens the main menu and clicks the row, until a dialog shows (a menu may close at once while the host's
 // window is still taking the focus). Whether a dialog showed.
@@ -755,7 +765,7 @@ bool chooseFromMainMenu(EditorAtZoom const& editor, PointerEvents& pointer, Menu
 constexpr juce::Point<int> octaveBoxCentre{35 + 271 + 57, 68 + 28 + 21};
 constexpr juce::Point<int> noteBoxCentre{35 + 389 + 35, 68 + 28 + 21};
 constexpr juce::Point<int> doneButtonCentre{10 + 239 + 50, 10 + 237 + 13};
-constexpr juce::Point<int> systemInformationOkCentre{0, 0};
+constexpr juce::Point<int> systemInformationOkCentre{280, 252};
 juce::Rectangle<int> const dialogRows{35, 96, 459, 43};
 } // namespace
 
@@ -805,6 +815,22 @@ TEST_F(BuiltEditorTest, TheHelpMenusSystemInformationItemOpensItsDialogAtEachZoo
         EXPECT_TRUE(ScreenCapture::savePng(
             shown, EditorScreenshot::fileFor(screenshots(), zoom, "system-information")));
         EXPECT_GT(changedPixels(before, shown, scaled({60, 80, 480, 150}, zoom)), 20000 * zoom / 100) << zoom;
+
+        // The wheel brings the plugin's path into view, wrapped inside the value column.
+        pointer.moveTo(editor.onScreen({300, 150}));
+        HostedEditor::runFor(200);
+        for (int notch = 0; notch < 2; ++notch)
+        {
+            pointer.press(5);
+            pointer.release(5);
+            HostedEditor::runFor(150);
+        }
+        EXPECT_TRUE(untilStill(editor, {60, 80, 480, 150}));
+        auto const scrolled = editor.picture();
+        EXPECT_TRUE(ScreenCapture::savePng(
+            scrolled, EditorScreenshot::fileFor(screenshots(), zoom, "system-information-path")));
+        EXPECT_GT(changedPixels(shown, scrolled, scaled({60, 80, 480, 150}, zoom)), 1000 * zoom / 100)
+            << zoom;
     }
 }
 

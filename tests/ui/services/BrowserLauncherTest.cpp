@@ -22,7 +22,8 @@ public:
         {
             auto const script = folder.getFile().getChildFile("xdg-open");
             script.replaceWithText("#!/bin/sh\nprintf '%s' \"$1\" > \"" + argumentFile().getFullPathName() +
-                                   "\"\nexit " + juce::String(*exitStatus) + "\n");
+                                       "\"\nexit " + juce::String(*exitStatus) + "\n",
+                                   false, false, "\n");
             script.setExecutePermission(true);
         }
         savedPath = std::getenv("PATH");
@@ -45,7 +46,7 @@ TEST(BrowserLauncher, TellsWhenTheSystemCouldNotOpenTheAddress)
         std::optional<int> exitStatus;
         bool fails;
     };
-    juce::String const address = "https://morvane.example/tovrel?a=1&b=$HOME";
+    juce::String const address = "https://morvane.example/tovrel?a=1&b=2;c=$(x)";
     for (auto const& c : {Case{std::nullopt, true}, Case{3, true}, Case{0, false}})
     {
         FakeOpener opener(c.exitStatus);
@@ -55,7 +56,8 @@ TEST(BrowserLauncher, TellsWhenTheSystemCouldNotOpenTheAddress)
         pumpUntil([&] { return failed; }, 1500);
         EXPECT_EQ(failed, c.fails) << c.exitStatus.value_or(-1);
         if (c.exitStatus)
-            EXPECT_EQ(opener.argumentFile().loadFileAsString(), address); // whole, never read by a shell
+            // Whole, never read by a shell.
+            EXPECT_EQ(opener.argumentFile().loadFileAsString(), juce::URL(address).toString(true));
     }
 }
 #endif
