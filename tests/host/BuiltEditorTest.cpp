@@ -901,7 +901,9 @@ TEST_F(BuiltEditorTest, AClickOrADoubleClickOnADialogButtonReachesNothingBeneath
                 auto const after = editor.picture();
                 EXPECT_EQ(changedPixels(before, after, scaled(dialogProbe, zoom)), 0)
                     << button.what << " closes its dialog at " << zoom;
-                EXPECT_EQ(changedPixels(before, after, scaled(waveSelectorArea, zoom)), 0)
+                // A click that reached an entry lights it: thousands of pixels. A few may differ where the
+                // pointer passed over an entry once the dialog was gone.
+                EXPECT_LT(changedPixels(before, after, scaled(waveSelectorArea, zoom)), 50 * zoom / 100)
                     << button.what << " clicked " << clicks << " times at " << zoom;
             }
 }
