@@ -731,8 +731,9 @@ TEST_F(BuiltEditorTest, InMidiOneShotDraggingThePhaseTabEndsTheOneShotEarlier)
 
 namespace
 {
-// Where every dialog darkens the editor, below the main menu at each zoom and away from the mix knob.
-juce::Rectangle<int> const dialogProbe{216, 280, 340, 20};
+// Where every dialog darkens the editor, never under the main menu (at 200 % it reaches far left and
+// down), away from the mix knob and from where the pointer rests: the band controls.
+juce::Rectangle<int> const dialogProbe{10, 262, 180, 20};
 
 // A main-menu row as the menu window shows it at 100 % and at 200 %, in screen pixels from the editor's
 // top-left corner (the menu opens below its button and, at 200 %, in two columns).
