@@ -114,6 +114,12 @@ void AudioProcessorBase::tearDown(std::function<void()> const& releaseProductPar
     tearDownHeld(releaseProductParts);
 }
 
+void AudioProcessorBase::forwardTeardown()
+{
+    if (factory != nullptr)
+        factory->processorDestroying();
+}
+
 void AudioProcessorBase::tearDownHeld(std::function<void()> const& releaseProductParts)
 {
     stopTimer();
