@@ -1,5 +1,7 @@
 #include "ui/menus/HxLookAndFeel.h"
 
+#include "shell/ServiceProvider.h"
+
 #include <benchmark/benchmark.h>
 
 namespace
@@ -25,7 +27,8 @@ std::unique_ptr<juce::DrawableComposite> layeredIcon()
 
 void BM_MenuMeasureAndPaint20Rows(benchmark::State& state)
 {
-    HxLookAndFeel lookAndFeel;
+    ServiceProvider services;
+    HxLookAndFeel lookAndFeel{services};
     const auto icon = layeredIcon();
     juce::Image image(juce::Image::ARGB, 260, 20 * 40, true);
     juce::StringArray texts{"##t", "[]SETTINGS"};

@@ -32,5 +32,5 @@ public:
     WaveSettingsState settings{ui.services()};
     IndexedWaveStateModel wave;
     PenProvider pens;
-    WaveControl control{ui.services(), wave, settings, pens};
+    WaveControl control{ui.services(), wave, settings, pens, false, nullptr};
 };

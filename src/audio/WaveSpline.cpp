@@ -107,7 +107,7 @@ private:
 } // namespace
 
 void WaveSpline::finishKnots(WavePointsBuffer& knots, int pointCount, int scaledPeriod,
-                             const NextValueProvider* provider)
+                             const NextWaveYProvider* provider)
 {
     if (provider != nullptr)
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/NextValueProvider.h"
+#include "audio/NextWaveYProvider.h"
 #include "audio/WavePointsBuffer.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ const auto& pointAt(const Points& points, std::size_t index)
 // Completes the knots of `pointCount` points (already appended in order) into a periodic list, or
 // ends them with three knots at the next wave's value.
 void finishKnots(WavePointsBuffer& knots, int pointCount, int scaledPeriod,
-                 const NextValueProvider* provider);
+                 const NextWaveYProvider* provider);
 } // namespace WaveSpline
 
 // Fills `knots` from points (a vector of points or of pointers to them) in ascending x: each point repeated
@@ -55,7 +55,7 @@ void finishKnots(WavePointsBuffer& knots, int pointCount, int scaledPeriod,
 // value).
 template <class Points>
 void collectWrappedWavePoints(WavePointsBuffer& knots, const Points& points, int scale,
-                              const NextValueProvider* provider)
+                              const NextWaveYProvider* provider)
 {
     knots.clear();
     const std::size_t count = WaveSpline::usedPointCount(points);

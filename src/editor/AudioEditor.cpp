@@ -167,10 +167,16 @@ AudioEditor::AudioEditor(AudioProcessorBase& processorToEdit)
         });
 }
 
+// The controls go first, while the retrigger mode, the hints and the pens they refer to still exist; the
+// loop flag goes with its toggle.
 AudioEditor::~AudioEditor()
 {
-    // The listeners reach controls that go with the children.
-    stateListeners.clear();
+    deleteChildren();
+    loopState = nullptr;
+    resetVisibilityListener.reset();
+    phaseSliderVisibilityListener.reset();
+    while (!stateListeners.empty())
+        stateListeners.pop_back();
 }
 
 juce::Point<int> AudioEditor::getDefaultSize() const
@@ -491,7 +497,8 @@ void AudioEditor::addLoopLengthSelector()
 void AudioEditor::addOneShotToggle()
 {
     auto& services = *getServiceProvider();
-    oneShotToggle = new FlipControl(services, &loopState);
+    loopState = new BoolState(false);
+    oneShotToggle = new FlipControl(services, ValueAdapterCarrier(loopState, true));
     oneShotToggle->addElement(Names::FRONT,
                               new SvgElement(services, sourcesOf(EmbeddedResources::loop_button_1a_svg),
                                              &ProductStyles::toggleIcon));
@@ -611,7 +618,8 @@ void AudioEditor::registerStateListeners()
                 return;
             auto const current = state.speedType.getValue();
             state.speedType.getModifier().setValue(
-                speedTypeFor(retriggeredMode.getValue(), current, loopState.getValue()),
+                speedTypeFor(retriggeredMode.getValue(), current,
+                             loopState != nullptr && loopState->getValue()),
                 StateUpdateContext{});
         }));
     // The engine flips the indicator on every trigger: the first one that works takes the hints down.
@@ -643,8 +651,9 @@ void AudioEditor::syncRetriggeredMode()
     auto const type = dynamic_cast<PluginState&>(document).speedType.getValue();
     StateUpdateContext synced{syncedModeFlag};
     retriggeredMode.getModifier().setValue(modeOf(type), synced);
-    loopState.getModifier().setValue(type == SpeedType::MidiLoop || type == SpeedType::AudioLoop,
-                                     StateUpdateContext{});
+    if (loopState != nullptr)
+        loopState->getModifier().setValue(type == SpeedType::MidiLoop || type == SpeedType::AudioLoop,
+                                          StateUpdateContext{});
     if (oneShotToggle != nullptr)
         oneShotToggle->setVisible(type != SpeedType::HostSync);
 }
@@ -712,7 +721,9 @@ void AudioEditor::replaceWaveControl(Defs::WaveId id)
 {
     auto& state = dynamic_cast<PluginState&>(document);
     delete waveControl;
-    waveControl = new WaveControl(services(), state.waves[id], state.waveSettings, pens);
+    waveControl = new WaveControl(services(), state.waves[id], state.waveSettings, pens, false, nullptr);
+    // The grid's listener hears only later switches: "Triplet" may have been ticked already.
+    waveControl->getGridUtil().updateDivisions();
     services().getService<BufferedImageHandler>(ServiceDomain::ui).add(waveControl);
     waveControl->setStyle(StyleWrapper(&ProductStyles::waveControl));
     waveControl->getCurve().setStyle(StyleWrapper(&ProductStyles::waveCurve));

@@ -113,8 +113,9 @@ public:
     std::vector<std::unique_ptr<StateListener>> stateListeners;
     // The retrigger selector's value; editor-local, not part of the document.
     EnumState<RetriggeredMode> retriggeredMode{RetriggeredMode::AUDIO};
-    // True while the retriggered wave loops (speed types 1 and 3): the one-shot toggle's value.
-    BoolState loopState{false};
+    // True while the retriggered wave loops (speed types 1 and 3): the one-shot toggle's value, owned by
+    // the toggle.
+    BoolState* loopState = nullptr;
 
     // Shown while MIDI or audio restarts the wave and no trigger has come yet.
     TriggerHint midiTriggerHint;

@@ -75,6 +75,8 @@ protected:
     void init(std::function<void()> deferredBody);
     // The stored "Scaling" preference as a zoom level.
     int readStoredZoom() const;
+    // Deletes the child components, the last first.
+    void deleteChildren();
 
     UpdateCheck& updateCheck;
     ProductFactoryBase& productFactory;
@@ -94,7 +96,6 @@ private:
     void addScalingMenuSection();
     void chooseZoom(int level);
     void setEditorOpen(bool open);
-    void deleteChildren();
 
     std::unique_ptr<juce::OpenGLContext> openGlContext;
     bool ready = false;

@@ -62,11 +62,9 @@ juce::Colour ProductStyles::linkOverColour() const
     return colour(0xFFFFE650);
 }
 
-// The tip line's own colour: its fades end in it, so a scrolled text fades into the line instead of
-// into a block darker than the wave area around it.
 juce::Colour ProductStyles::shadeColour() const
 {
-    return colour(0xFF101010);
+    return colour(0xFF000000);
 }
 
 AttributeList ProductStyles::iconButtonIcon() const
@@ -135,7 +133,7 @@ AttributeList ProductStyles::tipView() const
 
 AttributeList ProductStyles::tipBack() const
 {
-    return {{A::BackgroundElement::NORMAL, shadeColour().withAlpha(juce::uint8{0xCC})}};
+    return {{A::BackgroundElement::NORMAL, colour(0xCC101010)}};
 }
 
 AttributeList ProductStyles::largeText() const

@@ -39,7 +39,7 @@ void drawRing(juce::Graphics& g, juce::Point<float> centre, float diameter, floa
 } // namespace
 
 WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSettingsState& waveSettings,
-                         PenProvider const& pens)
+                         PenProvider const& pens, bool, std::unique_ptr<NextWaveYProvider> nextWaveYProvider)
     : ConfigurableElement(services), EventResponder(services, ServiceDomain::ui), model(wave),
       settings(waveSettings), guiUtil(services, wave, *this), gridUtil(waveSettings, false),
       selectionConfig(makeSelectionConfig()),
@@ -50,8 +50,8 @@ WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSe
       gestureContext{wave,          guiUtil,     gridUtil, snapContext, selectionController, pointsController,
                      penController, waveSettings},
       defaultGesture(std::make_shared<WaveControlDefaultGesture>(gestureContext)),
-      currentGesture(defaultGesture), grid(services, gridUtil, WaveGrid::defaultPainter),
-      curve(services, wave)
+      currentGesture(defaultGesture), nextWaveY(std::move(nextWaveYProvider)),
+      grid(services, gridUtil, WaveGrid::defaultPainter), curve(services, wave, nextWaveY.get())
 {
     guiUtil.onMenuClosed = [this] { menuClosed(); };
     onWaveMenu = [this](juce::Point<int> screen) { editUtil.showPopup(screen, *this, popupSetup); };

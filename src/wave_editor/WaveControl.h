@@ -35,9 +35,11 @@ public:
     static constexpr EventId resourcesReleased = 3;
     static constexpr EventId preparedToPlay = 4;
 
-    // The pens "editMode" picks come from pens, which outlives the component.
+    // The pens "editMode" picks come from pens, which outlives the component. The bool is a switch that
+    // every caller here leaves false and nothing here depends on. With a next-wave provider (taken over)
+    // the curve runs into the next wave's value at its end instead of wrapping around.
     WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSettingsState& settings,
-                PenProvider const& pens);
+                PenProvider const& pens, bool, std::unique_ptr<NextWaveYProvider> nextWaveY);
     ~WaveControl() override;
 
     void mouseMove(juce::MouseEvent const& event) override;
@@ -124,6 +126,7 @@ private:
     std::shared_ptr<WaveControlGesture> currentGesture;
     bool gestureAborted = false;
     bool bypassed = false;
+    std::unique_ptr<NextWaveYProvider> const nextWaveY;
     WaveGrid grid;
     WaveCurve curve;
     std::vector<std::unique_ptr<StateListener>> listeners;

@@ -21,8 +21,10 @@ void stroke(juce::Path const& line, juce::Path& outline, juce::PathStrokeType::J
 }
 } // namespace
 
-WaveCurve::WaveCurve(ServiceProvider& serviceProvider, WaveStateModel& waveToShow)
-    : ConfigurableElement(serviceProvider), TimerSlave(serviceProvider), wave(waveToShow)
+WaveCurve::WaveCurve(ServiceProvider& serviceProvider, WaveStateModel& waveToShow,
+                     NextWaveYProvider const* nextWaveYProvider)
+    : ConfigurableElement(serviceProvider), TimerSlave(serviceProvider), wave(waveToShow),
+      nextWaveY(nextWaveYProvider)
 {
     setInterceptsMouseClicks(false, false);
     wave.addListener(this);
@@ -62,7 +64,7 @@ void WaveCurve::updatePath()
     }
     float const halfH = std::floor(static_cast<float>(h) / 2.0f);
     float const centreY = static_cast<float>(insets.getTop()) + static_cast<float>(h) * 0.5f;
-    collectWrappedWavePoints(knots, wave.getData()->points, 1, nullptr);
+    collectWrappedWavePoints(knots, wave.getData()->points, 1, nextWaveY);
     auto const yAt = [&](int x) { return centreY - evaluateSplineAtX(knots, x) * halfH; };
     bool const margins = hasMargins();
     float const step = static_cast<float>(period) / static_cast<float>(w);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/NextWaveYProvider.h"
 #include "audio/WavePointsBuffer.h"
 #include "state/StateModel.h"
 #include "ui/base/ConfigurableElement.h"
@@ -15,7 +16,10 @@ class WaveCurve : public ConfigurableElement, public TimerSlave, public StateMod
 public:
     static constexpr float thickness = 2.5f;
 
-    WaveCurve(ServiceProvider& serviceProvider, WaveStateModel& wave);
+    // With a next-wave provider the curve runs into its value at the end instead of wrapping around;
+    // the provider outlives the curve.
+    WaveCurve(ServiceProvider& serviceProvider, WaveStateModel& wave,
+              NextWaveYProvider const* nextWaveY = nullptr);
     ~WaveCurve() override;
 
     // Rebuilds the three outlines from the wave's points and repaints; an area without width or
@@ -44,6 +48,7 @@ private:
     juce::BorderSize<int> insets;
     bool stale = false;
     WaveStateModel& wave;
+    NextWaveYProvider const* const nextWaveY;
     WavePointsBuffer knots;
     bool bypassed = false;
     juce::Path curve;

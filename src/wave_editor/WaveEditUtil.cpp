@@ -15,6 +15,7 @@
 #include "wave_editor/WaveClipboard.h"
 #include "wave_editor/WaveGridUtil.h"
 #include "wave_editor/WaveGuiUtil.h"
+#include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
 #include "wave_editor/WaveSelectionData.h"
 #include "wave_editor/WaveSnapContext.h"
@@ -123,7 +124,6 @@ void WaveEditUtil::selectAll()
 
 void WaveEditUtil::snapPoints()
 {
-    gridUtil.updateDivisions();
     if (selectionController.getSelection() != nullptr)
     {
         snapSelectedPoints();
@@ -163,6 +163,8 @@ void WaveEditUtil::snapSelectedPoints()
                     selection.positions[i] = {static_cast<float>(snapped.x), snapped.y};
                 sortIndexVector(selection, old, replacement);
             }
+            // The box is made anew around the moved points, so a later drag maps them from where they are.
+            WaveSelection::fitToPositions(selection);
             modifier.setSelection(&selection, StateUpdateContext{});
         });
 }
@@ -250,15 +252,14 @@ void WaveEditUtil::wavePaste()
                             { scratch.getModifier().assignFrom(source, StateUpdateContext{}); });
 }
 
-// Scales the clipboard's values into the current wave's range; equal spans at other heights are
-// shifted there. A flat wave or a flat clipboard takes the clipboard's values as they are.
+// Scales the clipboard's values into the current wave's range. A flat wave, a flat clipboard or equal
+// spans take the clipboard's values as they are.
 void WaveEditUtil::wavePasteInRange()
 {
     auto const& clipboardWave = guiUtil.clipboard->getWave();
     auto const current = rangeOf(wave);
     auto const copied = rangeOf(clipboardWave);
-    if (current.span() == 0.0f || copied.span() == 0.0f ||
-        (current.span() == copied.span() && current.min == copied.min))
+    if (current.span() == 0.0f || copied.span() == 0.0f || current.span() == copied.span())
     {
         wavePaste();
         return;

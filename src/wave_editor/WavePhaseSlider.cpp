@@ -10,7 +10,13 @@ constexpr int defaultTabTop = 13;
 }
 
 WavePhaseSlider::WavePhaseSlider(ServiceProvider& services, ValueAdapterCarrier phase)
-    : ReactiveControl(services, std::move(phase)), MoveControlBase(services, *this)
+    : WavePhaseSlider(services, phase.adapter, std::move(phase))
+{
+}
+
+WavePhaseSlider::WavePhaseSlider(ServiceProvider& services, ValueAdapter* adapter,
+                                 ValueAdapterCarrier&& phase)
+    : ReactiveControl(services, std::move(phase)), MoveControlBase(services, *this, adapter)
 {
     layout();
 }

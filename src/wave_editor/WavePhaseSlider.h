@@ -32,6 +32,8 @@ protected:
     void adjustReturnPosition(juce::Point<float>& screenPosition) override;
 
 private:
+    // The drag binds to the adapter as given: the slider is not yet whole enough to be asked for it.
+    WavePhaseSlider(ServiceProvider& services, ValueAdapter* adapter, ValueAdapterCarrier&& phase);
     void layout();
     float shownPhase() const;
     int positionOf(float phase) const;

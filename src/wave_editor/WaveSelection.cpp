@@ -30,6 +30,9 @@ constexpr int upperLimit = 9;
 // No event's keys equal it, so the first drag step after a press re-anchors.
 constexpr int noModifiers = 0x70;
 constexpr int glideMilliseconds = 200;
+// The corners of the wave's area, as the limit corners 8..11 hold them.
+constexpr std::array<juce::Point<float>, 4> limitPositions{
+    {{0.0f, 1.0f}, {8192.0f, 1.0f}, {8192.0f, -1.0f}, {0.0f, -1.0f}}};
 
 struct EdgeRow
 {
@@ -185,8 +188,6 @@ void WaveSelection::buildCorners()
 {
     static constexpr std::array<juce::Point<float>, 4> directions{
         {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}};
-    static constexpr std::array<juce::Point<float>, 4> limitPositions{
-        {{0.0f, 1.0f}, {8192.0f, 1.0f}, {8192.0f, -1.0f}, {0.0f, -1.0f}}};
     for (int i = 0; i < 4; ++i)
     {
         auto const index = static_cast<size_t>(i);
@@ -342,21 +343,27 @@ WaveSelectionData WaveSelection::buildSelectionData(bool fromRubberBand) const
         data.positions.emplace_back(static_cast<float>(point->x), point->y);
         data.factors.push_back(point->factor);
     }
+    fitToPositions(data);
+    return data;
+}
+
+void WaveSelection::fitToPositions(WaveSelectionData& data)
+{
     for (size_t i = 0; i < 4; ++i)
     {
         auto& corner = data.corners[i];
-        corner = limits[(i + 2) % 4].position;
-        auto const& handleCorner = handleCorners[i];
+        corner = limitPositions[(i + 2) % 4];
+        bool const isRight = i == 1 || i == 2;
+        bool const isTop = i < 2;
         for (auto const& position : data.positions)
         {
-            corner.x = handleCorner.isRight ? std::max(corner.x, position.x) : std::min(corner.x, position.x);
-            corner.y = handleCorner.isTop ? std::max(corner.y, position.y) : std::min(corner.y, position.y);
+            corner.x = isRight ? std::max(corner.x, position.x) : std::min(corner.x, position.x);
+            corner.y = isTop ? std::max(corner.y, position.y) : std::min(corner.y, position.y);
         }
     }
     auto const bottomLeft = data.corners[3];
     auto const topRight = data.corners[1];
     data.bounds = {bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
-    return data;
 }
 
 void WaveSelection::takeOverCorners(WaveSelectionData const& data)

@@ -139,6 +139,8 @@ public:
     // Places the handles and the outline; the box's bounds in the wave editor.
     juce::Rectangle<int> computeBounds();
     void updateFromData(WaveSelectionData const& data);
+    // The box around the data's positions: its corners and bounds.
+    static void fitToPositions(WaveSelectionData& data);
 
     void beginDrag(juce::Component& pressed, juce::MouseEvent const& event);
     void endDrag(juce::Component& pressed);

@@ -12,7 +12,7 @@ namespace
 {
 constexpr int P = 8192;
 
-WavePointsBuffer knotsOf(const TestPoints& points, const NextValueProvider* provider = nullptr)
+WavePointsBuffer knotsOf(const TestPoints& points, const NextWaveYProvider* provider = nullptr)
 {
     WavePointsBuffer knots;
     collectWrappedWavePoints(knots, points, 1, provider);
@@ -61,7 +61,7 @@ double referenceAt(const WavePointsBuffer& k, int x)
     return 0.0;
 }
 
-struct Next : NextValueProvider
+struct Next : NextWaveYProvider
 {
     float getNextValue() const override { return -0.25f; }
 };

@@ -133,14 +133,17 @@ TEST_F(AudioEditorBaseTest, TheDeferredStartRegistersTheEditorPostsTheStatusAndC
     juce::StringArray events;
     RecordingResponder status(editor.services().getService<AbstractEventDispatcher>(ui), events, "tip",
                               {AudioEditorBase::statusTextId});
+    auto const& lookAndFeel = editor.services().getService<HxLookAndFeel>(ui);
     EXPECT_FALSE(opened.isReady());
     EXPECT_EQ(editor.services().findService<AudioEditorBase>(ui), nullptr);
+    EXPECT_EQ(lookAndFeel.getEditor(), nullptr);
     EXPECT_FALSE(updateCheck.isStarted());
 
     editor.start();
     editor.tick();
     EXPECT_TRUE(opened.isReady());
     EXPECT_EQ(editor.services().findService<AudioEditorBase>(ui), &opened);
+    EXPECT_EQ(lookAndFeel.getEditor(), static_cast<Service*>(&opened));
     // After what the instance said before (the load of its first preset).
     EXPECT_EQ(events[events.size() - 1], "tip:1:Tovrel 2.0.9") << events.joinIntoString(", ");
     EXPECT_TRUE(updateCheck.isStarted());

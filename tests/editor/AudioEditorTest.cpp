@@ -268,6 +268,40 @@ TEST_F(AudioEditorTest, TheClusterFollowsTheWaveInUseAndLoadedDocuments)
     EXPECT_EQ(childrenOf<WavePredefinedSelection>(), 1);
 }
 
+// Every wave switch builds a new display: one built after "Triplet" was ticked snaps, draws and places its
+// pens on 48 time cells, as one built before the tick does.
+TEST_F(AudioEditorTest, ADisplayBuiltAfterTripletWasTickedUsesTheTripletGrid)
+{
+    auto& settings = document().waveSettings;
+    settings.showTripletGrid.getModifier().setValue(true, StateUpdateContext{});
+    document().usedWave.getModifier().setValue(Defs::WaveId::Wave8, StateUpdateContext{});
+    auto& control = *editor.waveControl;
+    auto& wave = document().waves[Defs::WaveId::Wave8];
+
+    EXPECT_EQ(control.getGridUtil().timeCells(), 48);
+    WaveStateModel::Data::createFrom(wave, {{200, 0.3f, WavePoint::soft}}, StateUpdateContext{});
+    control.getEditUtil().snapPoints();
+    ASSERT_EQ(wave.getPoints().size(), 1u);
+    EXPECT_EQ(wave.getPoints().front()->x, 170);
+
+    // The grid's finest lines: one per cell, the last at the right edge outside the image.
+    auto& grid = control.getGrid();
+    auto const image = PaintedImage::of(grid);
+    int const row = grid.getHeight() / 2 + 3;
+    int columns = 0;
+    for (int x = 0; x < image.getWidth(); ++x)
+        columns += image.getPixelAt(x, row).getAlpha() > 0 ? 1 : 0;
+    EXPECT_EQ(columns, 48);
+
+    // A new pen starts one beat (four cells) wide, on the cell nearest the pointer.
+    settings.editMode.getModifier().setValue(1, StateUpdateContext{});
+    auto const area = control.getGuiUtil().getDrawingArea();
+    auto& pen = control.getPenController();
+    pen.updatePreview(area.getX() + area.getWidth() / 10, area.getCentreY(), false);
+    EXPECT_FLOAT_EQ(pen.x0, 5.0f / 48.0f);
+    EXPECT_FLOAT_EQ(pen.w, 4.0f / 48.0f);
+}
+
 TEST_F(AudioEditorTest, SwitchingTheBandEndsSoloButALoadedDocumentKeepsIt)
 {
     auto& state = document();
@@ -300,7 +334,7 @@ TEST_F(AudioEditorTest, TheRetriggerModeAndTheLoopFlagFollowTheSpeedTypeBothWays
 
     speedType.getModifier().setValue(SpeedType::AudioLoop, StateUpdateContext{});
     EXPECT_EQ(editor.retriggeredMode.getValue(), Mode::AUDIO);
-    EXPECT_TRUE(editor.loopState.getValue());
+    EXPECT_TRUE(editor.loopState->getValue());
 
     speedType.getModifier().setValue(SpeedType::HostSync, StateUpdateContext{});
     EXPECT_EQ(editor.retriggeredMode.getValue(), Mode::SYNC);
@@ -318,7 +352,7 @@ TEST_F(AudioEditorTest, TheRetriggerModeAndTheLoopFlagFollowTheSpeedTypeBothWays
              {"the toggle loops",
               [&]
               {
-                  editor.loopState.getModifier().setValue(true, StateUpdateContext{});
+                  editor.loopState->getModifier().setValue(true, StateUpdateContext{});
                   editor.toggleOneShot();
               },
               SpeedType::MidiLoop, true},
@@ -326,7 +360,7 @@ TEST_F(AudioEditorTest, TheRetriggerModeAndTheLoopFlagFollowTheSpeedTypeBothWays
              {"the toggle goes one-shot",
               [&]
               {
-                  editor.loopState.getModifier().setValue(false, StateUpdateContext{});
+                  editor.loopState->getModifier().setValue(false, StateUpdateContext{});
                   editor.toggleOneShot();
               },
               SpeedType::AudioOneShot, false},
@@ -337,7 +371,7 @@ TEST_F(AudioEditorTest, TheRetriggerModeAndTheLoopFlagFollowTheSpeedTypeBothWays
         SCOPED_TRACE(step.name);
         step.act();
         EXPECT_EQ(speedType.getValue(), step.speedType);
-        EXPECT_EQ(editor.loopState.getValue(), step.looping);
+        EXPECT_EQ(editor.loopState->getValue(), step.looping);
     }
 
     int const before = writes.changes;
@@ -348,8 +382,53 @@ TEST_F(AudioEditorTest, TheRetriggerModeAndTheLoopFlagFollowTheSpeedTypeBothWays
     host.setReason(StateUpdateContext::hostParameter);
     speedType.getModifier().setValue(SpeedType::AudioOneShot, host);
     EXPECT_EQ(editor.retriggeredMode.getValue(), Mode::AUDIO);
-    EXPECT_FALSE(editor.loopState.getValue());
+    EXPECT_FALSE(editor.loopState->getValue());
     EXPECT_EQ(writes.changes, before + 1) << "a host change is not written back";
+}
+
+// Closing the editor deletes its controls, the last first, while the states they are bound to still exist:
+// the loop flag goes with the one-shot toggle that owns it, the editor's retrigger mode after every control.
+TEST(AudioEditorClosing, DeletesTheControlsBeforeTheStatesTheyAreBoundTo)
+{
+    std::vector<std::string> order;
+    struct StateEnd : StateModel::Listener
+    {
+        StateEnd(std::vector<std::string>& log, char const* what) : order(log), name(what) {}
+        void stateModelChanged(StateUpdateContext const&, StateModel&, void*) override {}
+        void removedFrom(AbstractBroadcaster<StateModelListener>* broadcaster) override
+        {
+            order.emplace_back(name);
+            StateModel::Listener::removedFrom(broadcaster);
+        }
+        std::vector<std::string>& order;
+        char const* name;
+    };
+    struct ControlEnd : juce::ComponentListener
+    {
+        ControlEnd(std::vector<std::string>& log, char const* what) : order(log), name(what) {}
+        void componentBeingDeleted(juce::Component& component) override
+        {
+            order.emplace_back(name);
+            component.removeComponentListener(this);
+        }
+        std::vector<std::string>& order;
+        char const* name;
+    };
+    StateEnd loopFlag(order, "loop flag"), retriggerMode(order, "retrigger mode");
+    ControlEnd toggle(order, "one-shot toggle"), selector(order, "retrigger selector");
+
+    EditorInstance instance;
+    auto& editor = dynamic_cast<AudioEditor&>(instance.openAndStart());
+    ASSERT_NE(editor.loopState, nullptr);
+    EXPECT_EQ(editor.oneShotToggle->getValueAdapter(), editor.loopState);
+    editor.loopState->addListener(&loopFlag);
+    editor.retriggeredMode.addListener(&retriggerMode);
+    editor.oneShotToggle->addComponentListener(&toggle);
+    editor.retriggerSelector.front()->addComponentListener(&selector);
+    instance.close();
+
+    EXPECT_EQ(order, (std::vector<std::string>{"retrigger selector", "loop flag", "one-shot toggle",
+                                               "retrigger mode"}));
 }
 
 // An editor opened on a looping audio restart shows it at once: "AUDIO" chosen, the toggle shown and on.

@@ -14,6 +14,7 @@
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/MainMenuBuilder.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
+#include "ui/style/UiConstants.h"
 #include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
@@ -71,9 +72,9 @@ TEST_F(MainScreenTest, TheTipLineShowsTheStatusAndThenTheTipUnderThePointer)
     EXPECT_EQ(tip.getShownText(), Texts::getInstance().dialogVisitWebsiteTitleMorvane.getText());
 }
 
-// A tip wider than the line starts scrolling with its right end faded out: the fade ends in the colour
-// the line shows there, with no darker block at the line's end.
-TEST_F(MainScreenTest, TheTipLinesFadeEndsInTheColourAroundIt)
+// The fades at both ends of the tip line run from opaque black at the line's end to transparent black
+// inside it.
+TEST_F(MainScreenTest, TheTipLinesFadesRunFromOpaqueBlackToTransparentBlack)
 {
     auto& tip = *screen().getTipView();
     auto& logo = *screen().getMakerLogoButton();
@@ -83,23 +84,28 @@ TEST_F(MainScreenTest, TheTipLinesFadeEndsInTheColourAroundIt)
     editor.tick();
     ASSERT_TRUE(tip.getTipLayout().getCycle().isScrolling());
 
-    auto const line = tip.getBounds();
-    for (float scale : {1.0f, 2.0f})
+    struct Fade
     {
-        auto const image = PaintedImage::of(screen(), scale);
-        auto const at = [&](int x)
+        juce::Identifier name;
+        bool opaqueOnTheLeft;
+    };
+    for (auto const& [name, opaqueOnTheLeft] :
+         {Fade{ElementNames::LEFT_GRADIENT_ELEMENT, true}, Fade{ElementNames::RIGHT_GRADIENT_ELEMENT, false}})
+        for (float scale : {1.0f, 2.0f})
         {
-            return image.getPixelAt(juce::roundToInt(static_cast<float>(x) * scale),
-                                    juce::roundToInt(static_cast<float>(line.getCentreY()) * scale));
-        };
-        auto const inside = at(line.getRight() - 1);
-        auto const beside = at(line.getRight() + 1);
-        for (auto [a, b] : {std::pair{inside.getRed(), beside.getRed()},
-                            {inside.getGreen(), beside.getGreen()},
-                            {inside.getBlue(), beside.getBlue()}})
-            EXPECT_NEAR(a, b, 3) << scale << ": " << inside.toDisplayString(true) << " beside "
-                                 << beside.toDisplayString(true);
-    }
+            auto* fade = tip.getElement(name);
+            ASSERT_NE(fade, nullptr);
+            ASSERT_GT(fade->getWidth(), 2) << name.toString();
+            auto const image = PaintedImage::of(*fade, scale);
+            auto const row = image.getHeight() / 2;
+            auto const outer = image.getPixelAt(opaqueOnTheLeft ? 0 : image.getWidth() - 1, row);
+            auto const inner = image.getPixelAt(opaqueOnTheLeft ? image.getWidth() - 1 : 0, row);
+            auto const where = name.toString() + " at " + juce::String(scale);
+            EXPECT_GE(outer.getAlpha(), 0xE8) << where;
+            EXPECT_LE(inner.getAlpha(), 0x18) << where;
+            for (auto const& pixel : {outer, inner})
+                EXPECT_EQ(pixel.getRed() + pixel.getGreen() + pixel.getBlue(), 0) << where;
+        }
 }
 
 TEST_F(MainScreenTest, TheLogosAskBeforeOpeningTheirWebsites)

@@ -60,7 +60,7 @@ TEST_F(ProductStylesTest, TheColourMethodsGiveTheProductsColours)
     EXPECT_EQ(styles.textColour(), juce::Colour(0xFF878387));
     EXPECT_EQ(styles.linkColour(), juce::Colour(0xFFFFE12E));
     EXPECT_EQ(styles.linkOverColour(), juce::Colour(0xFFFFE650));
-    EXPECT_EQ(styles.shadeColour(), juce::Colour(0xFF101010));
+    EXPECT_EQ(styles.shadeColour(), juce::Colour(0xFF000000));
     EXPECT_EQ(styles.styleVersion(), 0);
 }
 
@@ -87,8 +87,8 @@ TEST_F(ProductStylesTest, KeyColoursOfTheSheet)
         {"dialog title", styles.dialogTitle(), L::NORMAL, 0xFFFFE12E},
         {"link label over", styles.linkLabel(), L::OVER, 0xFFFFE650},
         {"tip back", styles.tipBack(), B::NORMAL, 0xCC101010},
-        {"tip fade from", styles.tipFade(), A::GradientElement::A, 0xFF101010},
-        {"tip fade to", styles.tipFade(), A::GradientElement::B, 0x00101010},
+        {"tip fade from", styles.tipFade(), A::GradientElement::A, 0xFF000000},
+        {"tip fade to", styles.tipFade(), A::GradientElement::B, 0x00000000},
         {"text selection", styles.darkTextEditor(), A::EditorControl::SELECTED_TEXT_BACK, 0x80FFE12E},
         {"light editor text", styles.lightTextEditor(), A::EditorControl::TEXT, 0xFFFFFFFF},
         {"tip text", styles.tipText(), A::TextElement::COLOUR, 0xFF878387},

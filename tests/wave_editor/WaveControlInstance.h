@@ -29,5 +29,5 @@ struct WaveControlInstance
     IndexedWaveStateModel& wave = document.waves[Defs::WaveId::Wave3];
     WaveSettingsState& settings = document.waveSettings;
     PenProvider pens;
-    WaveControl control{ui.services(), wave, settings, pens};
+    WaveControl control{ui.services(), wave, settings, pens, false, nullptr};
 };

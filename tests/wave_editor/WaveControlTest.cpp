@@ -1,5 +1,5 @@
-#include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveControl.h"
+#include "wave_editor/PenProvider.h"
 
 #include "document/PluginState.h"
 #include "shell/IntEvent.h"
@@ -79,9 +79,41 @@ protected:
     UiDomainInstance ui;
     IndexedWaveStateModel& model = document().waves[Defs::WaveId::Wave3];
     PenProvider pens;
-    WaveControl control{ui.services(), model, document().waveSettings, pens};
+    WaveControl control{ui.services(), model, document().waveSettings, pens, false, nullptr};
 };
 } // namespace
+
+// Given a next-wave provider, the curve no longer wraps around: it runs from the last point into the next
+// wave's value at the end of the loop.
+TEST_F(WaveControlTest, WithANextWaveProviderTheCurveRunsIntoTheNextWavesValue)
+{
+    struct NextWave : NextWaveYProvider
+    {
+        float getNextValue() const override { return -1.0f; }
+    };
+    WaveControl running{ui.services(), model, document().waveSettings,
+                        pens,          false, std::make_unique<NextWave>()};
+    running.getCurve().setVariants({AttributeList{{Curve::WAVE_NO_PHASE, wave}}});
+    running.setBounds(control.getBounds());
+    setPoints({{0, 0.5f, hard}, {4096, 0.5f, hard}});
+
+    // Drawing area 381 x 157 from row 11: a value v is drawn at row 89.5 - 78 v.
+    auto const rowOf = [](float value) { return juce::roundToInt(89.5f - 78.0f * value); };
+    auto const painted = [&](WaveControl& shown, int column, float value)
+    {
+        shown.getCurve().updatePath();
+        auto const image = PaintedImage::of(shown.getCurve());
+        for (int row = rowOf(value) - 1; row <= rowOf(value) + 1; ++row)
+            if (image.getPixelAt(column, row) == wave)
+                return true;
+        return false;
+    };
+    // Column 360 is wave position 7740: straight from 0.5 at 4096 down towards -1 at 8192.
+    float const falling = 0.5f - 1.5f * (7740.0f - 4096.0f) / 4096.0f;
+    EXPECT_TRUE(painted(running, 100, 0.5f));
+    EXPECT_TRUE(painted(running, 360, falling));
+    EXPECT_TRUE(painted(control, 360, 0.5f)) << "without one it wraps around to the first point";
+}
 
 TEST_F(WaveControlTest, HandlesAreDrawnByFactorHoverAndHighlight)
 {
@@ -197,7 +229,7 @@ TEST_F(WaveControlTest, AChangeFromElsewhereEndsAnyGesture)
           Case{StateUpdateContext::audioTree, 0, true}, Case{StateUpdateContext::forced, 0, true}})
     {
         SCOPED_TRACE(testing::Message() << int{c.reason} << " " << int{c.subKind});
-        WaveControl fresh{ui.services(), model, document().waveSettings, pens};
+        WaveControl fresh{ui.services(), model, document().waveSettings, pens, false, nullptr};
         StateUpdateContext context;
         context.setReason(c.reason);
         context.setSubKind(c.subKind);

@@ -14,8 +14,11 @@
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/services/UiModifierState.h"
 #include "ui/support/MenuRows.h"
+#include "wave_editor/MouseEditingEditor.h"
+#include "wave_editor/SelectionBoxMouse.h"
 #include "wave_editor/WaveClipboard.h"
 #include "wave_editor/WaveControlInstance.h"
+#include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
 #include "wave_editor/WaveSelectionData.h"
 
@@ -183,6 +186,37 @@ TEST_F(WaveEditUtilTest, WithAllPointsSelectedTheFlipsAndTheGridActInsideTheBox)
                   edited.wave.getPoints().end());
 }
 
+// The box is made anew around the moved points: a handle drag afterwards maps them from where they are,
+// so none is carried past the end of the wave.
+TEST(WaveEditUtilOnTheEditor, SelectedPointsMovedToTheGridStayInsideTheirBoxForTheNextDrag)
+{
+    MouseEditingEditor mouse;
+    SelectionBoxMouse boxMouse{mouse};
+    mouse.setPoints({{0, 0.5f, hard}, {100, -0.5f, hard}});
+    boxMouse.selectAll();
+    mouse.control().getEditUtil().snapPoints();
+    EXPECT_EQ(mouse.points(), (std::vector<WavePoint>{{0, 0.5f, hard}, {128, -0.5f, hard}}));
+    auto const* data = mouse.wave().getData()->selection.get();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->bounds, juce::Rectangle<float>(0.0f, -0.5f, 128.0f, 1.0f));
+    EXPECT_EQ(data->corners[1], juce::Point<float>(128.0f, 0.5f));
+
+    auto* box = mouse.control().getSelectionController().getSelection();
+    ASSERT_NE(box, nullptr);
+    auto& right = *box->getEdge(1).handle;
+    auto const grab = boxMouse.centreOf(right);
+    boxMouse.press(right, grab);
+    boxMouse.drag(right, grab);
+    boxMouse.drag(right, grab + juce::Point<int>(1000, 0));
+    boxMouse.release(right, grab + juce::Point<int>(1000, 0));
+    for (auto const& point : mouse.wave().getPoints())
+    {
+        EXPECT_GE(point->x, 0);
+        EXPECT_LE(point->x, 8192);
+    }
+    EXPECT_EQ(mouse.points(), (std::vector<WavePoint>{{0, 0.5f, hard}, {8192, -0.5f, hard}}));
+}
+
 TEST_F(WaveEditUtilTest, ShiftPasteFitsTheClipboardIntoTheCurrentRange)
 {
     struct Case
@@ -197,10 +231,10 @@ TEST_F(WaveEditUtilTest, ShiftPasteFitsTheClipboardIntoTheCurrentRange)
          {{0, 0.0f, hard}, {4000, 0.5f, hard}},
          {{0, -1.0f, soft}, {100, 0.0f, soft}, {200, 1.0f, soft}},
          {0.0f, 0.25f, 0.5f}},
-        {"equal spans at another height are shifted",
+        {"equal spans unchanged",
          {{0, -1.0f, hard}, {4000, 0.0f, hard}},
          {{0, 0.0f, soft}, {200, 1.0f, soft}},
-         {-1.0f, 0.0f}},
+         {0.0f, 1.0f}},
         {"onto a flat wave unchanged",
          {{0, 0.3f, hard}, {4000, 0.3f, hard}},
          {{0, -1.0f, soft}, {200, 1.0f, soft}},

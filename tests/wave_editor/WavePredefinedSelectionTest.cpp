@@ -63,7 +63,7 @@ protected:
     IndexedWaveStateModel& wave = ui.instance.uiDocument().waves[Defs::WaveId::Wave3];
     IndexedWaveStateModel preset;
     PenProvider pens;
-    WaveControl control{ui.services(), wave, ui.instance.uiDocument().waveSettings, pens};
+    WaveControl control{ui.services(), wave, ui.instance.uiDocument().waveSettings, pens, false, nullptr};
 };
 } // namespace
 

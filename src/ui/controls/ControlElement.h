@@ -5,7 +5,7 @@
 #include "ui/controls/ControlState.h"
 #include "ui/controls/MouseStateHandler.h"
 #include "ui/controls/ParameterControl.h"
-#include "ui/style/StateAttributes.h"
+#include "ui/style/ControlStateValuesProvider.h"
 
 #include <functional>
 #include <memory>
@@ -44,7 +44,8 @@ public:
 
     // Whether the current variant holds the state's attribute, of whatever type.
     template <AttributeType N>
-    std::function<bool(ControlState)> attributeChecker(StateAttributes<N> const& attributes) const
+    std::function<bool(ControlState)>
+    attributeChecker(ControlStateValuesProvider<ConfigurableAttribute<N> const&> const& attributes) const
     {
         return [this, &attributes](ControlState state) { return holds(attributes, state); };
     }
@@ -52,20 +53,27 @@ public:
     // The attribute of the state, or of the first state down the fallback chain that the style sets; the
     // type's default when none is set, or when the one found holds a value of another type.
     template <AttributeType N>
-    AttributeValueType<N> const& getStateValue(ControlState state,
-                                               StateAttributes<N> const& attributes) const;
+    AttributeValueType<N> const&
+    getStateValue(ControlState state,
+                  ControlStateValuesProvider<ConfigurableAttribute<N> const&> const& attributes) const;
 
-    juce::Colour getStateColour(ControlState state,
-                                StateAttributes<AttributeType::COLOUR> const& attributes) const
+    juce::Colour
+    getStateColour(ControlState state,
+                   ControlStateValuesProvider<ConfigurableAttribute<AttributeType::COLOUR> const&> const&
+                       attributes) const
     {
         return getStateValue(state, attributes);
     }
-    Palette getStatePalette(ControlState state,
-                            StateAttributes<AttributeType::PALETTE> const& attributes) const
+    Palette
+    getStatePalette(ControlState state,
+                    ControlStateValuesProvider<ConfigurableAttribute<AttributeType::PALETTE> const&> const&
+                        attributes) const
     {
         return getStateValue(state, attributes);
     }
-    float getStateFloat(ControlState state, StateAttributes<AttributeType::FLOAT> const& attributes) const
+    float getStateFloat(ControlState state,
+                        ControlStateValuesProvider<ConfigurableAttribute<AttributeType::FLOAT> const&> const&
+                            attributes) const
     {
         return getStateValue(state, attributes);
     }
@@ -87,9 +95,10 @@ private:
     ControlState controlState = ControlState::NORMAL;
 
     template <AttributeType N>
-    bool holds(StateAttributes<N> const& attributes, ControlState state) const
+    bool holds(ControlStateValuesProvider<ConfigurableAttribute<N> const&> const& attributes,
+               ControlState state) const
     {
-        return currentVariant().find(attributes[index(state)]->getId()) != nullptr;
+        return currentVariant().find(attributes.get(state).getId()) != nullptr;
     }
 
     AttributeList const& currentVariant() const
@@ -101,14 +110,14 @@ private:
 };
 
 template <AttributeType N>
-AttributeValueType<N> const& ControlElement::getStateValue(ControlState state,
-                                                           StateAttributes<N> const& attributes) const
+AttributeValueType<N> const& ControlElement::getStateValue(
+    ControlState state, ControlStateValuesProvider<ConfigurableAttribute<N> const&> const& attributes) const
 {
     auto const& variant = currentVariant();
     auto s = static_cast<ControlState>(index(state));
     for (;;)
     {
-        if (auto const* stored = variant.find(attributes[index(s)]->getId()))
+        if (auto const* stored = variant.find(attributes.get(s).getId()))
         {
             auto const* value = stored->template get<N>();
             return value != nullptr ? *value : AttributeValue::defaultValue<N>();

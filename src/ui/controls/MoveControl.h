@@ -10,4 +10,9 @@ public:
     // The layout may be null.
     MoveControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier,
                 ControlLayout* layout = nullptr);
+
+private:
+    // The drag binds to the adapter as given: the control is not yet whole enough to be asked for it.
+    MoveControl(ServiceProvider& serviceProvider, ValueAdapter* adapter, ValueAdapterCarrier&& carrier,
+                ControlLayout* layout);
 };

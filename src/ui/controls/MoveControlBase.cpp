@@ -9,9 +9,8 @@
 
 namespace
 {
-float defaultOf(ControlElement const& element)
+float defaultOf(ValueAdapter const* adapter)
 {
-    auto const* adapter = element.getValueAdapter();
     return adapter != nullptr ? adapter->getDefaultNormalised() : 0.0f;
 }
 
@@ -24,11 +23,17 @@ bool isGestureNotification(StateUpdateContext context)
 } // namespace
 
 MoveControlBase::MoveControlBase(ServiceProvider& provider, ControlElement& controlElement)
-    : MouseMovable(provider, controlElement, defaultOf(controlElement)), element(controlElement)
+    : MoveControlBase(provider, controlElement, controlElement.getValueAdapter())
+{
+}
+
+MoveControlBase::MoveControlBase(ServiceProvider& provider, ControlElement& controlElement,
+                                 ValueAdapter* adapter)
+    : MouseMovable(provider, controlElement, defaultOf(adapter)), element(controlElement)
 {
     if (auto* handler = element.getMouseStateHandler())
         handler->overWhileDragging = true;
-    if (auto* adapter = element.getValueAdapter())
+    if (adapter != nullptr)
         adapterListener = adapter->createValueAdapterListener(
             true, [this](ValueAdapter& changed, StateUpdateContext context) { follow(changed, context); });
 }

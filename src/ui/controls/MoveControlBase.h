@@ -21,6 +21,8 @@ public:
     using ReturnPositionHook = std::function<bool(juce::Point<int>&, float)>;
 
     MoveControlBase(ServiceProvider& provider, ControlElement& element);
+    // For an element still being built: its adapter is handed over rather than asked for.
+    MoveControlBase(ServiceProvider& provider, ControlElement& element, ValueAdapter* adapter);
     ~MoveControlBase() override;
 
     // In the adapter's terms: with `inverted`, 1 minus the internal value.

@@ -2,6 +2,7 @@
 
 #include "shell/Service.h"
 #include "ui/menus/MenuCloseListener.h"
+#include "ui/menus/MenuLayoutMark.h"
 #include "ui/menus/MenuWindowHandler.h"
 #include "ui/menus/UiResources.h"
 
@@ -13,7 +14,10 @@
 // header style, make an invisible spacer row, add width, set a minimum width, a height or colours. Also
 // keeps the open menu windows and hands each top-level window to the menu-close listener its target
 // carries. Everything but popup menus keeps JUCE's LookAndFeel_V1 look.
-class HxLookAndFeel : public juce::LookAndFeel_V1, public Service, private juce::MultiTimer
+class HxLookAndFeel : public juce::LookAndFeel_V1,
+                      public MenuLayoutMark,
+                      public Service,
+                      private juce::MultiTimer
 {
 public:
     TOVREL_SERVICE_INTERFACE(HxLookAndFeel)
@@ -34,7 +38,7 @@ public:
         inactiveTickedTextColourId = 109
     };
 
-    HxLookAndFeel();
+    explicit HxLookAndFeel(ServiceProvider& provider);
     ~HxLookAndFeel() override;
 
     const UiResources& getResources() const { return resources; }

@@ -8,9 +8,9 @@ MenuWindowHandler::~MenuWindowHandler()
 
 void MenuWindowHandler::add(juce::Component* window)
 {
-    if (window == nullptr || AutoCleanComponentSet::contains(window))
+    if (window == nullptr || AutoCleanComponentSet<juce::Component>::contains(window))
         return;
-    AutoCleanComponentSet::add(window);
+    AutoCleanComponentSet<juce::Component>::add(window);
     if (window->isVisible())
         visibleWindows.add(window);
     tell(*window, true, false);
@@ -28,7 +28,7 @@ void MenuWindowHandler::componentVisibilityChanged(juce::Component& window)
 void MenuWindowHandler::componentBeingDeleted(juce::Component& window)
 {
     tell(window, false, true);
-    AutoCleanComponentSet::componentBeingDeleted(window);
+    AutoCleanComponentSet<juce::Component>::componentBeingDeleted(window);
     visibleWindows.removeAllInstancesOf(&window);
 }
 

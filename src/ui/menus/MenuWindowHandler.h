@@ -8,7 +8,8 @@
 
 // The popup-menu windows that exist, and those of them that are visible; tells its listeners of every
 // change. Forgets a window when it is deleted.
-class MenuWindowHandler : public AutoCleanComponentSet, public AbstractBroadcaster<MenuWindowListener>
+class MenuWindowHandler : public AutoCleanComponentSet<juce::Component>,
+                          public AbstractBroadcaster<MenuWindowListener>
 {
 public:
     MenuWindowHandler() = default;
@@ -16,7 +17,7 @@ public:
 
     void add(juce::Component* window) override;
 
-    int getNumWindows() const { return AutoCleanComponentSet::size(); }
+    int getNumWindows() const { return AutoCleanComponentSet<juce::Component>::size(); }
     const juce::Array<juce::Component*>& getVisibleWindows() const { return visibleWindows; }
 
     void componentVisibilityChanged(juce::Component& window) override;

@@ -18,5 +18,5 @@ public:
 
 private:
     bool buffered = false;
-    AutoCleanComponentSet components;
+    AutoCleanComponentSet<juce::Component> components;
 };

@@ -27,7 +27,7 @@ void registerToolkitServices(ServiceProvider& provider,
     if (registerDialogs)
         registerDialogs(provider);
     provider.addService(ui, std::make_unique<MainMenuBuilder>());
-    provider.addService(ui, std::make_unique<HxLookAndFeel>());
+    provider.addService(ui, std::make_unique<HxLookAndFeel>(provider));
     provider.addService(ui, std::make_unique<HxMouse>());
     provider.addService(ui, std::make_unique<UiCache>());
     provider.addService(ui, std::make_unique<TimerSlaves>(&provider));

@@ -36,7 +36,7 @@ public:
     SimpleStateModel<bool> commandDown;
     SimpleStateModel<bool> ctrlAltCommandDown;
     // Shown only while control, alt and command are held together.
-    AutoCleanComponentSet revealedComponents;
+    AutoCleanComponentSet<juce::Component> revealedComponents;
 
 private:
     TaskQueue& uiQueue;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/style/ConfigurableAttribute.h"
-#include "ui/style/StateAttributes.h"
+#include "ui/style/ControlStateValuesProvider.h"
 
 #include <array>
 
@@ -21,8 +21,8 @@ inline ColourAttribute const ON_OVER{kind, "ON_OVER", true};
 inline ColourAttribute const ON_DOWN{kind, "ON_DOWN", true};
 inline ColourAttribute const DISABLED{kind, "DISABLED", true};
 inline CornersAttribute const CORNERS{kind, "CORNERS", true};
-inline StateAttributes<AttributeType::COLOUR> const colours{&NORMAL,  &OVER,    &DOWN,    &ON,
-                                                            &ON_OVER, &ON_DOWN, &DISABLED};
+inline ControlStateValuesProvider<ColourAttribute const&> const colours{NORMAL,  OVER,    DOWN,    ON,
+                                                                        ON_OVER, ON_DOWN, DISABLED};
 } // namespace BackgroundElement
 
 namespace BarElement
@@ -107,10 +107,10 @@ inline ColourAttribute const B_ON_DOWN{kind, "B_ON_DOWN", true};
 inline ColourAttribute const B_DISABLED{kind, "B_DISABLED", true};
 inline BordersAttribute const BORDERS{kind, "BORDERS", true};
 inline CornersAttribute const CORNERS{kind, "CORNERS", true};
-inline StateAttributes<AttributeType::COLOUR> const firstColours{&A,         &A_OVER,    &A_DOWN,    &A_ON,
-                                                                 &A_ON_OVER, &A_ON_DOWN, &A_DISABLED};
-inline StateAttributes<AttributeType::COLOUR> const secondColours{&B,         &B_OVER,    &B_DOWN,    &B_ON,
-                                                                  &B_ON_OVER, &B_ON_DOWN, &B_DISABLED};
+inline ControlStateValuesProvider<ColourAttribute const&> const firstColours{
+    A, A_OVER, A_DOWN, A_ON, A_ON_OVER, A_ON_DOWN, A_DISABLED};
+inline ControlStateValuesProvider<ColourAttribute const&> const secondColours{
+    B, B_OVER, B_DOWN, B_ON, B_ON_OVER, B_ON_DOWN, B_DISABLED};
 } // namespace GradientElement
 
 namespace LabelElement
@@ -126,8 +126,8 @@ inline ColourAttribute const DISABLED{kind, "DISABLED", true};
 inline FontAttribute const FONT{kind, "FONT", false};
 inline JustificationAttribute const JUSTIFICATION{kind, "JUSTIFICATION", true};
 inline BordersAttribute const BORDERS{kind, "BORDERS", true};
-inline StateAttributes<AttributeType::COLOUR> const colours{&NORMAL,  &OVER,    &DOWN,    &ON,
-                                                            &ON_OVER, &ON_DOWN, &DISABLED};
+inline ControlStateValuesProvider<ColourAttribute const&> const colours{NORMAL,  OVER,    DOWN,    ON,
+                                                                        ON_OVER, ON_DOWN, DISABLED};
 } // namespace LabelElement
 
 namespace Layer
@@ -254,8 +254,8 @@ inline ColourAttribute const ON_OVER{kind, "ON_OVER", true};
 inline ColourAttribute const ON_DOWN{kind, "ON_DOWN", true};
 inline ColourAttribute const DISABLED{kind, "DISABLED", true};
 inline BordersAttribute const BORDERS{kind, "BORDERS", true};
-inline StateAttributes<AttributeType::COLOUR> const colours{&NORMAL,  &OVER,    &DOWN,    &ON,
-                                                            &ON_OVER, &ON_DOWN, &DISABLED};
+inline ControlStateValuesProvider<ColourAttribute const&> const colours{NORMAL,  OVER,    DOWN,    ON,
+                                                                        ON_OVER, ON_DOWN, DISABLED};
 } // namespace RingElement
 
 namespace SliderElement
@@ -308,8 +308,8 @@ inline PaletteAttribute const ON_DOWN{kind, "ON_DOWN", true};
 inline PaletteAttribute const DISABLED{kind, "DISABLED", true};
 inline JustificationAttribute const JUSTIFICATION{kind, "JUSTIFICATION", true};
 inline BordersAttribute const BORDERS{kind, "BORDERS", true};
-inline StateAttributes<AttributeType::PALETTE> const palettes{&NORMAL,  &OVER,    &DOWN,    &ON,
-                                                              &ON_OVER, &ON_DOWN, &DISABLED};
+inline ControlStateValuesProvider<PaletteAttribute const&> const palettes{NORMAL,  OVER,    DOWN,    ON,
+                                                                          ON_OVER, ON_DOWN, DISABLED};
 } // namespace SvgElement
 
 namespace TextElement
@@ -326,8 +326,8 @@ inline BordersAttribute const BORDERS{kind, "BORDERS", false};
 namespace TextElementKind
 {
 inline ConfigurableKind kind{"TextElementKind"};
-inline ColourAttribute const KIND_COLOUR{kind, "KIND_COLOUR", true};
-inline FontAttribute const KIND_FONT{kind, "KIND_FONT", true};
+inline ColourAttribute const KIND_COLOUR{kind, "KIND_COLOUR", false};
+inline FontAttribute const KIND_FONT{kind, "KIND_FONT", false};
 } // namespace TextElementKind
 
 namespace TipView
@@ -388,10 +388,10 @@ inline ColourAttribute const ON_OVER{kind, "ON_OVER", true};
 inline ColourAttribute const ON_DOWN{kind, "ON_DOWN", true};
 inline ColourAttribute const DISABLED{kind, "DISABLED", true};
 inline BordersAttribute const BORDERS{kind, "BORDERS", true};
-inline StateAttributes<AttributeType::COLOUR> const colours{&NORMAL,  &OVER,    &DOWN,    &ON,
-                                                            &ON_OVER, &ON_DOWN, &DISABLED};
-inline StateAttributes<AttributeType::FLOAT> const thicknesses{
-    &THICKNESS, &THICKNESS, &THICKNESS, &THICKNESS_ON, &THICKNESS_ON, &THICKNESS_ON, &THICKNESS};
+inline ControlStateValuesProvider<ColourAttribute const&> const colours{NORMAL,  OVER,    DOWN,    ON,
+                                                                        ON_OVER, ON_DOWN, DISABLED};
+inline ControlStateValuesProvider<FloatAttribute const&> const thicknesses{
+    THICKNESS, THICKNESS, THICKNESS, THICKNESS_ON, THICKNESS_ON, THICKNESS_ON, THICKNESS};
 } // namespace WaveElement
 
 namespace WaveGrid
@@ -419,11 +419,11 @@ inline ColourAttribute const MARKER_BACK_DOWN{kind, "MARKER_BACK_DOWN", true};
 inline ColourAttribute const OVERLAY{kind, "OVERLAY", false};
 inline BordersAttribute const BORDERS{kind, "BORDERS", true};
 inline CornersAttribute const MARKER_BACK_CORNERS{kind, "MARKER_BACK_CORNERS", true};
-inline StateAttributes<AttributeType::COLOUR> const markerBackColours{
-    &MARKER_BACK,      &MARKER_BACK_OVER, &MARKER_BACK_DOWN, &MARKER_BACK,
-    &MARKER_BACK_OVER, &MARKER_BACK_DOWN, &MARKER_BACK};
-inline StateAttributes<AttributeType::COLOUR> const markerColours{
-    &MARKER, &MARKER_OVER, &MARKER_DOWN, &MARKER, &MARKER_OVER, &MARKER_DOWN, &MARKER};
+inline ControlStateValuesProvider<ColourAttribute const&> const markerBackColours{
+    MARKER_BACK,      MARKER_BACK_OVER, MARKER_BACK_DOWN, MARKER_BACK,
+    MARKER_BACK_OVER, MARKER_BACK_DOWN, MARKER_BACK};
+inline ControlStateValuesProvider<ColourAttribute const&> const markerColours{
+    MARKER, MARKER_OVER, MARKER_DOWN, MARKER, MARKER_OVER, MARKER_DOWN, MARKER};
 } // namespace WavePhaseSlider
 
 namespace WavePredefinedSelection
@@ -439,13 +439,12 @@ inline ColourAttribute const POSITIONER_DOWN{kind, "POSITIONER_DOWN", true};
 inline ColourAttribute const ZONE{kind, "ZONE", false};
 inline ColourAttribute const ZONE_OVER{kind, "ZONE_OVER", true};
 inline ColourAttribute const ZONE_DOWN{kind, "ZONE_DOWN", true};
-inline StateAttributes<AttributeType::COLOUR> const positionerColours{
-    &POSITIONER,      &POSITIONER_OVER, &POSITIONER_DOWN, &POSITIONER,
-    &POSITIONER_OVER, &POSITIONER_DOWN, &POSITIONER};
-inline StateAttributes<AttributeType::COLOUR> const zoneColours{&ZONE,      &ZONE_OVER, &ZONE_DOWN, &ZONE,
-                                                                &ZONE_OVER, &ZONE_DOWN, &ZONE};
-inline StateAttributes<AttributeType::COLOUR> const borderColours{
-    &BORDER, &BORDER_OVER, &BORDER_DOWN, &BORDER, &BORDER_OVER, &BORDER_DOWN, &BORDER};
+inline ControlStateValuesProvider<ColourAttribute const&> const positionerColours{
+    POSITIONER, POSITIONER_OVER, POSITIONER_DOWN, POSITIONER, POSITIONER_OVER, POSITIONER_DOWN, POSITIONER};
+inline ControlStateValuesProvider<ColourAttribute const&> const zoneColours{
+    ZONE, ZONE_OVER, ZONE_DOWN, ZONE, ZONE_OVER, ZONE_DOWN, ZONE};
+inline ControlStateValuesProvider<ColourAttribute const&> const borderColours{
+    BORDER, BORDER_OVER, BORDER_DOWN, BORDER, BORDER_OVER, BORDER_DOWN, BORDER};
 } // namespace WavePredefinedSelection
 
 namespace WaveSelection

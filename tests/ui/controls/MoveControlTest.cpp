@@ -1,5 +1,6 @@
 #include "ui/controls/MoveControl.h"
 
+#include "state/FloatState.h"
 #include "ui/UiDomainInstance.h"
 #include "ui/controls/MousePositioning.h"
 #include "ui/elements/SvgElement.h"
@@ -94,6 +95,19 @@ TEST_F(MoveControlTest, TakesTheStatesValueAndDefaultAtOnce)
     gestures->doubleClick({20.0f, 30.0f});
     EXPECT_FLOAT_EQ(mix().getNormalised(), mix().getDefaultNormalised());
     EXPECT_TRUE(control->getMouseStateHandler()->overWhileDragging);
+}
+
+// The carrier's adapter is the one the drag binds to, taken as given while the control is built: a state
+// made for the control alone and handed over with ownership.
+TEST_F(MoveControlTest, BindsTheAdapterItsCarrierHandsOver)
+{
+    auto* owned = new FloatState(0.25f);
+    owned->getModifier().setValue(0.75f, StateUpdateContext{});
+    MoveControl bound(ui.services(), ValueAdapterCarrier(owned, true));
+    EXPECT_EQ(bound.getValueAdapter(), owned);
+    EXPECT_FLOAT_EQ(bound.getValue(), 0.75f);
+    bound.applyValue(0.5f);
+    EXPECT_FLOAT_EQ(owned->getValue(), 0.5f);
 }
 
 TEST_F(MoveControlTest, ADragWritesTheStateInOneHostGesture)

@@ -1,5 +1,7 @@
 #include "ui/menus/HxLookAndFeel.h"
 
+#include "shell/ServiceProvider.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -82,7 +84,8 @@ protected:
         EXPECT_NEAR(actual.getBlue(), wanted.getBlue(), 3) << actual.toDisplayString(true).toStdString();
     }
 
-    HxLookAndFeel lf;
+    ServiceProvider services;
+    HxLookAndFeel lf{services};
 };
 
 TEST_F(HxLookAndFeelTest, RowsMeasureByKindAndMarkup)
@@ -377,7 +380,8 @@ TEST(HxLookAndFeelLifetime, AWindowPreparedJustBeforeTheLookAndFeelGoesGetsNoLat
 {
     juce::Component window;
     window.setVisible(true);
-    std::make_unique<HxLookAndFeel>()->preparePopupMenuWindow(window);
+    ServiceProvider services;
+    std::make_unique<HxLookAndFeel>(services)->preparePopupMenuWindow(window);
     const auto end = juce::Time::getMillisecondCounter() + 3 * HxLookAndFeel::windowFocusDelayMs;
     while (juce::Time::getMillisecondCounter() < end)
         if (!juce::dispatchNextMessageOnSystemQueue(true))

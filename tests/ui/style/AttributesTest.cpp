@@ -181,7 +181,7 @@ std::map<std::string, std::set<std::string>> const falseFlags{
     {"SvgBox", {"PALETTE"}},
     {"SvgElement", {}},
     {"TextElement", {"BORDERS", "COLOUR", "FONT"}},
-    {"TextElementKind", {}},
+    {"TextElementKind", {"KIND_COLOUR", "KIND_FONT"}},
     {"TipView", {}},
     {"WaveControl",
      {"CROSSHAIRS", "CURVE_HANDLE_POINT_1", "CURVE_HANDLE_POINT_2", "CURVE_HANDLE_POINT_3",
@@ -225,6 +225,13 @@ TEST(Attributes, DeclaresTheCatalogueExactly)
             ASSERT_EQ(id.rfind(kindName + "#", 0), 0u) << id;
             declared.emplace(kindName, id.substr(kindName.size() + 1), declaration->getType(),
                              declaration->getDeclarationFlag());
+            // Whatever the row says: a font is never flagged, a bool, justification or corners always.
+            auto const type = declaration->getType();
+            if (type == AttributeType::FONT)
+                EXPECT_FALSE(declaration->getDeclarationFlag()) << id;
+            if (type == AttributeType::BOOL || type == AttributeType::JUSTIFICATION ||
+                type == AttributeType::CORNERS)
+                EXPECT_TRUE(declaration->getDeclarationFlag()) << id;
             ++declarationCount;
         }
     }
@@ -243,11 +250,11 @@ TEST(Attributes, EachDeclarationIsOneObjectForTheWholeProgram)
 }
 
 template <AttributeType N>
-std::vector<std::string> namesOf(StateAttributes<N> const& table)
+std::vector<std::string> namesOf(ControlStateValuesProvider<ConfigurableAttribute<N> const&> const& table)
 {
     std::vector<std::string> names;
-    for (auto const* attribute : table)
-        names.push_back(attribute->getId().toString().toStdString());
+    for (int state = 0; state < 7; ++state)
+        names.push_back(table.get(static_cast<ControlState>(state)).getId().toString().toStdString());
     return names;
 }
 

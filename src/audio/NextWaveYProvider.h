@@ -2,9 +2,9 @@
 
 // The level at which a wave's drawing runs into the next wave; the wave editor's view of a wave
 // that is not looped.
-class NextValueProvider
+class NextWaveYProvider
 {
 public:
-    virtual ~NextValueProvider() = default;
+    virtual ~NextWaveYProvider() = default;
     virtual float getNextValue() const = 0;
 };
