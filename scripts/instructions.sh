@@ -11,7 +11,7 @@ build="${BUILD_DIR:-build}"
 long="${LONG_SECONDS:-60}"
 short="${SHORT_SECONDS:-20}"
 command -v valgrind >/dev/null || { echo "needs valgrind (apt-get install valgrind)" >&2; exit 1; }
-scripts/build.sh -j"${JOBS:-3}" Tovrel_VST3 tovrel-stream >/dev/null
+scripts/build.sh -j"${JOBS:-3}" --target Tovrel_VST3 tovrel-stream >/dev/null
 bundle="$build/Tovrel_artefacts/Release/VST3/Tovrel 2.vst3"
 [ -d "$bundle" ] || bundle="$(find "$build" -maxdepth 4 -name '*.vst3' -type d | head -1)"
 out="$(mktemp -d /tmp/tovrel-instructions-XXXXXX)"

@@ -8,6 +8,7 @@
 #include "ProductInstance.h"
 #include "audio/AbstractWaveProcessor.h"
 #include "audio/Wave.h"
+#include "shell/SharedObjects.h"
 #include "state/WaveData.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ using SpeedType = OscControllerBeatRetriggeredSpeedType;
 constexpr double sampleRate = 48000.0;
 constexpr int maxBlockSize = 512;
 constexpr int length = 48000;
-constexpr int keptFrames = 48;
+constexpr int keptFrames = 32;
 constexpr float tolerance = 1e-6f;
 // Host blocks of uneven sizes, in turn.
 constexpr int blockSizes[]{512, 300, 512, 77, 451};
@@ -49,7 +50,7 @@ private:
     double ppq = 0.0;
 };
 
-// Main input: a low tone under noise; sidechain: a kick every 9600 samples. Channels 2 and 3 are the
+// Main input: a low tone under noise; sidechain: a kick with a click every 9600 samples. Channels 2 and 3 are the
 // sidechain.
 juce::AudioBuffer<float> makeSignal()
 {
@@ -62,7 +63,8 @@ juce::AudioBuffer<float> makeSignal()
         signal.setSample(1, i, static_cast<float>(tone - 0.2 * (random.nextDouble() - 0.5)));
         const int sinceKick = (i + 2000) % 9600;
         const auto kick = 0.9 * std::exp(-sinceKick / 900.0) *
-                          std::sin(juce::MathConstants<double>::twoPi * 55.0 * sinceKick / sampleRate);
+                              std::sin(juce::MathConstants<double>::twoPi * 55.0 * sinceKick / sampleRate) +
+                          0.5 * std::exp(-sinceKick / 30.0) * ((sinceKick % 8) < 4 ? 1.0 : -1.0);
         signal.setSample(2, i, static_cast<float>(kick));
         signal.setSample(3, i, static_cast<float>(-kick));
     }
@@ -141,6 +143,9 @@ protected:
         instance.processor->setRateAndBufferSizeDetails(sampleRate, maxBlockSize);
         instance.processor->prepareToPlay(sampleRate, maxBlockSize);
 
+        // Audio triggers listen to the sidechain's kicks.
+        auto& triggers = instance.services().getService<SharedObjects>(ServiceDomain::shared).triggerSettings;
+        triggers.useSidechain.getModifier().setValue(true, StateUpdateContext{});
         auto& document = instance.uiDocument();
         document.speedType.getModifier().setValue(type, StateUpdateContext{});
         document.triggerSmoothing.getModifier().setValue(c.smoothing, StateUpdateContext{});
