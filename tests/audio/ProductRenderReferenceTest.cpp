@@ -50,8 +50,8 @@ private:
     double ppq = 0.0;
 };
 
-// Main input: a low tone under noise; sidechain: a kick with a click every 9600 samples. Channels 2 and 3 are the
-// sidechain.
+// Main input: a low tone under noise; sidechain: a kick with a click every 9600 samples. Channels 2 and 3 are
+// the sidechain.
 juce::AudioBuffer<float> makeSignal()
 {
     juce::AudioBuffer<float> signal(4, length);
@@ -222,7 +222,8 @@ TEST_P(ProductRenderReference, EveryCaseSoundsAsItsCapturedRender)
         std::vector<float> stored(kept.frames.size());
         for (float& sample : stored)
             sample = reference.readFloat();
-        ASSERT_FALSE(reference.isExhausted() && index + 1 < static_cast<int>(all.size())) << "reference too short";
+        ASSERT_FALSE(reference.isExhausted() && index + 1 < static_cast<int>(all.size()))
+            << "reference too short";
         if (!compared || !storedCompared)
             continue;
         for (std::size_t k = 0; k < stored.size(); ++k)
@@ -243,4 +244,5 @@ TEST_P(ProductRenderReference, EveryCaseSoundsAsItsCapturedRender)
 INSTANTIATE_TEST_SUITE_P(SpeedTypes, ProductRenderReference,
                          ::testing::Values(SpeedType::HostSync, SpeedType::MidiLoop, SpeedType::MidiOneShot,
                                            SpeedType::AudioLoop, SpeedType::AudioOneShot),
-                         [](auto const& info) { return "Type" + std::to_string(static_cast<int>(info.param)); });
+                         [](auto const& info)
+                         { return "Type" + std::to_string(static_cast<int>(info.param)); });

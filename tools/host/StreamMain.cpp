@@ -45,7 +45,8 @@ bool setSpeedType(juce::AudioPluginInstance& plugin, int speedType)
 void stream(juce::AudioPluginInstance& plugin, HostPlayHead& playHead, double seconds)
 {
     auto const source = stereoNoise(static_cast<int>(sampleRate));
-    const auto channels = juce::jmax(2, plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
+    const auto channels =
+        juce::jmax(2, plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
     juce::AudioBuffer<float> block(channels, blockSize);
     juce::MidiBuffer midi;
     const auto blocks = static_cast<int>(seconds * sampleRate / blockSize);
