@@ -6,6 +6,7 @@
 #include "HostPlayHead.h"
 #include "PluginHost.h"
 #include "ProductChunk.h"
+#include "RenderInBlocks.h"
 
 #include <iostream>
 
@@ -42,25 +43,6 @@ bool setSpeedType(juce::AudioPluginInstance& plugin, int speedType)
     return true;
 }
 
-void stream(juce::AudioPluginInstance& plugin, HostPlayHead& playHead, double seconds)
-{
-    auto const source = stereoNoise(static_cast<int>(sampleRate));
-    const auto channels =
-        juce::jmax(2, plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
-    juce::AudioBuffer<float> block(channels, blockSize);
-    juce::MidiBuffer midi;
-    const auto blocks = static_cast<int>(seconds * sampleRate / blockSize);
-    for (int b = 0; b < blocks; ++b)
-    {
-        const int offset = (b * blockSize) % (source.getNumSamples() - blockSize);
-        block.clear();
-        for (int channel = 0; channel < 2; ++channel)
-            block.copyFrom(channel, 0, source, channel, offset, blockSize);
-        midi.clear();
-        plugin.processBlock(block, midi);
-        playHead.advance(blockSize);
-    }
-}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -76,13 +58,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     PluginHost host;
-    juce::String error;
-    auto plugin = host.loadVst3(juce::File(pluginPath), sampleRate, blockSize, error);
+    auto plugin = loadVst3OrComplain(host, pluginPath, sampleRate, blockSize);
     if (plugin == nullptr)
-    {
-        std::cerr << "Could not load " << pluginPath << ": " << error << "\n";
         return 1;
-    }
     HostPlayHead playHead(sampleRate, 120.0, true);
     plugin->setPlayHead(&playHead);
     plugin->prepareToPlay(sampleRate, blockSize);
@@ -95,7 +73,8 @@ int main(int argc, char* argv[])
         }
         setParameter(*plugin, "Band On", 1.0f);
     }
-    stream(*plugin, playHead, seconds);
+    streamLooped(*plugin, playHead, stereoNoise(static_cast<int>(sampleRate)), blockSize,
+                 static_cast<int>(seconds * sampleRate / blockSize));
     plugin->releaseResources();
     plugin->setPlayHead(nullptr);
     return 0;
