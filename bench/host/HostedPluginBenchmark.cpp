@@ -3,6 +3,7 @@
 #include "../StereoNoise.h"
 #include "HostPlayHead.h"
 #include "PluginHost.h"
+#include "RenderInBlocks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,25 +45,12 @@ void hostedMinuteOfStereo(benchmark::State& state)
     setParameter(*plugin, "Band On", 1.0f);
 
     auto const source = stereoNoise(static_cast<int>(sampleRate));
-    const auto channels =
-        juce::jmax(2, plugin->getTotalNumInputChannels(), plugin->getTotalNumOutputChannels());
-    juce::AudioBuffer<float> block(channels, blockSize);
-    juce::MidiBuffer midi;
     const auto blocks = static_cast<int>(seconds * sampleRate / blockSize);
     double used = 0.0;
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
-        for (int b = 0; b < blocks; ++b)
-        {
-            const int offset = (b * blockSize) % (source.getNumSamples() - blockSize);
-            block.clear();
-            for (int channel = 0; channel < 2; ++channel)
-                block.copyFrom(channel, 0, source, channel, offset, blockSize);
-            midi.clear();
-            plugin->processBlock(block, midi);
-            playHead.advance(blockSize);
-        }
+        streamLooped(*plugin, playHead, source, blockSize, blocks);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
         used += elapsed.count();

@@ -150,9 +150,21 @@ void AudioMath::writeBlockPositions(int numSamples)
     ensureRingCapacity(ppqRing, written);
     ppqRing.blockStart = ppqRing.writeIndex;
     const double span = (ppqPosition + written * ppqPerSample()) - ppqPosition;
-    for (int k = 0; k < written; ++k)
-        ppqRing.entry(ppqRing.writeIndex + k) = ppqPosition + (static_cast<double>(k) / written) * span;
+    // (k / written) × span as k × (span / written): the same for blocks of a power of two, within an
+    // ulp otherwise, and no division per entry.
+    const double step = span / written;
+    const int start = ppqRing.writeIndex;
+    const int untilWrap = std::min(written, ppqRing.size() - start);
+    fillPositions(ppqRing.positions.data() + start, 0, untilWrap, step);
+    fillPositions(ppqRing.positions.data(), untilWrap, written - untilWrap, step);
     ppqRing.writeIndex = (ppqRing.writeIndex + numSamples) & ppqRing.mask;
+}
+
+void AudioMath::fillPositions(double* entries, int first, int count, double step) const
+{
+    const double position = ppqPosition;
+    for (int k = 0; k < count; ++k)
+        entries[k] = position + static_cast<double>(first + k) * step;
 }
 
 void AudioMath::advance(int samples)

@@ -78,6 +78,8 @@ private:
     double ppqPerSample() const { return bpm / 60.0 * inverseSampleRate; }
     void backFill(int pastSamples);
     void writeBlockPositions(int numSamples);
+    // Entries first .. first + count of the block's positions, step apart.
+    void fillPositions(double* entries, int first, int count, double step) const;
     void notifySamplerateChanged();
     void fillMantissaTable();
     void seedRandomGenerators();

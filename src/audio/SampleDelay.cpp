@@ -32,43 +32,15 @@ void SampleDelay::process(int numSamples)
 void SampleDelay::processChannel(int channel, float* samples, int numSamples)
 {
     auto& history = histories[channel];
-    if (history.delay == 0)
-    {
-        record(history, samples, numSamples);
-        return;
-    }
-    float* ring = history.samples.data();
-    const int mask = history.mask;
-    int writeIndex = history.writeIndex;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const float in = samples[i];
-        samples[i] = ring[(writeIndex - history.delay) & mask];
-        ring[writeIndex] = in;
-        writeIndex = (writeIndex + 1) & mask;
-    }
-    history.writeIndex = writeIndex;
-}
-
-void SampleDelay::record(History& history, const float* samples, int numSamples)
-{
-    const int size = static_cast<int>(history.samples.size());
-    const int count = std::min(numSamples, size);
-    const float* source = samples + (numSamples - count);
-    for (int i = 0; i < count; ++i)
-        history.samples[static_cast<std::size_t>((history.writeIndex + i) & history.mask)] = source[i];
-    history.writeIndex = (history.writeIndex + count) & history.mask;
+    history.ring.delay(samples, numSamples, history.delay);
 }
 
 void SampleDelay::resize(int maxDelay)
 {
     capacity = juce::nextPowerOfTwo(std::max(0, maxDelay));
-    const int size = std::max(1, capacity);
     for (auto& history : histories)
     {
-        history.samples.assign(static_cast<std::size_t>(size), 0.0f);
-        history.mask = size - 1;
-        history.writeIndex = 0;
+        history.ring.resize(std::max(1, capacity));
         history.delay = std::min(history.delay, capacity);
     }
 }
@@ -76,8 +48,5 @@ void SampleDelay::resize(int maxDelay)
 void SampleDelay::clear()
 {
     for (auto& history : histories)
-    {
-        std::fill(history.samples.begin(), history.samples.end(), 0.0f);
-        history.writeIndex = 0;
-    }
+        history.ring.clear();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "audio/AudioNode.h"
+#include "audio/DelayRing.h"
 #include "audio/Port.h"
-
-#include <vector>
 
 // Delays the two channels of a port (or of any sample arrays) by whole samples, each channel by its
 // own delay. A channel with delay 0 passes unchanged but keeps recording, so that a later delay
@@ -30,13 +29,9 @@ public:
 private:
     struct History
     {
-        std::vector<float> samples;
-        int mask = 0;
-        int writeIndex = 0;
+        DelayRing ring;
         int delay = 0;
     };
-
-    void record(History& history, const float* samples, int numSamples);
 
     Port<512, 2>* port;
     int capacity = 0;

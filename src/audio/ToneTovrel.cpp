@@ -27,10 +27,7 @@ ToneTovrel::ToneTovrel(ServiceProvider& serviceProvider, const Connections& conn
 void ToneTovrel::samplerateChanged(double sampleRate)
 {
     delaySamples = static_cast<int>(std::ceil(sampleRate * smoothingSeconds));
-    const int size = std::max(1, juce::nextPowerOfTwo(delaySamples));
-    ring.assign(static_cast<std::size_t>(size), 0.0f);
-    ringMask = size - 1;
-    writeIndex = 0;
+    ring.resize(juce::nextPowerOfTwo(delaySamples));
 }
 
 int ToneTovrel::smoothingLatency() const
@@ -67,12 +64,10 @@ void ToneTovrel::process(int numSamples)
 // whatever the line held from before.
 void ToneTovrel::recordModulation(int numSamples)
 {
-    const float* samples = modulation.samples;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        ring[static_cast<std::size_t>(writeIndex)] = samples[modulation.varying ? i : 0];
-        writeIndex = (writeIndex + 1) & ringMask;
-    }
+    if (modulation.varying)
+        ring.record(modulation.samples, numSamples);
+    else
+        ring.recordConstant(modulation.samples[0], numSamples);
 }
 
 void ToneTovrel::delayModulation(int numSamples)
@@ -81,28 +76,21 @@ void ToneTovrel::delayModulation(int numSamples)
     const int delay = delaySamples;
     if (modulation.varying)
     {
-        for (int i = 0; i < numSamples; ++i)
-        {
-            const float in = samples[i];
-            samples[i] = ring[static_cast<std::size_t>((writeIndex - delay) & ringMask)];
-            ring[static_cast<std::size_t>(writeIndex)] = in;
-            writeIndex = (writeIndex + 1) & ringMask;
-        }
+        ring.delay(samples, numSamples, delay);
         return;
     }
     // A constant block stays constant when everything it delays out is that one value.
     const float in = samples[0];
-    const float first = ring[static_cast<std::size_t>((writeIndex - delay) & ringMask)];
-    bool constant = true;
+    const float first = ring.past(delay);
+    const int fromPast = std::min(delay, numSamples);
+    ring.readPast(samples, fromPast, delay);
+    std::fill(samples + fromPast, samples + numSamples, in);
+    ring.recordConstant(in, numSamples);
+    // Counted rather than and-ed, so that the loop vectorises.
+    int differing = 0;
     for (int i = 0; i < numSamples; ++i)
-    {
-        const float out = ring[static_cast<std::size_t>((writeIndex - delay) & ringMask)];
-        constant = constant && out == first;
-        samples[i] = out;
-        ring[static_cast<std::size_t>(writeIndex)] = in;
-        writeIndex = (writeIndex + 1) & ringMask;
-    }
-    if (constant)
+        differing += samples[i] == first ? 0 : 1;
+    if (differing == 0)
         modulation.setConstant(first);
     else
         modulation.varying = true;
@@ -138,7 +126,6 @@ void ToneTovrel::noteOn(const NoteEvent::Data&)
 void ToneTovrel::reset()
 {
     oscillator.stop();
-    std::fill(ring.begin(), ring.end(), 0.0f);
-    writeIndex = 0;
+    ring.clear();
     smoother.reset();
 }

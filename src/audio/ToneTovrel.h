@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioNode.h"
+#include "audio/DelayRing.h"
 #include "audio/NoteEvent.h"
 #include "audio/OscControllerBeatRetriggered.h"
 #include "audio/SamplerateListener.h"
@@ -10,8 +11,6 @@
 #include "shell/AbstractBroadcaster.h"
 #include "state/BoolState.h"
 #include "state/FloatState.h"
-
-#include <vector>
 
 class AudioMath;
 class WaveData;
@@ -78,10 +77,8 @@ private:
     OscControllerBeatRetriggered controller;
     TovrelModulation stage;
     TriggerSmootherModulationCubic smoother;
-    // The modulation's delay line while triggers are smoothed; a power of two long.
-    std::vector<float> ring;
-    int ringMask = 0;
-    int writeIndex = 0;
+    // The modulation's delay line while triggers are smoothed.
+    DelayRing ring;
     int delaySamples = 0;
     int latency = 0;
 };

@@ -3,6 +3,8 @@
 #include "audio/AudioMath.h"
 #include "shell/ServiceProvider.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -53,77 +55,85 @@ float TovrelModulation::bandCoefficient(float bandFrequency) const
     return g / (1.0f + g);
 }
 
-template <std::size_t... bits>
-constexpr std::array<TovrelModulation::Kernel, sizeof...(bits)>
-TovrelModulation::bandKernels(std::index_sequence<bits...>)
-{
-    return {&TovrelModulation::applyBand<(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0>...};
-}
-
 void TovrelModulation::process(int numSamples)
 {
     ports.input.expand(numSamples);
-    const std::size_t modulationBit = ports.modulation.varying ? 1 : 0;
-    const std::size_t mixBit = ports.mix.varying ? 2 : 0;
-    if (!ports.bandOn.getValue())
-    {
-        static constexpr std::array<Kernel, 4> gainKernels{
-            &TovrelModulation::applyGain<false, false>, &TovrelModulation::applyGain<true, false>,
-            &TovrelModulation::applyGain<false, true>, &TovrelModulation::applyGain<true, true>};
-        (this->*gainKernels[modulationBit | mixBit])(numSamples);
-    }
+    const bool band = ports.bandOn.getValue();
+    static constexpr std::array<Kernel, 8> gainKernels{
+        &TovrelModulation::fillGains<false, false, false>, &TovrelModulation::fillGains<true, false, false>,
+        &TovrelModulation::fillGains<false, true, false>,  &TovrelModulation::fillGains<true, true, false>,
+        &TovrelModulation::fillGains<false, false, true>,  &TovrelModulation::fillGains<true, false, true>,
+        &TovrelModulation::fillGains<false, true, true>,   &TovrelModulation::fillGains<true, true, true>};
+    const std::size_t kernel =
+        (ports.modulation.varying ? 1u : 0u) | (ports.mix.varying ? 2u : 0u) | (band ? 4u : 0u);
+    (this->*gainKernels[kernel])(numSamples);
+    if (band)
+        applyBand(numSamples);
     else
-    {
-        static constexpr auto kernels = bandKernels(std::make_index_sequence<16>{});
-        const std::size_t frequencyBit = ports.bandFrequency.varying ? 4 : 0;
-        const std::size_t soloBit = ports.bandSolo.getValue() ? 8 : 0;
-        (this->*kernels[modulationBit | mixBit | frequencyBit | soloBit])(numSamples);
-    }
+        applyGain(numSamples);
     ports.output.varying = true;
 }
 
-template <bool modulationVarying, bool mixVarying>
-void TovrelModulation::applyGain(int numSamples)
+template <bool modulationVarying, bool mixVarying, bool band>
+void TovrelModulation::fillGains(int numSamples)
 {
-    const float* modulation = ports.modulation.samples;
-    const float* mix = ports.mix.samples;
-    const float* inLeft = ports.input.left;
-    const float* inRight = ports.input.right;
-    float* outLeft = ports.output.left;
-    float* outRight = ports.output.right;
-    if constexpr (!mixVarying)
+    const float* __restrict modulation = ports.modulation.samples;
+    const float* __restrict mix = ports.mix.samples;
+    float* __restrict g = gains.data();
+    if constexpr (!mixVarying && !band)
     {
-        // The common case: a plain multiply.
+        // The common case: the mix folded into one multiply and add.
         const float halfMix = mix[0] * 0.5f;
         const float rest = 1.0f - halfMix;
         for (int i = 0; i < numSamples; ++i)
-        {
-            const float g = limited(at<modulationVarying>(modulation, i)) * halfMix + rest;
-            outLeft[i] = inLeft[i] * g;
-            outRight[i] = inRight[i] * g;
-        }
+            g[i] = limited(at<modulationVarying>(modulation, i)) * halfMix + rest;
     }
     else
     {
         for (int i = 0; i < numSamples; ++i)
+            g[i] = gain(at<modulationVarying>(modulation, i), at<mixVarying>(mix, i));
+    }
+}
+
+void TovrelModulation::applyGain(int numSamples)
+{
+    juce::FloatVectorOperations::multiply(ports.output.left, ports.input.left, gains.data(), numSamples);
+    juce::FloatVectorOperations::multiply(ports.output.right, ports.input.right, gains.data(), numSamples);
+}
+
+void TovrelModulation::applyBand(int numSamples)
+{
+    if (ports.bandFrequency.varying)
+        lowpassIntoOutput<true>(numSamples);
+    else
+        lowpassIntoOutput<false>(numSamples);
+    const float* __restrict g = gains.data();
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        const float* __restrict in = channel == 0 ? ports.input.left : ports.input.right;
+        float* __restrict out = ports.output.channel(channel);
+        if (ports.bandSolo.getValue())
         {
-            const float g = gain(at<modulationVarying>(modulation, i), mix[i]);
-            outLeft[i] = inLeft[i] * g;
-            outRight[i] = inRight[i] * g;
+            for (int i = 0; i < numSamples; ++i)
+                out[i] = g[i] * out[i];
+        }
+        else
+        {
+            for (int i = 0; i < numSamples; ++i)
+                out[i] = (in[i] - out[i]) + g[i] * out[i];
         }
     }
 }
 
-template <bool modulationVarying, bool mixVarying, bool frequencyVarying, bool solo>
-void TovrelModulation::applyBand(int numSamples)
+// The output holds the low band afterwards.
+template <bool frequencyVarying>
+void TovrelModulation::lowpassIntoOutput(int numSamples)
 {
-    const float* modulation = ports.modulation.samples;
-    const float* mix = ports.mix.samples;
     const float* frequency = ports.bandFrequency.samples;
-    const float* inLeft = ports.input.left;
-    const float* inRight = ports.input.right;
-    float* outLeft = ports.output.left;
-    float* outRight = ports.output.right;
+    const float* __restrict inLeft = ports.input.left;
+    const float* __restrict inRight = ports.input.right;
+    float* __restrict outLeft = ports.output.left;
+    float* __restrict outRight = ports.output.right;
     float coefficient = bandCoefficient(frequency[0]);
     float left = lowState[0];
     float right = lowState[1];
@@ -131,19 +141,8 @@ void TovrelModulation::applyBand(int numSamples)
     {
         if constexpr (frequencyVarying)
             coefficient = bandCoefficient(frequency[i]);
-        const float g = gain(at<modulationVarying>(modulation, i), at<mixVarying>(mix, i));
-        const float lowLeft = lowpass(inLeft[i], left, coefficient);
-        const float lowRight = lowpass(inRight[i], right, coefficient);
-        if constexpr (solo)
-        {
-            outLeft[i] = g * lowLeft;
-            outRight[i] = g * lowRight;
-        }
-        else
-        {
-            outLeft[i] = (inLeft[i] - lowLeft) + g * lowLeft;
-            outRight[i] = (inRight[i] - lowRight) + g * lowRight;
-        }
+        outLeft[i] = lowpass(inLeft[i], left, coefficient);
+        outRight[i] = lowpass(inRight[i], right, coefficient);
     }
     keepFinite(left);
     keepFinite(right);

@@ -4,8 +4,9 @@
 #include "audio/Port.h"
 #include "state/BoolState.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 class AudioMath;
 
@@ -34,7 +35,16 @@ public:
 
     // Spline segments and restart bridges may overshoot -1..1; the gain never leaves 0..1 for it, so no wave
     // raises the level or flips the polarity.
-    static float limited(float modulation) { return std::clamp(modulation, -1.0f, 1.0f); }
+    // Bit for bit std::clamp(modulation, -1, 1), NaN included, but decided on the bit pattern: GCC does
+    // not turn float comparisons into selects under its default trapping maths, so a clamp on floats
+    // would keep the gain loops from vectorising.
+    static float limited(float modulation)
+    {
+        const auto bits = std::bit_cast<std::uint32_t>(modulation);
+        const auto magnitude = bits & 0x7fffffffu;
+        const bool beyondOne = magnitude > 0x3f800000u && magnitude <= 0x7f800000u;
+        return std::bit_cast<float>(beyondOne ? (bits & 0x80000000u) | 0x3f800000u : bits);
+    }
     static float gain(float modulation, float mix)
     {
         return (limited(modulation) * 0.5f - 0.5f) * mix + 1.0f;
@@ -46,16 +56,19 @@ public:
 private:
     using Kernel = void (TovrelModulation::*)(int);
 
-    template <bool modulationVarying, bool mixVarying>
+    // Each stage runs over the whole segment in a loop the compiler vectorises; only the low-pass, a
+    // recursion, goes sample by sample.
+    template <bool modulationVarying, bool mixVarying, bool band>
+    void fillGains(int numSamples);
+    template <bool frequencyVarying>
+    void lowpassIntoOutput(int numSamples);
     void applyGain(int numSamples);
-    template <bool modulationVarying, bool mixVarying, bool frequencyVarying, bool solo>
     void applyBand(int numSamples);
-
-    template <std::size_t... bits>
-    static constexpr std::array<Kernel, sizeof...(bits)> bandKernels(std::index_sequence<bits...>);
 
     Connections ports;
     const AudioMath& audioMath;
     // The low-passes' integrator states, left and right; kept while the band is off.
     std::array<float, 2> lowState{};
+    // The segment's gains.
+    std::array<float, Port<512, 1>::size> gains{};
 };

@@ -19,9 +19,10 @@ float fractionOf(double phase)
 
 float segmentValue(const WaveOctavesStorage<Math::CubicSegment>& segments, double position)
 {
-    const double whole = std::trunc(position);
-    const auto index = static_cast<int>(static_cast<std::int64_t>(whole) & WaveOctavesStorage<float>::mask);
-    return segments[index].valueAt(static_cast<float>(position - whole));
+    // The conversion truncates as std::trunc does, without its sequence for large values.
+    const auto whole = static_cast<std::int64_t>(position);
+    const auto index = static_cast<int>(whole & WaveOctavesStorage<float>::mask);
+    return segments[index].valueAt(static_cast<float>(position - static_cast<double>(whole)));
 }
 
 float nearestValue(const WaveOctavesStorage<float>& values, double position)

@@ -122,6 +122,31 @@ TEST_F(AudioMathTest, PlaybackStartBackFillsSixteenMillisecondsOfPast)
         EXPECT_NEAR(ring.at(i), 4.0 + i * step, 1e-12) << i;
 }
 
+// Blocks of 300 and 512 samples run past the ring's end: each block's 2n positions wrap around it, and
+// are the division's (k / 2n) × span, exactly so for a power of two.
+TEST_F(AudioMathTest, BlockPositionsRunOnAcrossTheRingsEnd)
+{
+    const auto& ring = math.getPositionRing();
+    int written = 0;
+    for (int block = 0; written < 2 * ring.size(); ++block)
+    {
+        const int n = block % 2 == 0 ? 300 : 512;
+        math.updateFromPlayHead(playingAt(math.getPpqPosition()), n, {});
+        const double ppq = math.getPpqPosition();
+        const double span = (ppq + 2 * n * perSample()) - ppq;
+        for (int k = 0; k < 2 * n; ++k)
+        {
+            const double expected = ppq + (static_cast<double>(k) / (2 * n)) * span;
+            if (n == 512)
+                ASSERT_EQ(ring.at(k), expected) << block << " " << k;
+            else
+                ASSERT_NEAR(ring.at(k), expected, 1e-15 * expected) << block << " " << k;
+        }
+        math.advance(n);
+        written += n;
+    }
+}
+
 TEST_F(AudioMathTest, AdvanceMovesPositionAndSegmentStartTogether)
 {
     math.updateFromPlayHead(playingAt(1.0), 512, {});

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -118,6 +121,21 @@ TEST_F(TovrelModulationTest, AnOvershootingModulationKeepsTheGainWithinZeroAndOn
                 EXPECT_EQ(output.left[63], 0.5f * c.gain);
                 EXPECT_EQ(output.right[0], -0.5f * c.gain);
             }
+}
+
+TEST(TovrelModulationLimit, IsAClampToMinusOneAndOneBitForBit)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (float value : {0.0f, -0.0f, 0.5f, 1.0f, -1.0f, std::nextafter(1.0f, 2.0f),
+                        std::nextafter(1.0f, 0.0f), std::nextafter(-1.0f, -2.0f), std::nextafter(-1.0f, 0.0f),
+                        1e-40f, -1e-40f, 7.0f, -7.0f, infinity, -infinity, nan, -nan})
+    {
+        const float clamped = std::clamp(value, -1.0f, 1.0f);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(TovrelModulation::limited(value)),
+                  std::bit_cast<std::uint32_t>(clamped))
+            << value;
+    }
 }
 
 TEST_F(TovrelModulationTest, MixZeroIsTheInputExactly)

@@ -1,5 +1,7 @@
 #include "PluginHost.h"
 
+#include <iostream>
+
 PluginHost::PluginHost() = default;
 
 std::unique_ptr<juce::AudioPluginInstance> PluginHost::loadVst3(const juce::File& bundle, double sampleRate,
@@ -42,4 +44,14 @@ std::unique_ptr<juce::AudioPluginInstance> PluginHost::instantiate(juce::AudioPl
     if (instance != nullptr)
         instance->enableAllBuses();
     return instance;
+}
+
+std::unique_ptr<juce::AudioPluginInstance> loadVst3OrComplain(PluginHost& host, const juce::String& path,
+                                                              double sampleRate, int blockSize)
+{
+    juce::String error;
+    auto plugin = host.loadVst3(juce::File(path), sampleRate, blockSize, error);
+    if (plugin == nullptr)
+        std::cerr << "Could not load " << path << ": " << error << "\n";
+    return plugin;
 }

@@ -23,3 +23,7 @@ private:
     juce::LV2PluginFormat lv2;
     juce::StringArray searchedLv2Directories;
 };
+
+// For the command-line tools: the VST3 bundle at path, or null after telling why on the error output.
+std::unique_ptr<juce::AudioPluginInstance> loadVst3OrComplain(PluginHost& host, const juce::String& path,
+                                                              double sampleRate, int blockSize);

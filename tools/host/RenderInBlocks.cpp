@@ -25,3 +25,22 @@ juce::AudioBuffer<float> renderInBlocks(juce::AudioPluginInstance& plugin, HostP
     }
     return output;
 }
+
+void streamLooped(juce::AudioPluginInstance& plugin, HostPlayHead& playHead,
+                  const juce::AudioBuffer<float>& source, int blockSize, int numBlocks)
+{
+    const auto channels =
+        juce::jmax(2, plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
+    juce::AudioBuffer<float> block(channels, blockSize);
+    juce::MidiBuffer midi;
+    for (int b = 0; b < numBlocks; ++b)
+    {
+        const int offset = (b * blockSize) % (source.getNumSamples() - blockSize);
+        block.clear();
+        for (int channel = 0; channel < 2; ++channel)
+            block.copyFrom(channel, 0, source, channel, offset, blockSize);
+        midi.clear();
+        plugin.processBlock(block, midi);
+        playHead.advance(blockSize);
+    }
+}

@@ -10,3 +10,7 @@
 juce::AudioBuffer<float> renderInBlocks(juce::AudioPluginInstance& plugin, HostPlayHead& playHead,
                                         const juce::AudioBuffer<float>& input, int blockSize,
                                         const juce::MidiBuffer& events = {});
+// Streams numBlocks host blocks of a stereo source, looped, through a prepared plugin and drops the output:
+// the load the benchmarks and the instruction count measure.
+void streamLooped(juce::AudioPluginInstance& plugin, HostPlayHead& playHead,
+                  const juce::AudioBuffer<float>& source, int blockSize, int numBlocks);

@@ -73,13 +73,9 @@ int main(int argc, char* argv[])
     }
 
     PluginHost host;
-    juce::String error;
-    auto plugin = host.loadVst3(juce::File(pluginPath), sampleRate, blockSize, error);
+    auto plugin = loadVst3OrComplain(host, pluginPath, sampleRate, blockSize);
     if (plugin == nullptr)
-    {
-        std::cerr << "Could not load " << pluginPath << ": " << error << "\n";
         return 1;
-    }
 
     const auto output = render(*plugin, makeTestSignal());
     plugin.reset();
