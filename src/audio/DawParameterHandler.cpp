@@ -61,23 +61,26 @@ void DawParameterHandler::fillWithPlaceholders()
 
 void DawParameterHandler::takeValuesFrom(StateModelTreeTargetProvider const& tree)
 {
-    forEachBoundState(tree, [](DawParameter& parameter, ValueAdapter& state) { parameter.takeValueOf(state); });
+    forEachBoundState(tree,
+                      [](DawParameter& parameter, ValueAdapter& state) { parameter.takeValueOf(state); });
 }
 
 void DawParameterHandler::passHostValuesToMessageSide()
 {
     if (messageTree != nullptr)
-        forEachBoundState(*messageTree,
-                          [](DawParameter& parameter, ValueAdapter& state) { parameter.passHostValueTo(state); });
+        forEachBoundState(*messageTree, [](DawParameter& parameter, ValueAdapter& state)
+                          { parameter.passHostValueTo(state); });
 }
 
 void DawParameterHandler::giveHostValuesTo(StateModelTreeTargetProvider const& copy) const
 {
-    forEachBoundState(copy, [](DawParameter& parameter, ValueAdapter& state) { parameter.giveHostValueTo(state); });
+    forEachBoundState(copy,
+                      [](DawParameter& parameter, ValueAdapter& state) { parameter.giveHostValueTo(state); });
 }
 
-void DawParameterHandler::forEachBoundState(StateModelTreeTargetProvider const& tree,
-                                            std::function<void(DawParameter&, ValueAdapter&)> const& function) const
+void DawParameterHandler::forEachBoundState(
+    StateModelTreeTargetProvider const& tree,
+    std::function<void(DawParameter&, ValueAdapter&)> const& function) const
 {
     for (auto* parameter : processor->getParameters())
     {

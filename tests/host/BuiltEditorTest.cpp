@@ -458,7 +458,7 @@ TEST_F(BuiltEditorTest, ClicksOnTheWaveSelectorAndLoopLengthChangeTheHostedInsta
 
 namespace
 {
-constexpr juce::Point<int> halfBarButton{216 + 48 * 2 + 22, 275 + 13};
+constexpr juce::Point<int> halfBarButton{294 + 18, 8 + 9};
 
 struct TimedSave
 {

@@ -3,13 +3,22 @@
 #define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
 #include <juce_audio_processors/format_types/juce_VST3Headers.h>
 
+namespace
+{
+struct ComponentFinder final : juce::ExtensionsVisitor
+{
+    void visitVST3Client(VST3Client const& client) override { component = client.getIComponentPtr(); }
+
+    Steinberg::Vst::IComponent* component = nullptr;
+};
+} // namespace
+
 juce::MemoryBlock Vst3ComponentState::save(juce::AudioPluginInstance& plugin)
 {
-    auto* component = static_cast<Steinberg::Vst::IComponent*>(plugin.getPlatformSpecificData());
-    if (component == nullptr)
-        return {};
+    ComponentFinder finder;
+    plugin.getExtensions(finder);
     Steinberg::MemoryStream stream;
-    if (component->getState(&stream) != Steinberg::kResultOk)
+    if (finder.component == nullptr || finder.component->getState(&stream) != Steinberg::kResultOk)
         return {};
     return {stream.getData(), static_cast<size_t>(stream.getSize())};
 }
