@@ -172,7 +172,8 @@ void AudioProcessor::loadDefaultDocument()
     auto& services = *getServiceProvider();
     auto& documents = services.getService<PluginStateTransmitter>(shared);
     auto result = documents.loadInitialDocument();
-    // A failed load has no document to take values from; the parameters keep the initial document's.
+    // A failed load has no document to take values from; the parameters keep the values of the
+    // document the processor holds.
     if (result.success && result.environment != nullptr)
         services.getService<DawParameterHandler>(audio).takeValuesFrom(
             result.environment->getTargetProvider());

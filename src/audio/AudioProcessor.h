@@ -35,8 +35,6 @@ public:
     void prepareToPlay(double sampleRate, int maximumBlockSize) override;
     void reset() override;
     bool isBusesLayoutSupported(const BusesLayout& layouts) const override;
-    // The audio trigger sends a MIDI note for every transient when asked to.
-    bool producesMidi() const override { return true; }
 
 protected:
     void processSlice(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int offset,

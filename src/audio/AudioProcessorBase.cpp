@@ -122,6 +122,12 @@ void AudioProcessorBase::tearDown(std::function<void()> const& releaseProductPar
     tearDownHeld(releaseProductParts);
 }
 
+void AudioProcessorBase::forwardTeardown()
+{
+    if (factory != nullptr)
+        factory->processorDestroying();
+}
+
 void AudioProcessorBase::tearDownHeld(std::function<void()> const& releaseProductParts)
 {
     stopTimer();
@@ -325,6 +331,10 @@ void AudioProcessorBase::processBlock(juce::AudioBuffer<float>& buffer, juce::Mi
     if (midiPorts != nullptr)
         midiPorts->processMidiOut(buffer, midi);
     endBlock(buffer, midi);
+    // JUCE's LV2 wrapper sends the host whatever the buffer holds; the others drop it for a processor
+    // that produces no MIDI, so the host's notes would come back out under LV2 alone.
+    if (wrapperType == wrapperType_LV2 && !producesMidi())
+        midi.clear();
     if (masterVolume != nullptr)
         masterVolume->process(buffer);
     delayByExtraLatency(buffer);

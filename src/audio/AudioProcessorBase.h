@@ -86,6 +86,10 @@ public:
     // unless it is 1.
     static juce::String makeName(const juce::String& productName, const juce::String& version);
 
+    // Tells the product factory's teardown hook that the processor goes away, for a wrapper that ends
+    // the product's part early; the destructor tells it anyway.
+    virtual void forwardTeardown();
+
     // Latency the product asks for; reported to the host at the next block or prepare.
     void setRequestedLatency(int samples) { requestedLatency = samples; }
     int getExtraLatency() const { return extraLatency; }

@@ -73,6 +73,9 @@ void DawParameter::connectWith(AbstractQuantification const& quantificationToUse
         numSteps = adapter.getNumSteps();
         defaultValue = quantificationToUse.toNormalised(adapter.getDefaultIndex(), adapter.getNumSteps());
     }
+    // The host sees the bound state's value from the start, not 0: a host that echoes the values it
+    // reads must not switch the effect off when no document could be loaded.
+    store(toHostValue(adapter));
     listener =
         uiAdapter.createValueAdapterListener(false, [this](ValueAdapter& state, StateUpdateContext context)
                                              { notifyHost(toHostValue(state), context); });

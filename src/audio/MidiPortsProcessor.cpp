@@ -140,8 +140,9 @@ std::optional<int> MidiPortsProcessor::noteFilterFor(int octave, int noteIndex)
 {
     if (octave == 0)
         return std::nullopt;
+    // 128 is kept although no MIDI note has that number: the user chose a note that never triggers.
     const int note = noteIndex + 12 * octave - 12;
-    if (note < 0 || note > 127)
+    if (note < 0 || note > 128)
         return std::nullopt;
     return note;
 }

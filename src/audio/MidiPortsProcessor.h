@@ -50,7 +50,7 @@ public:
     void setNoteSelection(int octave, int noteIndex);
 
     std::optional<int> getNoteFilter() const { return noteFilter; }
-    // Octave 0 lets every note trigger; otherwise the note must be a MIDI note number 0..127.
+    // Octave 0 lets every note trigger, and so does a note past 128.
     static std::optional<int> noteFilterFor(int octave, int noteIndex);
 
     MidiInputCallback& getInputCallback() { return inputCallback; }

@@ -23,7 +23,7 @@ void OscilloscopeProcessor::addLayer(OscilloscopeBuffer& buffer)
 
 void OscilloscopeProcessor::editorOpenChanged(bool open)
 {
-    if (open && !editorOpenMirror)
+    if (open && !editorOpenMirror && !frozen)
         for (auto& layer : layers)
             layer->getBuffer().requestReset();
     editorOpenMirror = open;
@@ -48,6 +48,8 @@ float OscilloscopeProcessor::cyclePhase(bool isOneShot, double progress, double 
 
 void OscilloscopeProcessor::restart()
 {
+    if (frozen)
+        return;
     for (auto& layer : layers)
         layer->restart();
 }
@@ -60,19 +62,19 @@ void OscilloscopeProcessor::setLayerDelay(int samples)
 
 void OscilloscopeProcessor::requestReset(int layer)
 {
-    if (layer >= 0 && layer < getNumLayers())
+    if (!frozen && layer >= 0 && layer < getNumLayers())
         getLayer(layer).getBuffer().requestReset();
 }
 
 void OscilloscopeProcessor::writeLayer(int layer, const Port<512, 2>& port, int numSamples)
 {
-    if (!editorOpenMirror || layer < 0 || layer >= getNumLayers())
+    if (!editorOpenMirror || frozen || layer < 0 || layer >= getNumLayers())
         return;
     const Port<512, 2>* source = &port;
     if (!port.varying)
     {
-        // A constant port stays untouched for the nodes after us.
-        expanded.setConstant(port.left[0], port.right[0]);
+        // A constant port stays untouched for the nodes after us; both channels show its first sample.
+        expanded.setConstant(port.left[0], port.left[0]);
         expanded.expand(numSamples);
         source = &expanded;
     }

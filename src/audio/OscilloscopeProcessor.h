@@ -24,6 +24,9 @@ public:
     int getNumLayers() const { return static_cast<int>(layers.size()); }
     OscilloscopeLayerProcessor& getLayer(int index) const { return *layers[static_cast<size_t>(index)]; }
     bool isEditorOpen() const { return editorOpenMirror; }
+    // While frozen, the pictures stand as they are: no layer is written, reset or restarted.
+    void setFrozen(bool shouldFreeze) { frozen = shouldFreeze; }
+    bool isFrozen() const { return frozen; }
 
     // The oscillator's loop frequency and position at the start of the segment about to be rendered.
     void setTimeBase(double frequencyHz, float cyclePhase, bool oneShot);
@@ -43,6 +46,7 @@ private:
 
     std::vector<std::unique_ptr<OscilloscopeLayerProcessor>> layers;
     bool editorOpenMirror = false;
+    bool frozen = false;
     bool oneShot = false;
     Port<512, 2> expanded;
     std::unique_ptr<StateListener> editorOpenListener;

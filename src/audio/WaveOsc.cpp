@@ -160,11 +160,8 @@ void WaveOsc::renderConstant(int numSamples, float value)
     if (oneShot && endLimit <= position + advance * tableSize)
     {
         beginEnd();
-        output.expand(numSamples);
-        writePosition = endLimit <= position
-                            ? 0
-                            : static_cast<int>((endLimit - position) / (tableSize * cyclesPerSample()));
-        finishOneShot(numSamples, numSamples - writePosition);
+        writePosition = 0;
+        finishOneShot(numSamples, numSamples);
         return;
     }
     phase += advance;
@@ -182,7 +179,13 @@ void WaveOsc::finishOneShot(int numSamples, int remaining)
 {
     const float value = endValue();
     float* out = output.samples + writePosition;
-    if (state == State::ending)
+    if (!isVarying())
+    {
+        // A constant wave has nothing to glide from: it holds its end value from this segment on.
+        state = State::stopped;
+        output.setConstant(value);
+    }
+    else if (state == State::ending)
     {
         // The glide takes 1/64 of a cycle, so that it lands on the end value at the end phase.
         const double rampStep = 64.0 * cyclesPerSample();

@@ -6,6 +6,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
 #include <cstring>
 
 std::optional<FxpDocumentLocator::Location>
@@ -15,38 +16,40 @@ FxpDocumentLocator::locate(void const* data, std::size_t size,
     if (data == nullptr || size < minimumFileSize || size > StateDocumentLimits::maxBytes)
         return std::nullopt;
     auto const* bytes = static_cast<unsigned char const*>(data);
-    auto const byteSize = static_cast<std::size_t>(juce::ByteOrder::bigEndianInt(bytes + 4));
-    if (byteSize + 8 != size)
-        return std::nullopt;
+    auto const byteSize = juce::ByteOrder::bigEndianInt(bytes + 4);
 
     for (auto const position : {FxpHeader::bankChunkSizePosition, FxpHeader::programChunkSizePosition})
     {
-        auto const chunkSize = static_cast<std::size_t>(juce::ByteOrder::bigEndianInt(bytes + position));
+        auto const chunkSize = juce::ByteOrder::bigEndianInt(bytes + position);
+        // The chunk runs to the end of the declared content (32-bit arithmetic, as the fields are).
+        if (chunkSize != static_cast<juce::uint32>(byteSize + 4 - position))
+            continue;
         auto const offset = position + 4;
-        if (chunkSize + offset == size && isDocument(bytes + offset, chunkSize, converter))
-            return Location{offset, chunkSize};
+        if (isDocument(bytes + offset, chunkSize, size - offset, converter))
+            return Location{offset, size - offset};
     }
     return std::nullopt;
 }
 
-bool FxpDocumentLocator::isDocument(unsigned char const* chunk, std::size_t size,
+bool FxpDocumentLocator::isDocument(unsigned char const* chunk, juce::uint32 chunkSize, std::size_t available,
                                     AbstractDocumentConverterWrapper const& converter)
 {
+    auto const comparable = std::min<std::size_t>(chunkSize, available);
     for (auto const* marker : StateDocumentMarkers::documentStarts)
-        if (StateDocumentMarkers::startsWith(chunk, size, marker))
+        if (StateDocumentMarkers::startsWith(chunk, comparable, marker))
             return true;
-    return isLegacyRecord(chunk, size, converter);
+    return isLegacyRecord(chunk, chunkSize, available, converter);
 }
 
 // A bare legacy body, or a whole legacy record whose version word the body repeats.
-bool FxpDocumentLocator::isLegacyRecord(unsigned char const* chunk, std::size_t size,
+bool FxpDocumentLocator::isLegacyRecord(unsigned char const* chunk, juce::uint32 chunkSize,
+                                        std::size_t available,
                                         AbstractDocumentConverterWrapper const& converter)
 {
-    if (size < 4)
+    auto const declared = static_cast<std::int64_t>(static_cast<juce::int32>(chunkSize));
+    if (declared < 4 || available < 8)
         return false;
-    auto const bodySize = converter.getBodySize(juce::ByteOrder::littleEndianInt(chunk));
-    if (bodySize < 0)
-        return false;
-    auto const body = static_cast<std::size_t>(bodySize);
-    return size == body || (size == body + 4 && size >= 8 && std::memcmp(chunk, chunk + 4, 4) == 0);
+    auto const bodySize =
+        static_cast<std::int64_t>(converter.getBodySize(juce::ByteOrder::littleEndianInt(chunk)));
+    return bodySize == declared || (bodySize + 4 == declared && std::memcmp(chunk, chunk + 4, 4) == 0);
 }

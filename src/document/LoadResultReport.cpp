@@ -12,9 +12,7 @@ juce::String LoadResultReport::outcomeMessage(PluginStateLoader::Result const& r
         return texts.loadPresetSuccess.getText();
     if (requester == LoadingRequester::Default)
         return texts.errorPresetFailedToLoadDefault.getText();
-    if (result.versionRefused)
-        return texts.loadPresetFailedNewerVersion.getText();
-    return texts.errorPresetFailedToLoadHeadline.getText();
+    return texts.loadPresetFailedNewerVersion.getText();
 }
 
 juce::String LoadResultReport::details(PluginStateLoader::Result const& result)

@@ -13,8 +13,8 @@ public:
     static constexpr EventId statusTextId = 1;
     static constexpr EventId failureTextId = 2;
 
-    // The one-line outcome: success; the newer-version refusal for a load the user asked for; the
-    // failure of the default document; any other failure.
+    // The one-line outcome: success; the failure of the default document; the failure of any other
+    // load, whatever its cause.
     static juce::String outcomeMessage(PluginStateLoader::Result const& result, LoadingRequester requester);
     // "Errors:\n- a\n- b\n\n" then "Warnings:\n- ...\n\n"; empty when there is neither.
     static juce::String details(PluginStateLoader::Result const& result);

@@ -37,8 +37,6 @@ public:
         juce::String message;
         juce::StringArray errors;
         juce::StringArray warnings;
-        // The document was refused as written by another version of the product.
-        bool versionRefused = false;
         // The new document; made before some failures too, and then not used.
         std::shared_ptr<PluginStateBase> state;
         std::shared_ptr<ModuleStateModelEnvironment> environment;

@@ -1,5 +1,6 @@
 #include "document/PluginStateSanitiser.h"
 
+#include "document/MidiState.h"
 #include "document/PluginStateBase.h"
 #include "state/TransientFlag.h"
 #include "state/ValueAdapter.h"
@@ -33,6 +34,10 @@ bool PluginStateSanitiser::enter(StateModel& model, juce::String const& memberNa
         return false;
 
     names.add(memberName);
+    // The MIDI filter keeps what was stored: a device index may name a device connected later, and the
+    // MIDI input lets no message through on a channel or note it does not know.
+    if (dynamic_cast<MidiState*>(&model) != nullptr)
+        return false;
     if (auto* state = dynamic_cast<ValueAdapter*>(&model))
         sanitiseValue(*state);
     else if (auto* wave = dynamic_cast<WaveStateModel*>(&model))

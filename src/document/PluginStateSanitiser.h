@@ -8,11 +8,13 @@ class PluginStateBase;
 class ValueAdapter;
 class WaveStateModel;
 
-// Brings the stored values of a freshly decoded document into the ranges the plugin works with:
-// documents come from hosts and files. Enumerations and integers outside their values and floats that
-// are no finite number take their defaults, floats are clamped to 0..1, wave points to x 0..8192,
-// y -1..1 and factor 1..3, and a wave keeps at most its first 10 points. Transient members are never
-// read from a document and are left alone. Every repair is reported as one warning text.
+// Brings the stored values of a freshly decoded document into the ranges the plugin can work with:
+// documents come from hosts and files. Integers and enumerations outside their values (loop length,
+// wave and speed type select tables and host parameter steps) and floats that are no finite number
+// take their defaults, floats are clamped to 0..1, wave points to x 0..8192, y -1..1 and factor 1..3,
+// and a wave keeps at most its first 10 points. The MIDI filter's values are kept as stored, in range
+// or not. Transient members are never read from a document and are left alone. Every repair is
+// reported as one warning text.
 class PluginStateSanitiser final : private StateModelVisitor
 {
 public:

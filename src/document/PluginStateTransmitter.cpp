@@ -178,12 +178,9 @@ PluginStateLoader::Result PluginStateTransmitter::readStateDocument(juce::ValueT
     else if (isSupported(document, version))
         decode(document, *settings, result);
     else
-    {
         result.errors.add("Document was created with " +
                           readMetaDataField(document, PluginStateMetaData::productNameKey) + " " +
                           readMetaDataField(document, PluginStateMetaData::productVersionKey) + ".");
-        result.versionRefused = true;
-    }
     return result;
 }
 

@@ -13,7 +13,6 @@
 #include "editor/PredefinedSelectionTable.h"
 #include "editor/ProductStyles.h"
 #include "editor/WaveMouseEditing.h"
-#include "ui/style/Attributes.h"
 #include "resources/EmbeddedResources.h"
 #include "services/Texts.h"
 #include "shell/ProductFactoryBase.h"
@@ -41,6 +40,7 @@
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/MainMenuBuilder.h"
 #include "ui/services/BufferedImageHandler.h"
+#include "ui/style/Attributes.h"
 #include "ui/style/StyleWrapper.h"
 #include "ui/style/UiConstants.h"
 #include "wave_editor/WaveControl.h"
@@ -460,7 +460,7 @@ void AudioEditor::updateWavePreview(WaveElement& element, WaveStateModel const* 
     }
     std::vector<float> samples(WaveTableBuilder::tableSize);
     WaveTableBuilder renderer(samples.data());
-    renderer.sampleCycle(wave->getPoints());
+    renderer.sampleCycle(wave->getData()->points);
     WavePath::show(element, samples);
 }
 

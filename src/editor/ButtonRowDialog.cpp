@@ -1,6 +1,7 @@
 #include "editor/ButtonRowDialog.h"
 
 #include "ui/base/Bounds.h"
+#include "ui/base/ClickShield.h"
 #include "ui/controls/ClickControl.h"
 #include "ui/elements/BackgroundElement.h"
 #include "ui/elements/Box.h"
@@ -71,6 +72,9 @@ void ButtonRowDialog::close()
     if (backdrop == nullptr)
         return;
     backdrop->setVisible(false);
+    // The rest of the click that closed it, or a double click's second, must not reach a control beneath.
+    if (auto* layer = backdrop->getParentComponent())
+        ClickShield::raise(*layer);
     juce::MessageManager::callAsync([doomed = juce::Component::SafePointer<juce::Component>(backdrop)]
                                     { delete doomed.getComponent(); });
 }

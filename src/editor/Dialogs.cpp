@@ -17,7 +17,8 @@ constexpr char const* linkTitle = "Open Link";
 
 Dialogs::Dialogs(ServiceProvider& services)
     : ServiceProviderCarrier(&services), EventResponder(services, ServiceDomain::ui),
-      browser([](juce::URL const& address) { address.launchInDefaultBrowser(); })
+      browser([this](juce::URL const& address, BrowserLauncher::FailureCallback onFailure)
+              { launcher.launch(address, std::move(onFailure)); })
 {
 }
 
@@ -98,10 +99,17 @@ void Dialogs::confirmOpenWebsite(juce::String const& title, juce::URL const& add
          });
 }
 
-void Dialogs::openInBrowser(juce::String const& address) const
+void Dialogs::openInBrowser(juce::String const& address)
 {
     if (isOpenableLink(address) && browser)
-        browser(juce::URL(address));
+        browser(juce::URL(address), [this, address] { showOpenFailure(address); });
+}
+
+void Dialogs::showOpenFailure(juce::String const& address)
+{
+    if (!layerDeleted)
+        showFailureText(
+            Texts::getInstance().dialogVisitWebsiteFailed.format({{"url", RegionParser::escape(address)}}));
 }
 
 juce::String Dialogs::shownAddress(juce::URL const& address)

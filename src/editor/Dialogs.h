@@ -4,6 +4,7 @@
 #include "shell/EventResponder.h"
 #include "shell/Service.h"
 #include "shell/ServiceProviderCarrier.h"
+#include "ui/services/BrowserLauncher.h"
 
 #include <functional>
 #include <memory>
@@ -25,8 +26,9 @@ public:
     static constexpr int messageHeight = 150;
     static constexpr int messageWithHintHeight = 164;
 
-    // Opens an address in the system browser; the tests replace it.
-    using Browser = std::function<void(juce::URL const&)>;
+    // Opens an address in the system browser and runs the callback when the system could not; the tests
+    // replace it.
+    using Browser = std::function<void(juce::URL const&, BrowserLauncher::FailureCallback)>;
 
     // "AbstractEventDispatcher" must be registered in the UI domain.
     explicit Dialogs(ServiceProvider& services);
@@ -39,8 +41,9 @@ public:
                            juce::String const& buttonText);
     // Asks before opening the address; "OK" opens it.
     void confirmOpenWebsite(juce::String const& title, juce::URL const& address);
-    // Opens the address when it is a well-formed https address; ignores anything else.
-    void openInBrowser(juce::String const& address) const;
+    // Opens the address when it is a well-formed https address; ignores anything else. When the system
+    // cannot open it, a failure text shows the address so that the user can open it by hand.
+    void openInBrowser(juce::String const& address);
 
     // Opens the dialog on the layer with the callback; without a layer nothing opens and the callback
     // hears -1.
@@ -68,10 +71,12 @@ private:
     void handleEvent(Event const& event) override;
     void componentBeingDeleted(juce::Component& component) override;
     void showFailureText(juce::String const& text);
+    void showOpenFailure(juce::String const& address);
     void setCollecting(bool collecting) const;
 
     bool layerDeleted = false;
     juce::Component::SafePointer<juce::Component> layer;
     AbstractDialog::AddressOpener addressOpener;
+    BrowserLauncher launcher;
     Browser browser;
 };

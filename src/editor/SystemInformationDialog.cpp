@@ -3,6 +3,9 @@
 #include "ui/base/HxComponent.h"
 #include "ui/controls/RegionClickControl.h"
 #include "ui/elements/RegionParser.h"
+#include "ui/elements/TextElement.h"
+#include "ui/elements/TextWrap.h"
+#include "ui/style/UiConstants.h"
 
 #include <limits>
 
@@ -59,6 +62,7 @@ SystemInformationDialog::Section SystemInformationDialog::createSection(juce::Va
             controls.labels.push_back(
                 &createRegionText(RegionParser::escape(name.toString()) + ":", &parent));
             controls.values.push_back(&createRegionText(RegionParser::escape(value), &parent));
+            controls.valueTexts.add(value);
         }
     }
     return controls;
@@ -97,11 +101,28 @@ int SystemInformationDialog::layoutSection(Section const& section, int y, int wi
     {
         section.labels[i]->setTopLeftPosition(indent, y);
         auto& value = *section.values[i];
-        setTextWidth(value, std::max(0, width - valueColumn));
+        wrapValue(value, section.valueTexts[static_cast<int>(i)], std::max(0, width - valueColumn));
         value.setTopLeftPosition(valueColumn, y);
         y += value.getHeight();
     }
     return y;
+}
+
+// No part of a value may be hidden: JUCE breaks lines only at white space, and a path has none.
+void SystemInformationDialog::wrapValue(RegionClickControl& value, juce::String const& text, int width)
+{
+    auto* element = dynamic_cast<TextElement*>(value.getElement(ElementNames::FRONT));
+    if (element == nullptr)
+        return;
+    auto const lineWidth = [&](juce::String const& line)
+    {
+        element->setText(RegionParser::escape(line));
+        setTextWidth(value, std::numeric_limits<int>::max());
+        return static_cast<float>(value.getWidth());
+    };
+    auto const wrapped = TextWrap::atSpacesAndSeparators(text, lineWidth, static_cast<float>(width));
+    element->setText(RegionParser::escape(wrapped));
+    setTextWidth(value, width);
 }
 
 void SystemInformationDialog::grow(int dx, int dy)

@@ -22,6 +22,8 @@ public:
         std::vector<RegionClickControl*> labels;
         // The i-th value belongs to the i-th label.
         std::vector<RegionClickControl*> values;
+        // Their texts as the report gives them, wrapped anew at every layout.
+        juce::StringArray valueTexts;
     };
 
     // The report's children are its sections; each holds "SectionTitle" and then its rows in order.
@@ -46,6 +48,8 @@ private:
     Section createSection(juce::ValueTree const& section);
     // Places the section's rows from y; returns the y below them.
     int layoutSection(Section const& section, int y, int width) const;
+    // Shows the value in lines no wider than the width, broken at spaces or path separators.
+    static void wrapValue(RegionClickControl& value, juce::String const& text, int width);
 
     juce::ValueTree const report;
     std::vector<Section> sections;

@@ -110,6 +110,7 @@ public:
 
     TextDeclaration dialogVisitWebsiteTitleTovrelDelvanti{*this, "dialogVisitWebsiteTitleTovrelDelvanti"};
     TextDeclaration dialogVisitWebsitePrompt{*this, "dialogVisitWebsitePrompt", {"url"}};
+    TextDeclaration dialogVisitWebsiteFailed{*this, "dialogVisitWebsiteFailed", {"url"}};
 
     TextDeclaration downloadFilesDialogTitle{*this, "downloadFilesDialogTitle"};
     TextDeclaration downloadFilesDialogButtonCancel{*this, "downloadFilesDialogButtonCancel"};

@@ -40,10 +40,9 @@ juce::String UpdateCheck::getLastMessage() const
 
 bool UpdateCheck::isDue(juce::int64 now, juce::int64 lastCheck, bool lastCheckWorked)
 {
-    if (lastCheck > now)
-        return true;
-
-    return now - lastCheck >= (lastCheckWorked ? waitAfterSuccessSeconds : waitAfterFailureSeconds);
+    // Compared this way round, no stored value can overflow the difference; a time in the future
+    // waits until the clock has passed it by the limit.
+    return lastCheck <= now - (lastCheckWorked ? waitAfterSuccessSeconds : waitAfterFailureSeconds);
 }
 
 juce::int64 UpdateCheck::currentSeconds()

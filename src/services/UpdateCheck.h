@@ -36,8 +36,8 @@ public:
     // The last message of the service; safe on any thread while the check replaces it.
     juce::String getLastMessage() const;
 
-    // Whether a check is due at `now` after one that started at `lastCheck`. A last check in the
-    // future means the clock was set back: the check is due rather than held back until then.
+    // Whether a check is due at `now` after one that started at `lastCheck`: once the clock has passed
+    // it by the limit, also when it lies in the future.
     static bool isDue(juce::int64 now, juce::int64 lastCheck, bool lastCheckWorked);
 
     static juce::int64 currentSeconds();

@@ -10,7 +10,7 @@
 class MidiInputAccess;
 
 // The product's factory: its identity, the sidechain bus and the product's services of each domain.
-class ProductFactory final : public AbstractProductFactory<PluginState, DocumentConverter>
+class ProductFactory : public AbstractProductFactory<PluginState, DocumentConverter>
 {
 public:
     // defaultDocument: the document an instance starts with.

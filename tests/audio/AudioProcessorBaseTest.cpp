@@ -1,4 +1,5 @@
 #include "ProcessorFixture.h"
+#include "ProductInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,17 @@ protected:
     std::unique_ptr<ProcessorFixture> fixture = std::make_unique<ProcessorFixture>();
 };
 
+// The product's factory, counting the calls of its teardown hook.
+class TeardownCountingFactory : public ProductFactory
+{
+public:
+    explicit TeardownCountingFactory(int& callCount) : calls(callCount) {}
+    void processorDestroying() override { ++calls; }
+
+private:
+    int& calls;
+};
+
 // Processors built while this lives see the given wrapper.
 struct AsWrapper
 {
@@ -36,6 +48,18 @@ struct AsWrapper
     }
 };
 } // namespace
+
+TEST(AudioProcessorBaseTeardown, ForwardTeardownTellsTheProductFactorysHook)
+{
+    int calls = 0;
+    {
+        ProductInstance instance(std::make_unique<TeardownCountingFactory>(calls));
+        EXPECT_EQ(calls, 0);
+        instance.processor->forwardTeardown();
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_EQ(calls, 2) << "the destructor tells the hook as well";
+}
 
 TEST(AudioProcessorBaseName, DropsTheTrailingNumberAndAddsTheMajorVersion)
 {

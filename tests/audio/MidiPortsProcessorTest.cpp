@@ -170,7 +170,7 @@ TEST(MidiPortsNoteFilterTest, OctaveAndNoteGiveTheTriggerNote)
         std::optional<int> filter;
     };
     for (const auto& c : {Case{0, 5, std::nullopt}, Case{1, 0, 0}, Case{4, 0, 36}, Case{5, 7, 55},
-                          Case{11, 7, 127}, Case{11, 8, std::nullopt}, Case{11, 9, std::nullopt}})
+                          Case{11, 7, 127}, Case{11, 8, 128}, Case{11, 9, std::nullopt}})
         EXPECT_EQ(MidiPortsProcessor::noteFilterFor(c.octave, c.note), c.filter) << c.octave << " " << c.note;
 }
 

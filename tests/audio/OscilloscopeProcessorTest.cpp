@@ -116,6 +116,48 @@ TEST_F(OscilloscopeProcessorTest, OpeningTheEditorAndRestartsClearThePictures)
     EXPECT_GT(validEntries(1), 2) << "only the layer asked for";
 }
 
+TEST_F(OscilloscopeProcessorTest, AConstantPortShowsItsFirstLeftSampleOnBothChannels)
+{
+    oscilloscope.setTimeBase(0.5, 0.0f, false);
+    Port<512, 2> port;
+    port.setConstant(0.3f, -0.7f);
+    oscilloscope.writeLayer(1, port, 512);
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        const auto entry = buffers[1].read(channel, 1);
+        EXPECT_EQ(entry.valid, 1.0f) << channel;
+        EXPECT_EQ(entry.min, 0.3f) << channel;
+        EXPECT_EQ(entry.max, 0.3f) << channel;
+    }
+    EXPECT_FALSE(port.varying) << "the port itself stays constant";
+}
+
+TEST_F(OscilloscopeProcessorTest, WhileFrozenNoLayerIsWrittenResetOrRestarted)
+{
+    write(0, 44100, 0.5);
+    const int valid = validEntries(0);
+    const int writeIndex = buffers[0].getWriteIndex();
+    const double position = oscilloscope.getLayer(0).getPosition();
+
+    oscilloscope.setFrozen(true);
+    oscilloscope.restart();
+    oscilloscope.requestReset(2);
+    editorOpen.setIndex(0, {});
+    editorOpen.setIndex(1, {});
+    write(0, 512, 0.5);
+    for (int layer = 0; layer < 3; ++layer)
+    {
+        EXPECT_FALSE(buffers[layer].isResetRequested()) << layer;
+        EXPECT_EQ(validEntries(layer), valid) << layer;
+    }
+    EXPECT_EQ(buffers[0].getWriteIndex(), writeIndex);
+    EXPECT_EQ(oscilloscope.getLayer(0).getPosition(), position);
+
+    oscilloscope.setFrozen(false);
+    write(44100, 512, 0.5);
+    EXPECT_GT(buffers[0].getWriteIndex(), writeIndex) << "the picture goes on where it stood";
+}
+
 TEST_F(OscilloscopeProcessorTest, OneShotStopsAtTheEndOfTheCycleUntilTheNextRestart)
 {
     oscilloscope.restart();

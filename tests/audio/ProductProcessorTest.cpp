@@ -51,6 +51,18 @@ protected:
         instance.block();
     }
 
+    // Whether a note-on in the next block restarts the wave (the trigger indicator flips).
+    bool restartsOn(int note)
+    {
+        juce::AudioBuffer<float> buffer(2, 512);
+        buffer.clear();
+        juce::MidiBuffer midi;
+        midi.addEvent(juce::MidiMessage::noteOn(1, note, 0.8f), 100);
+        const bool before = instance.audioDocument().triggerIndicator.getValue();
+        instance.processor->processBlock(buffer, midi);
+        return before != instance.audioDocument().triggerIndicator.getValue();
+    }
+
     ProductInstance instance;
 };
 } // namespace
@@ -195,19 +207,31 @@ TEST_P(ProductProcessor, MidiNotesRestartTheWaveExceptWhileAudioTriggers)
 {
     instance.prepare(sampleRate());
     setSpeedType(SpeedType::MidiLoop, false);
-    auto const flips = [this]
-    {
-        juce::AudioBuffer<float> buffer(2, 512);
-        buffer.clear();
-        juce::MidiBuffer midi;
-        midi.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 100);
-        const bool before = instance.audioDocument().triggerIndicator.getValue();
-        instance.processor->processBlock(buffer, midi);
-        return before != instance.audioDocument().triggerIndicator.getValue();
-    };
-    EXPECT_TRUE(flips());
+    EXPECT_TRUE(restartsOn(60));
     setSpeedType(SpeedType::AudioLoop, false);
-    EXPECT_FALSE(flips());
+    EXPECT_FALSE(restartsOn(60));
+}
+
+TEST_P(ProductProcessor, TheDocumentsNoteFilterChoosesTheNotesThatRestart)
+{
+    instance.prepare(sampleRate());
+    setSpeedType(SpeedType::MidiLoop, false);
+    struct Case
+    {
+        int octave;
+        int note;
+        int played;
+        bool restarts;
+    };
+    // Octave 11 with G# asks for note 128, which no note has: nothing restarts. One step on, no filter.
+    for (auto c : {Case{0, 3, 100, true}, Case{5, 7, 55, true}, Case{5, 7, 56, false}, Case{11, 7, 127, true},
+                   Case{11, 8, 127, false}, Case{11, 8, 0, false}, Case{11, 9, 127, true}})
+    {
+        instance.uiDocument().midi.inOctave.setIndex(c.octave, StateUpdateContext{});
+        instance.uiDocument().midi.inNote.setIndex(c.note, StateUpdateContext{});
+        instance.block();
+        EXPECT_EQ(restartsOn(c.played), c.restarts) << c.octave << " " << c.note << " " << c.played;
+    }
 }
 
 TEST_P(ProductProcessor, TransientsRestartTheWaveAndSendTheirMidiNote)

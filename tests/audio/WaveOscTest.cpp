@@ -122,14 +122,18 @@ TEST_F(WaveOscTest, EndPhaseAndEndValue)
         TestPoints points;
         float endPhase;
         float held;
+        float largestStep;
     };
     const TestWave shape(duckingPoints());
+    // A varying wave glides at most the full range in 1/64 of a cycle; a constant one steps onto the
+    // held value at once.
+    const float glide = 2.0f * 64.0f * 20.0f / 48000.0f;
     for (const auto& c : {
-             Case{"below 0.1 counts as 0.1", duckingPoints(), 0.0f, shape.valueAt(0.1)},
-             Case{"end phase 1 reads the start of the cycle, snapped", duckingPoints(), 1.0f, -1.0f},
-             Case{"0.95 is held as 1", {{0, 0.95f, soft}}, 0.7f, 1.0f},
-             Case{"-0.93 is held as -1", {{0, -0.93f, soft}}, 0.7f, -1.0f},
-             Case{"0.5 stays", {{0, 0.5f, soft}}, 0.7f, 0.5f},
+             Case{"below 0.1 counts as 0.1", duckingPoints(), 0.0f, shape.valueAt(0.1), glide},
+             Case{"end phase 1 reads the start of the cycle, snapped", duckingPoints(), 1.0f, -1.0f, glide},
+             Case{"0.95 is held as 1", {{0, 0.95f, soft}}, 0.7f, 1.0f, 0.05f},
+             Case{"-0.93 is held as -1", {{0, -0.93f, soft}}, 0.7f, -1.0f, 0.07f},
+             Case{"0.5 stays", {{0, 0.5f, soft}}, 0.7f, 0.5f, 0.0f},
          })
     {
         SCOPED_TRACE(c.name);
@@ -142,8 +146,7 @@ TEST_F(WaveOscTest, EndPhaseAndEndValue)
         const auto out = play(4800);
         EXPECT_TRUE(osc.isStopped());
         EXPECT_FLOAT_EQ(out.back(), c.held);
-        // At most the glide's slope: the full range in 1/64 of a cycle.
-        EXPECT_LE(largestStep(out), 2.0f * 64.0f * 20.0f / 48000.0f);
+        EXPECT_LE(largestStep(out), c.largestStep + 1e-6f);
     }
 }
 
@@ -158,17 +161,21 @@ TEST_F(WaveOscTest, ConstantWaveRendersAConstantPortUntilItsEnd)
     EXPECT_DOUBLE_EQ(osc.getPhase(), 512 * 20.0 / sampleRate);
 }
 
-TEST_F(WaveOscTest, ConstantWaveGlidesIntoItsSnappedEndValue)
+TEST_F(WaveOscTest, ConstantWaveStopsAtOnceOnItsSnappedEndValue)
 {
     wave.set({{0, 0.95f, soft}});
     setEndPhase(0.5f);
     osc.setOneShot(true);
     osc.setFrequency(20.0);
     osc.start();
-    const auto out = play(2400);
-    EXPECT_EQ(out.front(), 0.95f);
-    EXPECT_EQ(out.back(), 1.0f);
-    EXPECT_LT(largestStep(out), 0.005f);
+    // At 20 Hz the end, 1/64 cycle before phase 0.5, falls on sample 1162: inside the third segment.
+    EXPECT_EQ(play(1024), std::vector<float>(1024, 0.95f));
+    EXPECT_FALSE(osc.isStopped());
+    EXPECT_EQ(play(512), std::vector<float>(512, 1.0f)) << "the whole segment holds the end value";
+    EXPECT_TRUE(osc.isStopped());
+    EXPECT_FALSE(port.varying);
+    EXPECT_FLOAT_EQ(osc.getProgress(), 0.5f);
+    EXPECT_EQ(play(512), std::vector<float>(512, 1.0f));
 }
 
 TEST_F(WaveOscTest, QualityPicksTheNearestSampleOrTheCubicSegment)

@@ -1,3 +1,4 @@
+#include "document/FxpHeader.h"
 #include "document/FxpPresetFile.h"
 #include "document/StoredDocuments.h"
 #include "document/TransmitterFixture.h"
@@ -71,7 +72,7 @@ TEST_F(DocumentLoading, AFailedLoadChangesNothingAndReportsErrorsThenTheOutcome)
          {noLoader, status(texts().errorPresetFailedToLoadDefault.getText())}},
         {LoadingRequester::PresetManager,
          garbage,
-         {noLoader, status(texts().errorPresetFailedToLoadHeadline.getText())}},
+         {noLoader, status(texts().loadPresetFailedNewerVersion.getText())}},
     };
 
     for (auto const& c : cases)
@@ -95,6 +96,29 @@ TEST_F(DocumentLoading, ANewerDocumentAskedForByTheUserNamesTheNewerVersion)
     ASSERT_EQ(events.size(), 2);
     EXPECT_EQ(events[0], failure("Errors:\n- Document was created with Tovrel 1.2.0.\n\n"));
     EXPECT_EQ(events[1], status(texts().loadPresetFailedNewerVersion.getText()));
+}
+
+TEST_F(DocumentLoading, MidiValuesOutsideTheirListsLoadAndSaveBackUnchanged)
+{
+    using namespace StoredDocuments;
+    auto stored = document("4", membersOfVersion2("4"));
+    auto midi = stored.getChildWithProperty("id", "midi");
+    midi.getChildWithProperty("id", "inDevice").setProperty("value", 300, nullptr);
+    midi.getChildWithProperty("id", "inChannel").setProperty("value", -1, nullptr);
+    juce::MemoryOutputStream stream;
+    stored.writeToStream(stream);
+    events.clear();
+
+    loadAndComplete(requestOf(stream.getMemoryBlock()));
+
+    EXPECT_EQ(events, juce::StringArray(status(texts().loadPresetSuccess.getText())));
+    EXPECT_EQ(live.midi.inDevice.getIndex(), 300);
+    EXPECT_EQ(live.midi.inChannel.getIndex(), -1);
+    auto const saved = save(PluginStateTransmitter::Format::Binary);
+    auto const savedMidi =
+        juce::ValueTree::readFromData(saved.getData(), saved.getSize()).getChildWithProperty("id", "midi");
+    EXPECT_EQ(static_cast<int>(savedMidi.getChildWithProperty("id", "inDevice")["value"]), 300);
+    EXPECT_EQ(static_cast<int>(savedMidi.getChildWithProperty("id", "inChannel")["value"]), -1);
 }
 
 TEST_F(DocumentLoading, LoadedWavesHaveTheirTablesAndTheFirstLoadsWavesAreKept)
@@ -187,6 +211,75 @@ TEST_F(PresetFiles, FilesThatCannotBeReadOrWrittenOrAreNoPresetsReportAndChangeN
         failure("Errors:\n- " + texts().errorPresetFailedToLoadBinaryData.getText() + "\n\n")};
     EXPECT_EQ(events, expected);
     EXPECT_FLOAT_EQ(live.mix.getValue(), 0.6f);
+}
+
+// The file is taken by its chunk size, and the loaders get everything after it, up to the file's end.
+TEST_F(PresetFiles, TakesTheDocumentByItsChunkSizeAndPassesTheRestOfTheFileOn)
+{
+    auto const bigEndian = [](std::size_t value)
+    {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    auto const bankFile = [](std::string const& chunk)
+    {
+        auto const header = FxpHeader::create(static_cast<std::uint32_t>(chunk.size()));
+        return std::string(static_cast<char const*>(header.getData()), header.getSize()) + chunk;
+    };
+    StateUpdateContext const user;
+    live.mix.getModifier().setValue(0.4f, user);
+    auto const packed = save(PluginStateTransmitter::Format::Zip);
+    auto const saved = bankFile(std::string(static_cast<char const*>(packed.getData()), packed.getSize()));
+    auto const document = saved.substr(FxpHeader::size);
+    auto programFile = "CcnK" + bigEndian(document.size() + 52) + "FxCh";
+    programFile.resize(56, '\0');
+    programFile += bigEndian(document.size()) + document;
+    auto shortChunk = saved;
+    shortChunk.replace(156, 4, bigEndian(document.size() - 1));
+
+    struct Case
+    {
+        char const* what;
+        std::string bytes;
+        bool loads;
+        bool isPreset;
+    };
+    Case const cases[] = {
+        {"bytes after the declared end", saved + "trailing bytes", true, true},
+        {"single-program layout", programFile, true, true},
+        {"shorter than it declares", saved.substr(0, saved.size() - 10), false, true},
+        {"bare legacy body of 7804 bytes", bankFile(std::string(7804, '\0')), false, true},
+        {"169 bytes", saved.substr(0, 169), false, false},
+        {"chunk size one short", shortChunk, false, false},
+    };
+    auto const file = folder.getFile().getChildFile("case.fxp");
+    auto const notAPreset = texts().errorPresetFailedToLoadBinaryData.getText();
+
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        live.mix.getModifier().setValue(0.9f, user);
+        ASSERT_TRUE(file.replaceWithData(c.bytes.data(), c.bytes.size()));
+        events.clear();
+
+        FxpPresetFile::load(file, presetServices());
+
+        if (c.loads)
+        {
+            EXPECT_FLOAT_EQ(live.mix.getValue(), 0.4f);
+            EXPECT_EQ(events, juce::StringArray(status(texts().loadPresetSuccess.getText())));
+            continue;
+        }
+        EXPECT_FLOAT_EQ(live.mix.getValue(), 0.9f);
+        if (!c.isPreset)
+        {
+            EXPECT_EQ(events, juce::StringArray(failure("Errors:\n- " + notAPreset + "\n\n")));
+            continue;
+        }
+        // Refused by the loaders: the load itself names its outcome.
+        ASSERT_EQ(events.size(), 2);
+        EXPECT_EQ(events[1], status(texts().loadPresetFailedNewerVersion.getText()));
+    }
 }
 
 // A file name with markup characters is shown whole in the failure text, not read as a region.

@@ -95,9 +95,10 @@ TEST(FxpDocumentLocator, FindsTheDocumentInEitherLayoutByItsSizesAndStart)
         {"170 bytes", fxpFile(document(10)), 160},
         {"chunk size one short of the byte size", shortChunk, std::nullopt},
         {"no document start", fxpFile(document(100, "PluginState")), std::nullopt},
-        {"byte size beyond the file", withWord(bank, 4, 253), std::nullopt},
-        {"bytes after the declared end", bank + "trailing", std::nullopt},
-        {"truncated", bank.substr(0, bank.size() - 1), std::nullopt},
+        {"byte size one more than the chunk needs", withWord(bank, 4, 253), std::nullopt},
+        {"bytes after the declared end", bank + "trailing", 160},
+        {"shorter than declared", bank.substr(0, bank.size() - 1), 160},
+        {"legacy body shorter than declared", fxpFile(std::string(7804, '\0')).substr(0, 400), 160},
         {"byte size overflowing", withWord(bank, 4, 0xfffffff8), std::nullopt},
         {"empty", "", std::nullopt},
     };

@@ -33,10 +33,9 @@ TEST(LoadResultReport, ListsErrorsThenWarnings)
     EXPECT_EQ(LoadResultReport::details(resultWith(true, {}, {"w", "v"})), "Warnings:\n- w\n- v\n\n");
 }
 
-TEST(LoadResultReport, NamesTheOutcomeByRequesterAndCause)
+TEST(LoadResultReport, NamesTheOutcomeByRequester)
 {
-    auto refused = resultWith(false, {"Document was created with X 9."});
-    refused.versionRefused = true;
+    auto const refused = resultWith(false, {"Document was created with X 9."});
     struct Case
     {
         PluginStateLoader::Result result;
@@ -53,7 +52,8 @@ TEST(LoadResultReport, NamesTheOutcomeByRequesterAndCause)
         {refused, LoadingRequester::PresetManager, texts().loadPresetFailedNewerVersion.getText()},
         {refused, LoadingRequester::Daw, texts().loadPresetFailedNewerVersion.getText()},
         {resultWith(false, {"x"}), LoadingRequester::PresetManager,
-         texts().errorPresetFailedToLoadHeadline.getText()},
+         texts().loadPresetFailedNewerVersion.getText()},
+        {resultWith(false, {}), LoadingRequester::Unknown, texts().loadPresetFailedNewerVersion.getText()},
     };
 
     for (auto const& c : cases)

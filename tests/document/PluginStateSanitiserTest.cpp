@@ -50,28 +50,40 @@ TEST_F(PluginStateSanitiserTest, ADocumentWithinRangeIsLeftAsItIs)
     EXPECT_EQ(state.waves[WaveId::Wave5].getPoints().size(), 2u);
 }
 
-TEST_F(PluginStateSanitiserTest, EnumerationsOutsideTheirValuesTakeTheirDefaults)
+TEST_F(PluginStateSanitiserTest, EnumerationsThatSelectTablesTakeTheirDefaultsOutsideTheirValues)
 {
     auto tree = document("4", membersOfVersion2("4"));
     replaceValue(tree, "loopLength", 7);
     replaceValue(tree, "usedWave", -1);
     replaceValue(tree, "speedType", 99);
-    replaceValue(tree.getChildWithProperty("id", "midi"), "inDevice", 300);
-    replaceValue(tree.getChildWithProperty("id", "midi"), "inChannel", 17);
 
     auto const warnings = loadAndSanitise(tree);
 
     EXPECT_EQ(state.loopLength.getIndex(), 1);
     EXPECT_EQ(state.usedWave.getIndex(), 0);
     EXPECT_EQ(state.speedType.getIndex(), 0);
-    EXPECT_EQ(state.midi.inDevice.getIndex(), 0);
-    EXPECT_EQ(state.midi.inChannel.getIndex(), 1);
     EXPECT_EQ(lines(warnings),
               lines(juce::StringArray({"Value 7 of loopLength is out of range 0..3; set to 1.",
                                        "Value -1 of usedWave is out of range 0..15; set to 0.",
-                                       "Value 99 of speedType is out of range 0..4; set to 0.",
-                                       "Value 300 of midi.inDevice is out of range 0..256; set to 0.",
-                                       "Value 17 of midi.inChannel is out of range 0..16; set to 1."})));
+                                       "Value 99 of speedType is out of range 0..4; set to 0."})));
+}
+
+TEST_F(PluginStateSanitiserTest, TheMidiFilterKeepsItsValuesOutsideTheirLists)
+{
+    auto tree = document("4", membersOfVersion2("4"));
+    auto midi = tree.getChildWithProperty("id", "midi");
+    replaceValue(midi, "inDevice", 300);
+    replaceValue(midi, "inChannel", -1);
+    replaceValue(midi, "inOctave", 12);
+    replaceValue(midi, "inNote", -5);
+
+    auto const warnings = loadAndSanitise(tree);
+
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.joinIntoString("\n");
+    EXPECT_EQ(state.midi.inDevice.getIndex(), 300);
+    EXPECT_EQ(state.midi.inChannel.getIndex(), -1);
+    EXPECT_EQ(state.midi.inOctave.getIndex(), 12);
+    EXPECT_EQ(state.midi.inNote.getIndex(), -5);
 }
 
 TEST_F(PluginStateSanitiserTest, FloatsAreClampedAndThoseThatAreNoNumberTakeTheirDefaults)

@@ -658,6 +658,12 @@ TEST_F(AudioEditorControlsTest, WavePreviewsFollowTheirWaves)
     setShownWave(many);
     EXPECT_FALSE(preview.path.isEmpty());
 
+    // The preview draws the time-ordered cycle the engine plays, whatever order the points came in.
+    setShownWave({{0, -1.0f, 3}, {3000, 0.5f, 1}, {6000, 1.0f, 3}});
+    auto const inTimeOrder = preview.path;
+    setShownWave({{6000, 1.0f, 3}, {0, -1.0f, 3}, {3000, 0.5f, 1}});
+    EXPECT_EQ(preview.path, inTimeOrder);
+
     AudioEditor::updateWavePreview(preview, nullptr);
     EXPECT_TRUE(preview.path.isEmpty());
 }

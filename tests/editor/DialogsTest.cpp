@@ -7,6 +7,8 @@
 #include "editor/TitleDialog.h"
 #include "shell/EventFactory.h"
 #include "shell/StringEvent.h"
+#include "ui/base/ClickShield.h"
+#include "ui/elements/RegionParser.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,8 @@ protected:
     DialogsTest()
     {
         editor.openAndStart();
-        dialogs().setBrowser([this](juce::URL const& address) { opened.add(address.toString(true)); });
+        dialogs().setBrowser([this](juce::URL const& address, auto const&)
+                             { opened.add(address.toString(true)); });
     }
 
     Dialogs& dialogs() const { return screen.dialogs(); }
@@ -132,6 +135,21 @@ TEST_F(DialogsTest, TheWebsiteConfirmationOpensTheFullAddressOnlyOnOk)
     EXPECT_EQ(opened, juce::StringArray{"https://www.morvane.example/tovrel"});
 }
 
+TEST_F(DialogsTest, AnAddressTheSystemCannotOpenIsShownInAFailureText)
+{
+    juce::String const address = "https://www.morvane.example/tovrel/videos?list=[1]";
+    dialogs().setBrowser([](juce::URL const&, BrowserLauncher::FailureCallback const& onFailure)
+                         { onFailure(); });
+    dialogs().confirmOpenWebsite("Visit", juce::URL(address));
+    screen.push(*screen.top(), 0);
+    auto* top = screen.top();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(S::title(*top), "NO WEB BROWSER COULD BE OPENED");
+    auto const texts = S::texts(*top);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(RegionParser::parse(S::shownText(*texts[1]))[0].text, juce::URL(address).toString(true));
+}
+
 TEST_F(DialogsTest, AMessageOfSeveralLinesGrowsTheDialogAroundItsCentre)
 {
     dialogs().showMessageDialog("Note", "One\nTwo\nThree", "Hint", "OK");
@@ -196,6 +214,8 @@ TEST_F(DialogsTest, TheCallbackHearsOnePushOnly)
     runPostedMessages();
     EXPECT_EQ(reported, std::vector<int>{1});
     EXPECT_TRUE(screen.backdrops().empty());
+    // The rest of the closing click, or a second one, finds the layer still taking it.
+    EXPECT_TRUE(ClickShield::isRaised(*dialogs().getLayer()));
 }
 
 TEST_F(DialogsTest, ClosingTheEditorReportsMinusOneAndOpensNothing)

@@ -148,7 +148,8 @@ TEST(MainMenu, LinksOfAnUpdateMessageOpenOnlyHttpsAndOnlyAfterOk)
     DialogsOnScreen dialogs(editor);
     editor.openAndStart();
     juce::StringArray opened;
-    dialogs.dialogs().setBrowser([&](juce::URL const& address) { opened.add(address.toString(true)); });
+    dialogs.dialogs().setBrowser([&](juce::URL const& address, auto const&)
+                                 { opened.add(address.toString(true)); });
     editor.services().getService<EventFactory>(ServiceDomain::shared).post(ActionEvent(8));
     editor.tick();
     auto& message = *DialogsOnScreen::texts(*dialogs.top()).front();

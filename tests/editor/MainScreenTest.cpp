@@ -105,7 +105,8 @@ TEST_F(MainScreenTest, TheTipLinesFadeEndsInTheColourAroundIt)
 TEST_F(MainScreenTest, TheLogosAskBeforeOpeningTheirWebsites)
 {
     juce::StringArray opened;
-    dialogs.dialogs().setBrowser([&](juce::URL const& address) { opened.add(address.toString(true)); });
+    dialogs.dialogs().setBrowser([&](juce::URL const& address, auto const&)
+                                 { opened.add(address.toString(true)); });
     for (auto* logo : {screen().getPartnerLogoButton(), screen().getMakerLogoButton()})
     {
         MouseGestures::click(*logo);

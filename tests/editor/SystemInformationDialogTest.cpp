@@ -117,6 +117,26 @@ TEST_F(SystemInformationDialogTest, EachSectionAlignsItsValuesAfterItsWidestLabe
     EXPECT_EQ(panel.getY(), 154 - 258 / 2 + (258 - panel.getHeight()) / 2);
 }
 
+TEST_F(SystemInformationDialogTest, ALongValueWrapsInsideItsColumnAndShowsWhole)
+{
+    juce::String const path = "/home/producer/.vst3/Tovrel 2.vst3/Contents/x86_64-linux/"
+                              "Tovrel_2_with_a_file_name_longer_than_any_column.so";
+    auto const report = reportOf({section("Plugin", {{"Path", path}, {"After", "one"}})});
+    auto* dialog = new SystemInformationDialog(554, 258, "SYSTEM INFORMATION", {"OK", "Copy"}, report);
+    screen.dialogs().open(std::unique_ptr<SystemInformationDialog>(dialog), {});
+    auto const& rows = dialog->getSections()[0];
+    auto& value = *rows.values[0];
+
+    auto const lines = juce::StringArray::fromLines(RegionParser::parse(S::shownText(value))[0].text);
+    EXPECT_GE(lines.size(), 2);
+    // A break at a space takes its place.
+    EXPECT_EQ(lines.joinIntoString("").removeCharacters(" "), path.removeCharacters(" "));
+    EXPECT_TRUE(lines[0].endsWith("/")) << lines[0];
+    // Clear of the scroll bar, whose margin lies right of the list.
+    EXPECT_LE(value.getRight(), dialog->getList().getList().getWidth());
+    EXPECT_EQ(rows.values[1]->getY(), value.getBottom());
+}
+
 TEST_F(SystemInformationDialogTest, CopyKeepsTheDialogOpenAndOkClosesIt)
 {
     auto& backdrop = openFromMenu();

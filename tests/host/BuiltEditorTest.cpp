@@ -133,6 +133,8 @@ juce::Rectangle<int> scaled(juce::Rectangle<int> area, int zoom)
 }
 
 constexpr juce::Point<int> menuButtonCentre{589, 17};
+// The main menu's "175%" at 200 %, in screen pixels from the editor's top-left corner.
+constexpr juce::Point<int> scaling175At200{465, 674};
 // Bare background above the mix knob, left of the logo and far from where the menu opens: a click there
 // changes nothing.
 constexpr juce::Point<int> backgroundSpot{8, 40};
@@ -345,6 +347,23 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
     }
 }
 
+// At 200 % on the 800-pixel screen the main menu needs two columns; "SCALING" keeps its rows under its
+// header in the first, so its "175%" lies there.
+TEST_F(BuiltEditorTest, TheMainMenuBreaksIntoColumnsOnlyBetweenSections)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    EditorAtZoom editor(*plugin, 200);
+    ASSERT_TRUE(editor.isReady());
+    EXPECT_TRUE(repeatUntil(
+        [&]
+        {
+            editor.openMainMenu(pointer);
+            pointer.click(editor.bounds().getPosition() + scaling175At200);
+        },
+        [&] { return editor.bounds().getWidth() == 1057; }));
+}
+
 TEST_F(BuiltEditorTest, AFailedStateLoadShowsItsDialogAtEachZoom)
 {
     for (auto const zoom : {100, 200})
@@ -554,6 +573,110 @@ TEST_F(BuiltEditorTest, AFreshInstanceSavedFromAnotherThreadWhileTheMessageThrea
             << parameters[index]->getName(64);
 }
 
+namespace
+{
+juce::Rectangle<int> waveEntry(int wave)
+{
+    return {216 + 48 * (wave / 2), wave % 2 == 0 ? 246 : 275, 45, 26};
+}
+
+// The heights a curve passes at evenly spread places across the width its pixels take in the area, from
+// 0 at the lowest of them to 1 at the highest; empty without curve pixels.
+std::vector<juce::Range<float>> heightProfile(juce::Image const& picture, juce::Rectangle<int> area,
+                                              std::function<bool(juce::Colour)> const& isCurve, int places)
+{
+    auto first = area.getRight();
+    auto last = area.getX() - 1;
+    for (int x = area.getX(); x < area.getRight(); ++x)
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            if (isCurve(picture.getPixelAt(x, y)))
+            {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    std::vector<juce::Range<float>> heights;
+    if (last <= first)
+        return heights;
+    auto top = area.getBottom();
+    auto bottom = area.getY();
+    for (int place = 0; place < places; ++place)
+    {
+        auto const x = first + juce::roundToInt((last - first) * (place + 0.5f) / static_cast<float>(places));
+        auto low = 0.0f;
+        auto high = 0.0f;
+        bool any = false;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            if (isCurve(picture.getPixelAt(x, y)))
+            {
+                auto const height = static_cast<float>(-y);
+                low = any ? std::min(low, height) : height;
+                high = any ? std::max(high, height) : height;
+                any = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        heights.emplace_back(low, high);
+    }
+    auto const range = std::max(static_cast<float>(bottom - top), 1.0f);
+    for (auto& height : heights)
+        height = {(height.getStart() + static_cast<float>(bottom)) / range,
+                  (height.getEnd() + static_cast<float>(bottom)) / range};
+    return heights;
+}
+
+// The places where the heights one curve passes lie further than the tolerance from those the other
+// passes there or at a neighbouring place (a steep edge may fall on either side of a place).
+int placesApart(std::vector<juce::Range<float>> const& a, std::vector<juce::Range<float>> const& b,
+                float tolerance)
+{
+    if (a.size() != b.size())
+        return static_cast<int>(std::max(a.size(), b.size()));
+    int apart = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        auto const near = [&](size_t j) { return j < b.size() && a[i].expanded(tolerance).intersects(b[j]); };
+        apart += near(i) || (i > 0 && near(i - 1)) || near(i + 1) ? 0 : 1;
+    }
+    return apart;
+}
+} // namespace
+
+// After a real click on each of the sixteen entries, the lit entry's preview has the height profile of
+// the curve the wave display shows.
+TEST_F(BuiltEditorTest, EachWavePreviewShowsTheCurveItsClickShowsInTheDisplayAtEachZoom)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    // The display draws the curve in the accent; the lit entry draws it in black on the accent.
+    auto const isDisplayCurve = [](juce::Colour c)
+    { return c.getRed() > 200 && c.getGreen() > 160 && c.getBlue() < 130; };
+    auto const isPreviewCurve = [](juce::Colour c) { return c.getBrightness() < 0.4f; };
+    constexpr int places = 24;
+    for (auto const zoom : {100, 200})
+    {
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        editor.takeFocus(pointer);
+        for (int wave = 15; wave >= 0; --wave)
+        {
+            auto const entry = waveEntry(wave);
+            pointer.click(editor.onScreen(entry.getCentre()));
+            HostedEditor::runFor(200);
+            pointer.moveTo(editor.onScreen(backgroundSpot));
+            EXPECT_TRUE(untilStill(editor, waveArea)) << wave;
+            auto const picture = editor.picture();
+            if (wave == 14)
+                EXPECT_TRUE(ScreenCapture::savePng(
+                    picture, EditorScreenshot::fileFor(screenshots(), zoom, "wave-previews")));
+            auto const preview =
+                heightProfile(picture, scaled(entry.reduced(4, 3), zoom), isPreviewCurve, places);
+            auto const display = heightProfile(picture, scaled(waveArea, zoom), isDisplayCurve, places);
+            ASSERT_EQ(preview.size(), static_cast<size_t>(places)) << "wave " << wave << " at " << zoom;
+            EXPECT_LE(placesApart(preview, display, 0.15f), 1) << "wave " << wave << " at " << zoom;
+        }
+    }
+}
+
 TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
 {
     juce::Colour const accent{0xFFFFE12E};
@@ -710,8 +833,9 @@ TEST_F(BuiltEditorTest, InMidiOneShotDraggingThePhaseTabEndsTheOneShotEarlier)
 
 namespace
 {
-// Where every dialog darkens the editor, below the main menu at each zoom and away from the mix knob.
-juce::Rectangle<int> const dialogProbe{216, 280, 340, 20};
+// Where every dialog darkens the editor, never under the main menu (at 200 % it reaches far left and
+// down), away from the mix knob and from where the pointer rests: the band controls.
+juce::Rectangle<int> const dialogProbe{10, 262, 180, 20};
 
 // A main-menu row as the menu window shows it at 100 % and at 200 %, in screen pixels from the editor's
 // top-left corner (the menu opens below its button and, at 200 %, in two columns).
@@ -722,7 +846,8 @@ struct MenuRow
 };
 
 MenuRow const midiTriggerOptions{{660, 110}, {560, 220}};
-MenuRow const systemInformation{{655, 460}, {1030, 432}};
+MenuRow const systemInformation{{655, 460}, {1035, 234}};
+MenuRow const videoTutorials{{655, 422}, {1017, 158}};
 
 // Opens the main menu and clicks the row, until a dialog shows (a menu may close at once while the host's
 // window is still taking the focus). Whether a dialog showed.
@@ -743,6 +868,7 @@ bool chooseFromMainMenu(EditorAtZoom const& editor, PointerEvents& pointer, Menu
 constexpr juce::Point<int> octaveBoxCentre{35 + 271 + 57, 68 + 28 + 21};
 constexpr juce::Point<int> noteBoxCentre{35 + 389 + 35, 68 + 28 + 21};
 constexpr juce::Point<int> doneButtonCentre{10 + 239 + 50, 10 + 237 + 13};
+constexpr juce::Point<int> systemInformationOkCentre{280, 252};
 juce::Rectangle<int> const dialogRows{35, 96, 459, 43};
 } // namespace
 
@@ -792,7 +918,97 @@ TEST_F(BuiltEditorTest, TheHelpMenusSystemInformationItemOpensItsDialogAtEachZoo
         EXPECT_TRUE(ScreenCapture::savePng(
             shown, EditorScreenshot::fileFor(screenshots(), zoom, "system-information")));
         EXPECT_GT(changedPixels(before, shown, scaled({60, 80, 480, 150}, zoom)), 20000 * zoom / 100) << zoom;
+
+        // The wheel brings the plugin's path into view, wrapped inside the value column.
+        pointer.moveTo(editor.onScreen({300, 150}));
+        HostedEditor::runFor(200);
+        for (int notch = 0; notch < 2; ++notch)
+        {
+            pointer.press(5);
+            pointer.release(5);
+            HostedEditor::runFor(150);
+        }
+        EXPECT_TRUE(untilStill(editor, {60, 80, 480, 150}));
+        auto const scrolled = editor.picture();
+        EXPECT_TRUE(ScreenCapture::savePng(
+            scrolled, EditorScreenshot::fileFor(screenshots(), zoom, "system-information-path")));
+        EXPECT_GT(changedPixels(shown, scrolled, scaled({60, 80, 480, 150}, zoom)), 1000 * zoom / 100)
+            << zoom;
     }
+}
+
+// Without any program that opens web addresses, "Video Tutorials..." tells so in the window, with the
+// address.
+TEST_F(BuiltEditorTest, AnAddressNoProgramCanOpenShowsAFailureText)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    juce::TemporaryFile emptyFolder;
+    ASSERT_TRUE(emptyFolder.getFile().createDirectory());
+    juce::String const path = std::getenv("PATH");
+    setenv("PATH", emptyFolder.getFile().getFullPathName().toRawUTF8(), 1);
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+    auto const before = editor.picture();
+    EXPECT_TRUE(chooseFromMainMenu(editor, pointer, videoTutorials));
+    setenv("PATH", path.toRawUTF8(), 1);
+    HostedEditor::runFor(300);
+    auto const shown = editor.picture();
+    EXPECT_TRUE(ScreenCapture::savePng(shown, EditorScreenshot::fileFor(screenshots(), 100, "link-failed")));
+    // The failure dialog's panel covers the middle.
+    EXPECT_GT(changedPixels(before, shown, {150, 120, 300, 60}), 10000);
+    emptyFolder.getFile().deleteRecursively();
+}
+
+namespace
+{
+juce::Rectangle<int> const waveSelectorArea{216, 246, 381, 55};
+
+// Clicks once or twice in a row, as fast as a user's double click.
+void clickTimes(PointerEvents& pointer, juce::Point<int> screenPosition, int times)
+{
+    for (int click = 0; click < times; ++click)
+    {
+        pointer.click(screenPosition);
+        HostedEditor::runFor(60);
+    }
+}
+} // namespace
+
+// The wave selector lies under the dialogs' buttons: a single or a double click on a button closes the
+// dialog and reaches nothing beneath it.
+TEST_F(BuiltEditorTest, AClickOrADoubleClickOnADialogButtonReachesNothingBeneathAtEachZoom)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    struct Button
+    {
+        char const* what;
+        MenuRow const& opener;
+        juce::Point<int> centre;
+    };
+    for (auto const& button : {Button{"Done", midiTriggerOptions, doneButtonCentre},
+                               Button{"OK", systemInformation, systemInformationOkCentre}})
+        for (auto const zoom : {100, 200})
+            for (auto const clicks : {1, 2})
+            {
+                EditorAtZoom editor(*plugin, zoom);
+                ASSERT_TRUE(editor.isReady()) << zoom;
+                editor.takeFocus(pointer);
+                auto const before = editor.picture();
+                ASSERT_TRUE(chooseFromMainMenu(editor, pointer, button.opener)) << button.what << zoom;
+                HostedEditor::runFor(300);
+                clickTimes(pointer, editor.onScreen(button.centre), clicks);
+                pointer.moveTo(editor.onScreen(backgroundSpot));
+                HostedEditor::runFor(1000);
+                auto const after = editor.picture();
+                EXPECT_EQ(changedPixels(before, after, scaled(dialogProbe, zoom)), 0)
+                    << button.what << " closes its dialog at " << zoom;
+                // A click that reached an entry lights it: thousands of pixels. A few may differ where the
+                // pointer passed over an entry once the dialog was gone.
+                EXPECT_LT(changedPixels(before, after, scaled(waveSelectorArea, zoom)), 50 * zoom / 100)
+                    << button.what << " clicked " << clicks << " times at " << zoom;
+            }
 }
 
 // In MIDI loop every note restarts the wave until the dialog names one: then only that note does, on any

@@ -200,6 +200,27 @@ TEST_P(BuiltPluginTest, ShowsTheProductBusesAndAcceptsMidi)
     EXPECT_EQ(plugin->getMainBusNumOutputChannels(), 2);
 }
 
+// Notes from the host restart the wave; none of them, nor anything else, comes back out.
+TEST_P(BuiltPluginTest, TakesTheHostsMidiAndSendsNoneBack)
+{
+    auto plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_FALSE(plugin->producesMidi());
+    Session session(*plugin, sampleRate);
+    const auto channels = juce::jmax(plugin->getTotalNumInputChannels(), plugin->getTotalNumOutputChannels());
+    juce::AudioBuffer<float> block(channels, blockSize);
+    for (int b = 0; b < 4; ++b)
+    {
+        block.clear();
+        juce::MidiBuffer midi;
+        midi.addEvent(juce::MidiMessage::noteOn(1, 60, 0.8f), 10);
+        midi.addEvent(juce::MidiMessage::controllerEvent(1, 7, 100), 20);
+        midi.addEvent(juce::MidiMessage::noteOff(1, 60), 200);
+        plugin->processBlock(block, midi);
+        EXPECT_TRUE(midi.isEmpty()) << "block " << b << ": " << midi.getNumEvents() << " events came back";
+    }
+}
+
 TEST_P(BuiltPluginTest, StreamsAudioBlocksWithAPlayingTransport)
 {
     auto plugin = load();

@@ -1,6 +1,9 @@
 #include "resources/EmbeddedResource.h"
 #include "resources/EmbeddedResources.h"
 #include "resources/ResourceScrambler.h"
+#include "ui/elements/SvgIndexedColourSpace.h"
+#include "ui/elements/UiCache.h"
+#include "ui/support/DrawablePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -54,4 +57,24 @@ TEST(EmbeddedResource, TheTextTableIsPlainAfterLoading)
     ASSERT_GT(table.size, 0);
     EXPECT_TRUE(table.bytes().starts_with("# "));
     EXPECT_NE(table.bytes().find("\nloadPresetSuccess\n"), std::string_view::npos);
+}
+
+TEST(EmbeddedResource, TheHelpDrawingIsEmbeddedAndLoadsInOneColour)
+{
+    const auto& help = EmbeddedResources::help_svg;
+    EXPECT_EQ(help.name, "help.svg");
+    EXPECT_EQ(help.data[-1], 0);
+    EXPECT_TRUE(help.bytes().starts_with("<svg"));
+
+    UiCache cache;
+    auto drawing = cache.createSvg(help);
+    EXPECT_EQ(drawing->getContentArea(), juce::Rectangle<int>(0, 0, 20, 20));
+    drawing->setColourSpace(Svg::IndexedColourSpace::SINGLE_JOIN_ALPHA());
+    drawing->setColour(0, juce::Colours::red);
+
+    const auto image = paintDrawable(*drawing, 20, 20);
+    const auto ring = image.getPixelAt(10, 1);
+    EXPECT_GT(ring.getAlpha(), 128);
+    EXPECT_EQ(ring.withAlpha(1.0f), juce::Colours::red);
+    EXPECT_EQ(image.getPixelAt(4, 10).getAlpha(), 0) << "inside the ring, beside the question mark";
 }

@@ -18,15 +18,16 @@ constexpr juce::int64 now = 1'800'000'000;
 class UpdateCheckTest : public ConnectWorkerFixture
 {
 protected:
-    std::unique_ptr<UpdateCheck> makeCheck(const juce::String& url, const ConnectWaits& waits = quickWaits())
+    std::unique_ptr<UpdateCheck> makeCheck(const juce::String& url, const ConnectWaits& waits = quickWaits(),
+                                           juce::int64 clock = now)
     {
         return std::make_unique<UpdateCheck>(provider, events, handler, preferences, url, waits,
-                                             [] { return now; });
+                                             [clock] { return clock; });
     }
 
-    void runOnce(const juce::String& url)
+    void runOnce(const juce::String& url, juce::int64 clock = now)
     {
-        auto check = makeCheck(url);
+        auto check = makeCheck(url, quickWaits(), clock);
         ASSERT_TRUE(check->startOnce());
         ASSERT_TRUE(waitUntilEnded(*check));
     }
@@ -79,8 +80,10 @@ TEST_F(UpdateCheckTest, TheThrottleWaitsTwoDaysAfterSuccessAndHalfAnHourOtherwis
                                   {"  +" + juce::String(now - 10) + "s", "Y", false},
                                   {"abc", "Y", true},
                                   {"", "", true},
-                                  {juce::String(now + 100), "Y", true},
-                                  {juce::String(now + 10'000'000), "N", true}};
+                                  {juce::String(now + 100), "Y", false},
+                                  {juce::String(now + 10'000'000), "N", false},
+                                  {"-9223372036854775808", "Y", true},
+                                  {"-99999999999999999999", "N", true}};
 
     for (const auto& c : cases)
     {
@@ -93,6 +96,22 @@ TEST_F(UpdateCheckTest, TheThrottleWaitsTwoDaysAfterSuccessAndHalfAnHourOtherwis
         EXPECT_EQ(server.countRequests(), c.runs ? 1 : 0) << c.lastCheck << " " << c.worked;
         EXPECT_EQ(read(PreferenceKeys::LastUpdateCheck), c.runs ? juce::String(now) : c.lastCheck);
         EXPECT_EQ(read(PreferenceKeys::LastUpdateCheckWorked), c.runs ? "Y" : c.worked);
+    }
+}
+
+TEST_F(UpdateCheckTest, AStoredTimeInTheFutureHoldsChecksBackUntilTheClockHasPassedItByTheLimit)
+{
+    const auto stored = now + 500;
+    for (const auto& [clock, runs] : {std::pair{now, false}, {stored + 1799, false}, {stored + 1800, true}})
+    {
+        FakeConnectServer server({reply("OK\nmessage")});
+        write(PreferenceKeys::LastUpdateCheck, juce::String(stored));
+        write(PreferenceKeys::LastUpdateCheckWorked, "N");
+
+        runOnce(server.getUrl(), clock);
+
+        EXPECT_EQ(server.countRequests(), runs ? 1 : 0) << clock - stored;
+        EXPECT_EQ(read(PreferenceKeys::LastUpdateCheck), juce::String(runs ? clock : stored));
     }
 }
 

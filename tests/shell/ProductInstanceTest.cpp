@@ -3,6 +3,7 @@
 #include "audio/AudioTriggerProcessor.h"
 #include "audio/DawParameterHandler.h"
 #include "audio/FilterAudioMath.h"
+#include "audio/ParameterQuantification.h"
 #include "audio/ValueSmootherProcessor.h"
 #include "audio/WaveAudioMath.h"
 #include "services/Preferences.h"
@@ -225,9 +226,17 @@ TEST(ProductInstance, ADefaultDocumentThatFailsStillGivesAnInstanceAndSaysSo)
     EXPECT_EQ(status.texts.size(), 1) << "the outcome in the status line";
     EXPECT_TRUE(instance.processor->isTimerRunning());
     EXPECT_EQ(instance.processor->getParameters().size(), 12);
-    EXPECT_FLOAT_EQ(instance.parameter(11).getValue(), 0.0f) << "no values taken from a failed load";
+    auto const& held = instance.audioDocument();
+    EXPECT_FLOAT_EQ(held.mix.getValue(), 1.0f);
+    EXPECT_FLOAT_EQ(instance.parameter(11).getValue(), held.mix.getValue()) << "Mix of the held document";
+    EXPECT_FLOAT_EQ(instance.parameter(9).getValue(), held.bandFrequency.getValue());
+    EXPECT_FLOAT_EQ(instance.parameter(1).getValue(),
+                    ParameterQuantification::Legacy{}.toNormalised(held.loopLength.getIndex(), 4));
     EXPECT_TRUE(instance.uiDocument().waves[Defs::WaveId::Wave1].getPoints().empty());
 
+    // A host that echoes the values it read back keeps the effect on.
+    for (auto* parameter : instance.processor->getParameters())
+        parameter->setValueNotifyingHost(parameter->getValue());
     instance.prepare(44100.0);
     juce::AudioBuffer<float> input(2, 4096);
     for (int i = 0; i < input.getNumSamples(); ++i)

@@ -3,6 +3,7 @@
 #include "shell/ServiceProvider.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
+#include "ui/menus/SectionColumns.h"
 
 namespace
 {
@@ -38,8 +39,9 @@ const juce::String& MainMenuBuilder::getSectionTitle(int section)
     return section >= 0 && section < sectionCount ? titles[static_cast<size_t>(section)] : none;
 }
 
-void MainMenuBuilder::build(CallbackPopupMenu& menu) const
+std::vector<int> MainMenuBuilder::build(CallbackPopupMenu& menu) const
 {
+    std::vector<int> sectionEnds;
     for (int section = 0; section < sectionCount; ++section)
     {
         const auto& builders = sections[static_cast<size_t>(section)];
@@ -50,12 +52,17 @@ void MainMenuBuilder::build(CallbackPopupMenu& menu) const
         for (const auto& builder : builders)
             builder(menu);
         menu.builder.addSpacer(sectionSpacerHeight);
+        sectionEnds.push_back(SectionColumns::rowCount(menu) - 1);
     }
+    return sectionEnds;
 }
 
 void MainMenuBuilder::show(ServiceProvider& provider, juce::Component& button) const
 {
-    CallbackPopupMenu menu(provider, provider.getService<HxLookAndFeel>(ServiceDomain::ui));
-    build(menu);
-    menu.showMenuAsync(juce::PopupMenu::Options().withTargetComponent(&button));
+    auto& lookAndFeel = provider.getService<HxLookAndFeel>(ServiceDomain::ui);
+    CallbackPopupMenu menu(provider, lookAndFeel);
+    auto const sectionEnds = build(menu);
+    auto const options = juce::PopupMenu::Options().withTargetComponent(&button);
+    SectionColumns::apply(menu, sectionEnds, options, lookAndFeel);
+    menu.showMenuAsync(options);
 }

@@ -28,10 +28,11 @@ public:
     static const juce::String& getSectionTitle(int section);
 
     // Every section that has builders: its header when the title is not empty, its builders in order of
-    // registration, a spacer of 3 pixels.
-    void build(CallbackPopupMenu& menu) const;
+    // registration, a spacer of 3 pixels. The index of each section's last row (its spacer).
+    std::vector<int> build(CallbackPopupMenu& menu) const;
 
-    // Builds the main menu and shows it at the main-menu button.
+    // Builds the main menu and shows it at the main-menu button; a menu taller than the screen breaks into
+    // columns between sections.
     void show(ServiceProvider& provider, juce::Component& button) const;
 
 private:

@@ -25,7 +25,7 @@ TEST(MainMenuBuilderTest, SectionsWithBuildersShowInOrderUnderTheirTitles)
     EXPECT_FALSE(main.add(0, {}));
 
     CallbackPopupMenu menu(provider, provider.getService<HxLookAndFeel>(ServiceDomain::ui));
-    main.build(menu);
+    EXPECT_EQ(main.build(menu), (std::vector<int>{4, 7, 9}));
     EXPECT_EQ(rowsOf(menu), (juce::StringArray{"H:PRESET", "H:##t*", "I1:Load FXP", "I2:Save FXP", "H:##3",
                                                "H:HELP", "I3:Manual", "H:##3", "I4:Untitled", "H:##3"}));
 }
