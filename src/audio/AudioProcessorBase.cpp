@@ -12,6 +12,7 @@
 #include "audio/SampleDelay.h"
 #include "document/PluginStateBase.h"
 #include "document/PluginStateTransmitter.h"
+#include "document/ReadyDocument.h"
 #include "editor/AudioEditorBase.h"
 #include "services/ProductName.h"
 #include "shell/ActionEvent.h"
@@ -23,6 +24,7 @@
 #include "shell/ServiceProvider.h"
 #include "shell/SharedDomainBuilder.h"
 #include "shell/TaskQueue.h"
+#include "state/ModuleStateModelEnvironment.h"
 #include "state/StateFunctionListener.h"
 
 #include <algorithm>
@@ -39,6 +41,12 @@ int channelCount(const juce::AudioProcessor::BusesLayout& layout, bool isInput, 
 {
     const auto& buses = isInput ? layout.inputBuses : layout.outputBuses;
     return bus < buses.size() ? buses.getReference(bus).size() : 0;
+}
+
+PluginStateTransmitter::SaveRequest saveRequestFor(juce::MemoryBlock& destination,
+                                                   std::shared_ptr<PluginStateBase> snapshot)
+{
+    return {destination, {}, {}, {}, std::move(snapshot), juce::Time::currentTimeMillis()};
 }
 } // namespace
 
@@ -125,6 +133,7 @@ void AudioProcessorBase::tearDownHeld(std::function<void()> const& releaseProduc
     stopTimer();
     masterReference.clear();
     postInitListeners.clear();
+    readyDocument.reset();
     if (factory != nullptr)
     {
         factory->processorDestroying();
@@ -151,6 +160,8 @@ void AudioProcessorBase::postInit()
         postInitListeners.push_back(std::make_unique<StateFunctionListener>(
             document->metaData.programName,
             [this](StateUpdateContext const& context) { programNameChanged(context); }));
+        if (factory != nullptr)
+            readyDocument = std::make_unique<ReadyDocument>(*document, *factory);
     }
     startTimer(timerIntervalMs);
 }
@@ -190,10 +201,9 @@ void AudioProcessorBase::changeProgramName(int, const juce::String& newName)
 void AudioProcessorBase::getStateInformation(juce::MemoryBlock& destination)
 {
     juce::MemoryBlock chunk;
-    if (MessageThreadAccess::run([this, &chunk] { writeState(chunk); }))
-        keepChunk(chunk);
-    const juce::ScopedLock lock(lastChunkLock);
-    destination.append(lastChunk.getData(), lastChunk.getSize());
+    if (!MessageThreadAccess::run([this, &chunk] { writeState(chunk); }, messageThreadWaitMs))
+        writeReadyState(chunk);
+    destination.append(chunk.getData(), chunk.getSize());
 }
 
 void AudioProcessorBase::writeState(juce::MemoryBlock& destination)
@@ -201,15 +211,23 @@ void AudioProcessorBase::writeState(juce::MemoryBlock& destination)
     if (transmitter == nullptr || factory == nullptr)
         return;
     catchUpWithTheAudioSide();
-    PluginStateTransmitter::SaveRequest request{
-        destination, {}, {}, {}, factory->createState(), juce::Time::currentTimeMillis()};
+    auto request = saveRequestFor(destination, factory->createState());
     transmitter->writeStateDocument(request);
 }
 
-void AudioProcessorBase::keepChunk(juce::MemoryBlock const& chunk)
+// The host's values go in from the parameters: the audio side may have applied them without the message
+// side having seen them yet.
+void AudioProcessorBase::writeReadyState(juce::MemoryBlock& destination) const
 {
-    const juce::ScopedLock lock(lastChunkLock);
-    lastChunk = chunk;
+    if (transmitter == nullptr || readyDocument == nullptr)
+        return;
+    std::shared_ptr<PluginStateBase> snapshot = readyDocument->take();
+    ModuleStateModelEnvironment numbering("save");
+    numbering.applyTo(*snapshot);
+    if (parameterHandler != nullptr)
+        parameterHandler->giveHostValuesTo(numbering.getTargetProvider());
+    auto request = saveRequestFor(destination, std::move(snapshot));
+    transmitter->writeSnapshot(request);
 }
 
 void AudioProcessorBase::setStateInformation(const void* data, int sizeInBytes)
@@ -239,8 +257,6 @@ void AudioProcessorBase::restoreState(juce::MemoryBlock const& chunk)
     request.requester = LoadingRequester::Daw;
     auto result = transmitter->loadStateDocument(request);
     transmitter->completeLoad(result);
-    if (result.success)
-        keepChunk(chunk);
     announceParameterValues();
 }
 
@@ -450,6 +466,8 @@ void AudioProcessorBase::timerCallback()
     drainAudioSideWhenIdle();
     if (uiQueue != nullptr)
         uiQueue->process();
+    if (readyDocument != nullptr)
+        readyDocument->refresh();
     tickEditor();
 }
 
@@ -457,7 +475,8 @@ void AudioProcessorBase::timerCallback()
 // wait for the message thread.
 void AudioProcessorBase::tickEditor()
 {
-    if (auto* editor = dynamic_cast<AudioEditorBase*>(getActiveEditor()); editor != nullptr && editor->isReady())
+    if (auto* editor = dynamic_cast<AudioEditorBase*>(getActiveEditor());
+        editor != nullptr && editor->isReady())
         editor->timerStep();
 }
 
@@ -490,8 +509,9 @@ bool AudioProcessorBase::drainAudioSideIfFree()
 // A host may set parameters and save at once: their values, and every change the audio side applied,
 // reach the message-side document before it is written. While blocks arrive the audio thread drains its
 // own queue, so the save waits for a block that started after this call rather than take the lock the
-// audio thread needs; only once the host stopped streaming does the message thread drain for it. Should
-// neither happen in time, the host values go to the message side straight from the parameters.
+// audio thread needs; once the host released resources or has streamed nothing for long, the message
+// thread drains for it. When the host merely stopped calling, or neither happens soon, the host values go
+// to the message side straight from the parameters.
 void AudioProcessorBase::catchUpWithTheAudioSide()
 {
     const bool caughtUp = waitForTheAudioSide();
@@ -513,7 +533,7 @@ bool AudioProcessorBase::waitForTheAudioSide()
         const auto now = juce::Time::getMillisecondCounter();
         if (blockWatch.isIdle(now) && drainAudioSideIfFree())
             return true;
-        if (now - start >= catchUpLimitMs)
+        if (blockWatch.hasPaused(now) || now - start >= catchUpLimitMs)
             return false;
         juce::Thread::sleep(1);
     }

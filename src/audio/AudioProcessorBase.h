@@ -26,6 +26,7 @@ class MasterVolume;
 class PluginStateBase;
 class PluginStateTransmitter;
 class ProductFactoryBase;
+class ReadyDocument;
 class SampleDelay;
 class StateListener;
 class TaskQueue;
@@ -76,7 +77,8 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
 
     // The state chunk is a document of the document service; the message-side document is written and
-    // a restored chunk loaded on the message thread, whichever thread the host calls on.
+    // a restored chunk loaded on the message thread, whichever thread the host calls on. A save that cannot
+    // reach the message thread soon writes the message side's ready copy with the host's values instead.
     void getStateInformation(juce::MemoryBlock& destination) override;
     void setStateInformation(const void* data, int sizeInBytes) override;
 
@@ -95,6 +97,8 @@ public:
     // How long a save waits for the audio side before it takes the host values another way; tests
     // shorten it.
     void setCatchUpLimit(uint32_t milliseconds) { catchUpLimitMs = milliseconds; }
+    // Writes what a save returns when the message thread cannot be reached. Any thread.
+    void writeReadyState(juce::MemoryBlock& destination) const;
 
 protected:
     // Ends the construction: tells the host of program-name changes and starts the instance timer.
@@ -127,8 +131,11 @@ protected:
 
 private:
     static constexpr int timerIntervalMs = 50;
-    // Past the idle rule, so that a host that merely stopped streaming is drained for, not bypassed.
-    static constexpr uint32_t defaultCatchUpLimitMs = 2 * BlockWatch::idleMs;
+    // A host that stops streaming is noticed within two block periods; this bounds the wait for hosts
+    // with very long blocks.
+    static constexpr uint32_t defaultCatchUpLimitMs = 100;
+    // How long a save waits for the message thread before it writes the ready copy.
+    static constexpr int messageThreadWaitMs = 100;
 
     // Fills the domains of productFactoryToBuild's registry, unless it is null, once the host-facing
     // processor stands.
@@ -156,7 +163,6 @@ private:
     void programNameChanged(StateUpdateContext context);
     void writeState(juce::MemoryBlock& destination);
     void restoreState(juce::MemoryBlock const& chunk);
-    void keepChunk(juce::MemoryBlock const& chunk);
     void announceParameterValues();
     PluginStateBase* getMessageDocument() const;
 
@@ -171,10 +177,8 @@ private:
     PluginStateTransmitter* transmitter;
     std::unique_ptr<MasterVolume> masterVolume;
     std::vector<std::unique_ptr<StateListener>> postInitListeners;
-    // The last state chunk written or restored, for a host that asks while the message thread is stuck;
-    // hosts may save from several threads.
-    juce::MemoryBlock lastChunk;
-    juce::CriticalSection lastChunkLock;
+    // The message-side document as a save may write it from any thread.
+    std::unique_ptr<ReadyDocument> readyDocument;
     std::unique_ptr<ProductFactoryBase> factory;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(AudioProcessorBase)

@@ -96,8 +96,13 @@ void DawParameter::takeValueOf(ValueAdapter& state)
 
 void DawParameter::passHostValueTo(ValueAdapter& state) const
 {
-    if (quantification == nullptr ||
-        appliedSets.load(std::memory_order_acquire) == hostSets.load(std::memory_order_acquire))
+    if (appliedSets.load(std::memory_order_acquire) != hostSets.load(std::memory_order_acquire))
+        giveHostValueTo(state);
+}
+
+void DawParameter::giveHostValueTo(ValueAdapter& state) const
+{
+    if (quantification == nullptr)
         return;
     const StateUpdateContext host{StateUpdateContext::hostParameter};
     const float hostValue = value.load();

@@ -40,6 +40,9 @@ public:
     // Message thread: gives state (the bound state's twin in the message-side tree) a host value the audio
     // side has not applied yet, as the audio side would once it applies it.
     void passHostValueTo(ValueAdapter& state) const;
+    // Gives state (the bound state's twin in a copy of the document) the host's current value when it
+    // differs. Any thread.
+    void giveHostValueTo(ValueAdapter& state) const;
     // A change of the bound state on the message side (message thread).
     void notifyHost(float newValue, StateUpdateContext context);
 

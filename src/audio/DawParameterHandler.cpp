@@ -61,27 +61,34 @@ void DawParameterHandler::fillWithPlaceholders()
 
 void DawParameterHandler::takeValuesFrom(StateModelTreeTargetProvider const& tree)
 {
+    forEachBoundState(tree,
+                      [](DawParameter& parameter, ValueAdapter& state) { parameter.takeValueOf(state); });
+}
+
+void DawParameterHandler::passHostValuesToMessageSide()
+{
+    if (messageTree != nullptr)
+        forEachBoundState(*messageTree, [](DawParameter& parameter, ValueAdapter& state)
+                          { parameter.passHostValueTo(state); });
+}
+
+void DawParameterHandler::giveHostValuesTo(StateModelTreeTargetProvider const& copy) const
+{
+    forEachBoundState(copy,
+                      [](DawParameter& parameter, ValueAdapter& state) { parameter.giveHostValueTo(state); });
+}
+
+void DawParameterHandler::forEachBoundState(
+    StateModelTreeTargetProvider const& tree,
+    std::function<void(DawParameter&, ValueAdapter&)> const& function) const
+{
     for (auto* parameter : processor->getParameters())
     {
         auto* own = dynamic_cast<DawParameter*>(parameter);
         if (own == nullptr || own->getModel() == nullptr)
             continue;
         if (auto* state = dynamic_cast<ValueAdapter*>(tree.getModel(own->getModel()->getId())))
-            own->takeValueOf(*state);
-    }
-}
-
-void DawParameterHandler::passHostValuesToMessageSide()
-{
-    if (messageTree == nullptr)
-        return;
-    for (auto* parameter : processor->getParameters())
-    {
-        auto* own = dynamic_cast<DawParameter*>(parameter);
-        if (own == nullptr || own->getModel() == nullptr)
-            continue;
-        if (auto* state = dynamic_cast<ValueAdapter*>(messageTree->getModel(own->getModel()->getId())))
-            own->passHostValueTo(*state);
+            function(*own, *state);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -41,6 +42,8 @@ public:
     void takeValuesFrom(StateModelTreeTargetProvider const& tree);
     // Message thread: the message-side tree takes every host value the audio side has not passed on yet.
     void passHostValuesToMessageSide();
+    // A copy of the document, numbered as the live trees are, takes every host value. Any thread.
+    void giveHostValuesTo(StateModelTreeTargetProvider const& copy) const;
     // JUCE's LV2 wrapper sends hosts only the values its listener was told of, and listens only once
     // the processor is built: under LV2 every parameter tells its value again (no gesture). Other
     // wrappers would report unchanged values as edits, so nothing happens there.
@@ -55,6 +58,9 @@ public:
 
 private:
     DawParameter& add(std::unique_ptr<DawParameter> parameter);
+    // Calls function with every bound parameter and the state of tree with its state's id.
+    void forEachBoundState(StateModelTreeTargetProvider const& tree,
+                           std::function<void(DawParameter&, ValueAdapter&)> const& function) const;
 
     juce::AudioProcessor* processor = nullptr;
     SystemInformationService& systemInformation;

@@ -57,9 +57,14 @@ PluginStateTransmitter::~PluginStateTransmitter() = default;
 
 void PluginStateTransmitter::writeStateDocument(SaveRequest& request)
 {
-    auto& snapshot = *request.snapshot;
     if (transmitTarget != nullptr)
         copyCurrentState(transmitTarget->getDocument(), request);
+    writeSnapshot(request);
+}
+
+void PluginStateTransmitter::writeSnapshot(SaveRequest& request)
+{
+    auto& snapshot = *request.snapshot;
     stampMetaData(request);
 
     auto services = request.services != nullptr ? request.services : std::make_shared<ServiceProvider>();

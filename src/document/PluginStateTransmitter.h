@@ -13,6 +13,7 @@
 #include "shell/Service.h"
 #include "shell/ServiceProviderCarrier.h"
 
+#include <atomic>
 #include <optional>
 
 class EventFactory;
@@ -55,7 +56,10 @@ public:
                            PluginStateLoader::Request defaultDocument);
     ~PluginStateTransmitter() override;
 
+    // Fills the request's snapshot from the live document, then writes it. Message thread.
     void writeStateDocument(SaveRequest& request);
+    // Writes the request's snapshot as it stands. Any thread.
+    void writeSnapshot(SaveRequest& request);
     Format getFormat() const { return format; }
     void setFormat(Format newFormat) { format = newFormat; }
 
@@ -100,7 +104,8 @@ private:
     TransmitTarget* transmitTarget = nullptr;
     PluginStateLoader::Request defaultRequest;
     PluginStateLoader::Request initialRequest;
-    Format format = Format::Zip;
+    // Saves may run on a host's thread while the message thread writes a preset in another format.
+    std::atomic<Format> format{Format::Zip};
     LegacyBankStateLoader legacyLoader;
     BinaryLoader binaryLoader{*this};
     NullLoader nullLoader{*this};

@@ -35,3 +35,19 @@ TEST(BlockWatch, ABlockStampedAfterTheClockWasReadIsRunning)
     watch.blockStarted(0u);
     EXPECT_FALSE(watch.isIdle(0xFFFFFFFFu)) << "across the wrap";
 }
+
+// A host streaming blocks 10 ms apart has paused once none started for two periods and the margin.
+TEST(BlockWatch, PausedOnceNoBlockStartedForTwoBlockPeriods)
+{
+    BlockWatch watch;
+    EXPECT_TRUE(watch.hasPaused(1'000)) << "before the first block";
+    for (uint32_t start : {1'000u, 1'010u, 1'020u})
+        watch.blockStarted(start);
+    EXPECT_FALSE(watch.hasPaused(1'020 + 2 * 10 + BlockWatch::lateMarginMs));
+    EXPECT_TRUE(watch.hasPaused(1'020 + 2 * 10 + BlockWatch::lateMarginMs + 1));
+    EXPECT_FALSE(watch.hasPaused(1'019)) << "a block stamped after the clock was read";
+
+    // The first block after a pause keeps the period the host streamed with.
+    watch.blockStarted(9'000);
+    EXPECT_TRUE(watch.hasPaused(9'000 + 2 * 10 + BlockWatch::lateMarginMs + 1));
+}

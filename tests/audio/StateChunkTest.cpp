@@ -58,6 +58,14 @@ int failuresOf(ProductInstance& instance)
         .getCollectedCount();
 }
 
+// Saves on a thread of its own while this (the message) thread is busy and handles no message.
+juce::MemoryBlock saveWhileTheMessageThreadIsBusy(ProductInstance& instance)
+{
+    juce::MemoryBlock chunk;
+    std::thread([&] { instance.processor->getStateInformation(chunk); }).join();
+    return chunk;
+}
+
 // Runs work on a thread of its own while this (the message) thread keeps dispatching messages.
 void onAnotherThread(std::function<void()> const& work)
 {
@@ -239,4 +247,68 @@ TEST(StateChunk, IsWrittenAndRestoredAsTheMessageThreadWhenTheHostCallsFromElsew
     onAnotherThread(
         [&] { restored.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize())); });
     expectEdited(restored.uiDocument());
+}
+
+// The host saves from another thread while the message thread is stuck: the message side's changes, and a
+// host value the audio side applied but could not pass on yet, are in the chunk all the same.
+TEST(StateChunk, HoldsTheCurrentStateWhenTheMessageThreadCannotBeReached)
+{
+    ProductInstance saved;
+    saved.prepare(48000.0, 256);
+    edit(saved.uiDocument());
+    saved.tick();
+    saved.parameter(3).setValue(1.0f);
+    saved.block();
+    auto const chunk = saveWhileTheMessageThreadIsBusy(saved);
+
+    ProductInstance restored;
+    restored.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    EXPECT_EQ(restored.uiDocument().usedWave.getIndex(), 15) << "the host's value";
+    restored.uiDocument().usedWave.setIndex(5, StateUpdateContext{});
+    expectEdited(restored.uiDocument());
+}
+
+TEST(StateChunk, AFreshInstanceSavedWhileItsMessageThreadIsBusyGivesTheDefaults)
+{
+    ProductInstance fresh;
+    auto const chunk = saveWhileTheMessageThreadIsBusy(fresh);
+    ASSERT_GT(chunk.getSize(), 6u);
+
+    ProductInstance restored;
+    edit(restored.uiDocument());
+    restored.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    ProductInstance untouched;
+    auto const& expected = untouched.uiDocument();
+    auto const& actual = restored.uiDocument();
+    EXPECT_FLOAT_EQ(actual.mix.getValue(), expected.mix.getValue());
+    EXPECT_EQ(actual.loopLength.getIndex(), expected.loopLength.getIndex());
+    EXPECT_EQ(actual.usedWave.getIndex(), expected.usedWave.getIndex());
+    EXPECT_EQ(actual.bandOn.getValue(), expected.bandOn.getValue());
+    EXPECT_EQ(actual.metaData.programName.getValue(), expected.metaData.programName.getValue());
+    auto const& points = actual.waves[WaveId::Wave6].getPoints();
+    auto const& defaults = expected.waves[WaveId::Wave6].getPoints();
+    ASSERT_EQ(points.size(), defaults.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(*points[i], *defaults[i]) << i;
+}
+
+// A host that stops calling without releasing resources, then sets a value and saves: the save takes the
+// value from the parameter instead of waiting until the timer would take the audio side over.
+TEST(StateChunk, HoldsAHostValueSetAfterStreamingStoppedWithoutWaitingForTheIdleRule)
+{
+    ProductInstance saved;
+    saved.prepare(48000.0, 256);
+    for (int i = 0; i < 8; ++i)
+    {
+        saved.block();
+        juce::Thread::sleep(5);
+    }
+    saved.parameter(11).setValue(0.25f);
+    auto const start = juce::Time::getMillisecondCounter();
+    auto const chunk = saveOf(saved);
+    EXPECT_LT(juce::Time::getMillisecondCounter() - start, BlockWatch::idleMs) << "no wait for the idle rule";
+
+    ProductInstance restored;
+    restored.processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    EXPECT_FLOAT_EQ(restored.uiDocument().mix.getValue(), 0.25f);
 }

@@ -11,14 +11,18 @@
 #include "ProductChunk.h"
 #include "RenderInBlocks.h"
 #include "ScreenCapture.h"
+#include "Vst3ComponentState.h"
 
 #include <X11/keysym.h>
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
+#include <thread>
 
 namespace
 {
@@ -469,6 +473,104 @@ TEST_F(BuiltEditorTest, ClicksOnTheWaveSelectorAndLoopLengthChangeTheHostedInsta
 
     plugin->releaseResources();
     plugin->setPlayHead(nullptr);
+}
+
+namespace
+{
+constexpr juce::Point<int> halfBarButton{294 + 18, 8 + 9};
+
+struct TimedSave
+{
+    juce::MemoryBlock componentState;
+    double milliseconds = 0.0;
+};
+
+// Keeps the message thread busy for three seconds in a posted task and meanwhile saves the instance from a
+// thread of its own, as hosts that save on other threads do. An open editor makes the host's message
+// thread the plugin's.
+TimedSave saveFromAnotherThreadWhileTheMessageThreadIsBusy(juce::AudioPluginInstance& plugin)
+{
+    TimedSave save;
+    std::atomic<bool> busy{false};
+    std::atomic<bool> saved{false};
+    juce::MessageManager::callAsync(
+        [&busy]
+        {
+            busy = true;
+            juce::Thread::sleep(3000);
+        });
+    std::thread host(
+        [&]
+        {
+            while (!busy)
+                juce::Thread::sleep(1);
+            juce::Thread::sleep(100);
+            auto const start = juce::Time::getMillisecondCounterHiRes();
+            save.componentState = Vst3ComponentState::save(plugin);
+            save.milliseconds = juce::Time::getMillisecondCounterHiRes() - start;
+            saved = true;
+        });
+    HostedEditor::runUntil([&saved] { return saved.load(); }, 10000);
+    host.join();
+    std::cout << "[ save while the message thread is busy: " << save.milliseconds << " ms ]" << std::endl;
+    return save;
+}
+
+int loopLengthOf(juce::ValueTree const& document)
+{
+    return static_cast<int>(memberOf(document, "loopLength").getProperty("value", -1));
+}
+} // namespace
+
+// The user's click is in a save that cannot reach the message thread, and comes back in a fresh instance.
+TEST_F(BuiltEditorTest, AClickedValueIsInASaveFromAnotherThreadWhileTheMessageThreadIsBusy)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+    auto* loopLength = plugin->getParameters()[1];
+    editor.takeFocus(pointer);
+    ASSERT_TRUE(repeatUntil([&] { pointer.click(editor.onScreen(halfBarButton)); },
+                            [&] { return juce::roundToInt(loopLength->getValue() * 3.0f) == 2; }));
+
+    auto const save = saveFromAnotherThreadWhileTheMessageThreadIsBusy(*plugin);
+    EXPECT_LT(save.milliseconds, 1000.0) << "no long wait for the message thread";
+    EXPECT_EQ(loopLengthOf(ProductChunk::unpack(save.componentState)), 2) << "1/2";
+
+    juce::String error;
+    auto restored = host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error);
+    ASSERT_NE(restored, nullptr) << error;
+    auto const hostState = Vst3ComponentState::asHostState(save.componentState);
+    restored->setStateInformation(hostState.getData(), static_cast<int>(hostState.getSize()));
+    HostedEditor::runFor(200);
+    EXPECT_EQ(juce::roundToInt(restored->getParameters()[1]->getValue() * 3.0f), 2);
+    EXPECT_EQ(loopLengthOf(ProductChunk::documentOf(*restored)), 2);
+}
+
+TEST_F(BuiltEditorTest, AFreshInstanceSavedFromAnotherThreadWhileTheMessageThreadIsBusyGivesTheDefaults)
+{
+    HostedEditor editor(*plugin);
+    ASSERT_TRUE(editor.isOpen() && editor.settle());
+    juce::String error;
+    auto fresh = host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error);
+    ASSERT_NE(fresh, nullptr) << error;
+    auto const save = saveFromAnotherThreadWhileTheMessageThreadIsBusy(*fresh);
+    EXPECT_LT(save.milliseconds, 1000.0) << "no long wait for the message thread";
+    ASSERT_TRUE(ProductChunk::unpack(save.componentState).isValid()) << "a document, not an empty chunk";
+
+    // Restored into the instance with the editor, after its host changed every product parameter.
+    auto const parameters = plugin->getParameters();
+    std::vector<int> const bound{1, 3, 8, 9, 11};
+    for (auto const index : bound)
+        parameters[index]->setValueNotifyingHost(parameters[index]->getDefaultValue() < 0.5f ? 1.0f : 0.0f);
+    HostedEditor::runFor(300);
+    auto const hostState = Vst3ComponentState::asHostState(save.componentState);
+    plugin->setStateInformation(hostState.getData(), static_cast<int>(hostState.getSize()));
+    HostedEditor::runFor(300);
+    for (auto const index : bound)
+        EXPECT_NEAR(parameters[index]->getValue(), fresh->getParameters()[index]->getValue(), 1e-6f)
+            << parameters[index]->getName(64);
 }
 
 namespace

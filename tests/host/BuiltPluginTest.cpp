@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace juce
 {
 bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
@@ -421,6 +423,34 @@ TEST(Vst3SteppedParameters, EveryStepSurvivesASaveAndARestore)
             EXPECT_EQ(findParameter(*restored, parameter.name)->getValue(), step(parameter))
                 << parameter.name << " step " << k;
     }
+}
+
+// A host that stops calling the plugin without releasing it (as hosts that put silent plugins to sleep do)
+// and saves at once on its message thread gets the value it set, without a wait for the plugin's idle rule.
+TEST(Vst3StateSave, AHostValueIsInASaveRightAfterStreamingStopped)
+{
+    PluginHost host;
+    juce::String error;
+    auto plugin = host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error);
+    ASSERT_NE(plugin, nullptr) << error;
+    Session session(*plugin, sampleRate);
+    auto* mix = findParameter(*plugin, "Mix");
+    double slowest = 0.0;
+    for (auto const value : {0.4f, 0.7f, 0.2f, 0.9f, 0.5f})
+    {
+        mix->setValueNotifyingHost(value);
+        session.renderSeconds(0.0f, 0.1);
+        juce::MemoryBlock state;
+        auto const start = juce::Time::getMillisecondCounterHiRes();
+        plugin->getStateInformation(state);
+        slowest = std::max(slowest, juce::Time::getMillisecondCounterHiRes() - start);
+        auto const mixMember = ProductChunk::unpack(productChunkOf(Format::vst3, state))
+                                   .getChildWithProperty("id", "mix")
+                                   .getProperty("value", -1.0);
+        EXPECT_NEAR(static_cast<double>(mixMember), value, 1e-6) << value;
+    }
+    std::cout << "[ slowest save right after streaming stopped: " << slowest << " ms ]" << std::endl;
+    EXPECT_LT(slowest, 50.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BuiltPluginTest, ::testing::Values(Format::vst3, Format::lv2),

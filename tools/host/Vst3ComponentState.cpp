@@ -1,0 +1,33 @@
+#include "Vst3ComponentState.h"
+
+#define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
+#include <juce_audio_processors/format_types/juce_VST3Headers.h>
+
+namespace
+{
+struct ComponentFinder final : juce::ExtensionsVisitor
+{
+    void visitVST3Client(VST3Client const& client) override { component = client.getIComponentPtr(); }
+
+    Steinberg::Vst::IComponent* component = nullptr;
+};
+} // namespace
+
+juce::MemoryBlock Vst3ComponentState::save(juce::AudioPluginInstance& plugin)
+{
+    ComponentFinder finder;
+    plugin.getExtensions(finder);
+    Steinberg::MemoryStream stream;
+    if (finder.component == nullptr || finder.component->getState(&stream) != Steinberg::kResultOk)
+        return {};
+    return {stream.getData(), static_cast<size_t>(stream.getSize())};
+}
+
+juce::MemoryBlock Vst3ComponentState::asHostState(juce::MemoryBlock const& componentState)
+{
+    juce::XmlElement state("VST3PluginState");
+    state.createNewChildElement("IComponent")->addTextElement(componentState.toBase64Encoding());
+    juce::MemoryBlock hostState;
+    juce::AudioProcessor::copyXmlToBinary(state, hostState);
+    return hostState;
+}
