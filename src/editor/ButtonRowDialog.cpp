@@ -35,13 +35,13 @@ void ButtonRowDialog::createUi(ServiceProvider& serviceProvider, juce::Component
         pushButton(*button, i);
     }
 
-    auto* content = getContent();
-    auto area = content->getBounds();
+    auto* contentComponent = getContent();
+    auto area = contentComponent->getBounds();
     auto const strip = area.removeFromBottom(std::min(buttonHeight, area.getHeight()));
     auto const rowWidth = buttonAdvance * buttonTexts.size();
     auto const centre = strip.getCentre();
     area.removeFromBottom(std::min(rowGapBelowContent, area.getHeight()));
-    content->setBounds(area);
+    contentComponent->setBounds(area);
     buttonRow->addTo(*getPanel(),
                      Bounds(centre.x - rowWidth / 2, centre.y - buttonHeight / 2, rowWidth, buttonHeight));
 }
@@ -67,11 +67,11 @@ void ButtonRowDialog::grow(int dx, int dy)
 
 void ButtonRowDialog::close()
 {
-    auto* backdrop = getBackdrop();
-    if (backdrop == nullptr)
+    auto* backdropComponent = getBackdrop();
+    if (backdropComponent == nullptr)
         return;
-    backdrop->setVisible(false);
-    juce::MessageManager::callAsync([doomed = juce::Component::SafePointer<juce::Component>(backdrop)]
+    backdropComponent->setVisible(false);
+    juce::MessageManager::callAsync([doomed = juce::Component::SafePointer<juce::Component>(backdropComponent)]
                                     { delete doomed.getComponent(); });
 }
 

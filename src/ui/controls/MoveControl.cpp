@@ -1,6 +1,6 @@
 #include "ui/controls/MoveControl.h"
 
-MoveControl::MoveControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier, ControlLayout* layout)
-    : CompositeControl(serviceProvider, std::move(carrier), layout), MoveControlBase(serviceProvider, *this)
+MoveControl::MoveControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier, ControlLayout* controlLayout)
+    : CompositeControl(serviceProvider, std::move(carrier), controlLayout), MoveControlBase(serviceProvider, *this)
 {
 }
