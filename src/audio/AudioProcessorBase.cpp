@@ -447,7 +447,8 @@ void AudioProcessorBase::timerCallback()
 // wait for the message thread.
 void AudioProcessorBase::tickEditor()
 {
-    if (auto* editor = dynamic_cast<AudioEditorBase*>(getActiveEditor()); editor != nullptr && editor->isReady())
+    if (auto* editor = dynamic_cast<AudioEditorBase*>(getActiveEditor());
+        editor != nullptr && editor->isReady())
         editor->timerStep();
 }
 

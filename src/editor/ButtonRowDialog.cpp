@@ -71,8 +71,8 @@ void ButtonRowDialog::close()
     if (backdropComponent == nullptr)
         return;
     backdropComponent->setVisible(false);
-    juce::MessageManager::callAsync([doomed = juce::Component::SafePointer<juce::Component>(backdropComponent)]
-                                    { delete doomed.getComponent(); });
+    juce::MessageManager::callAsync([doomed = juce::Component::SafePointer<juce::Component>(
+                                         backdropComponent)] { delete doomed.getComponent(); });
 }
 
 void ButtonRowDialog::closeOnce()

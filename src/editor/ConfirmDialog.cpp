@@ -3,7 +3,8 @@
 #include "ui/controls/RegionClickControl.h"
 
 ConfirmDialog::ConfirmDialog(int dialogWidth, int dialogHeight, juce::String dialogTitle,
-                             juce::StringArray buttonLabels, juce::String messageContent, juce::String hintContent)
+                             juce::StringArray buttonLabels, juce::String messageContent,
+                             juce::String hintContent)
     : ButtonRowDialog(dialogWidth, dialogHeight, std::move(dialogTitle), std::move(buttonLabels)),
       message(std::move(messageContent)), hint(std::move(hintContent))
 {

@@ -20,7 +20,8 @@ protected:
 class TextCountingResponder : public EventResponder
 {
 public:
-    TextCountingResponder(AbstractEventDispatcher& eventDispatcher, EventId id) : EventResponder(eventDispatcher)
+    TextCountingResponder(AbstractEventDispatcher& eventDispatcher, EventId id)
+        : EventResponder(eventDispatcher)
     {
         subscribe(id);
     }

@@ -2,7 +2,8 @@
 
 #include "ui/base/ThreeKeyGesture.h"
 
-ClickControl::ClickControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier, ControlLayout* controlLayout)
+ClickControl::ClickControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier,
+                           ControlLayout* controlLayout)
     : CompositeControl(serviceProvider, std::move(carrier), controlLayout)
 {
 }

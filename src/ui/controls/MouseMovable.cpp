@@ -87,8 +87,9 @@ void MouseMovable::applyValue(float v)
 
 MouseMovable::MouseListener::MouseListener(ServiceProvider& serviceProvider, juce::Component& movedComponent,
                                            MouseMovable& movable)
-    : ServiceProviderCarrier(&serviceProvider), mouseService(serviceProvider.getService<HxMouse>(ServiceDomain::ui)),
-      component(movedComponent), owner(movable)
+    : ServiceProviderCarrier(&serviceProvider),
+      mouseService(serviceProvider.getService<HxMouse>(ServiceDomain::ui)), component(movedComponent),
+      owner(movable)
 {
     component.addMouseListener(this, false);
 }
