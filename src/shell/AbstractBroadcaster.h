@@ -50,10 +50,10 @@ public:
             {
                 // Only heap listeners delete themselves, which GCC 12 cannot see through the inlined
                 // removal in a stack listener's destructor; the sanitiser builds find no such delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
+                _Pragma("GCC diagnostic push");
+                _Pragma("GCC diagnostic ignored \"-Wfree-nonheap-object\"");
                 delete this;
-#pragma GCC diagnostic pop
+                _Pragma("GCC diagnostic pop");
             }
         }
 
