@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# Only what this script installs and runs; scripts/test.sh builds everything.
+scripts/build.sh --target Tovrel_VST3 Tovrel_LV2 Tovrel_Standalone tovrel-render
 artefacts="${BUILD_DIR:-build}/Tovrel_artefacts/Release"
 mkdir -p "$HOME/.vst3" "$HOME/.lv2"
 rm -rf "$HOME/.vst3/Tovrel 2.vst3" "$HOME/.lv2/Tovrel 2.lv2"

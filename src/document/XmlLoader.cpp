@@ -7,7 +7,7 @@
 
 bool XmlLoader::canLoad(Request const& request) const
 {
-    auto const tag = "<" + context.getDocumentTypeName().toStdString() + " ";
+    auto const tag = ("<" + context.getDocumentTypeName() + " ").toStdString();
     auto const examined = tag.size() + 200;
     auto start = DocumentBytes(request).view();
     if (start.size() < examined)

@@ -309,17 +309,17 @@ void AudioEditor::rotateMixKnob(TransformableSvgElement& top, juce::Point<float>
 void AudioEditor::addBandControls()
 {
     auto& services = *getServiceProvider();
-    auto& document = state();
+    auto& editedDocument = state();
     auto const& texts = Texts::getInstance();
 
-    bandOnButton = new FlipControl(services, &document.bandOn);
+    bandOnButton = new FlipControl(services, &editedDocument.bandOn);
     bandOnButton->addElement(Names::BACK, new BackgroundElement(services, &ProductStyles::bandButtonBack));
     bandOnButton->addElement(Names::FRONT,
                              new LabelElement(services, "BAND", &ProductStyles::bandButtonLabel));
     bandOnButton->setTip(tip(texts.tovrelBandOn));
     bandOnButton->addTo(*mainScreen, TopLeftHeight(11, 264, 19));
 
-    bandFrequencySlider = new MoveControl(services, &document.bandFrequency,
+    bandFrequencySlider = new MoveControl(services, &editedDocument.bandFrequency,
                                           new LambdaControlLayout(&AudioEditor::layoutBandSlider));
     bandFrequencySlider->setDragMode(MouseMovable::DragMode::horizontal);
     bandFrequencySlider->addElement(Names::BACK,
@@ -341,14 +341,14 @@ void AudioEditor::addBandControls()
     MousePositioning::viaHandle(bandFrequencySlider, Names::HANDLE, {8, 0, 8, 0}, {});
     bandFrequencySlider->addTo(*mainScreen, Bounds(4, 283, 205, 25));
 
-    bandFrequencyDisplay = new CompositeControl(services, &document.bandFrequency, nullptr);
+    bandFrequencyDisplay = new CompositeControl(services, &editedDocument.bandFrequency, nullptr);
     bandFrequencyDisplay->addElement(
         Names::FRONT,
         new LabelElement(services, std::function<juce::String(float)>(), &ProductStyles::bandFrequencyValue));
     bandFrequencyDisplay->addTo(*mainScreen, Bounds(bandFrequencySlider->getRight() - 87, 263, 80, 16));
     bandFrequencyDisplay->setVisible(false);
 
-    bandSoloButton = new FlipControl(services, &document.bandSolo);
+    bandSoloButton = new FlipControl(services, &editedDocument.bandSolo);
     bandSoloButton->addElement(Names::FRONT,
                                new SvgElement(services, sourcesOf(EmbeddedResources::button_solo_1a_svg),
                                               &ProductStyles::toggleIcon));
@@ -438,10 +438,10 @@ void AudioEditor::shiftWave(bool right, bool fine)
 void AudioEditor::addWaveSelector()
 {
     auto& services = *getServiceProvider();
-    auto& document = state();
+    auto& editedDocument = state();
     for (int i = 0; i < static_cast<int>(waveNames.size()); ++i)
     {
-        auto* entry = new SetControl(services, &document.usedWave, i);
+        auto* entry = new SetControl(services, &editedDocument.usedWave, i);
         entry->addElement(Names::BACK, new BackgroundElement(services, &ProductStyles::buttonBack));
         auto* preview = new WaveElement(services, &ProductStyles::waveSelectorItem);
         entry->addElement(Names::FRONT, preview);
@@ -449,7 +449,7 @@ void AudioEditor::addWaveSelector()
         entry->addTo(*mainScreen, Bounds(216 + 48 * (i / 2), i % 2 == 0 ? 246 : 275, 45, 26));
         waveSelector.push_back(entry);
 
-        auto& wave = document.waves[static_cast<Defs::WaveId>(i)];
+        auto& wave = editedDocument.waves[static_cast<Defs::WaveId>(i)];
         stateListeners.push_back(std::make_unique<StateFunctionListener>(
             wave, [preview, &wave](StateUpdateContext const&) { updateWavePreview(*preview, &wave); }));
         updateWavePreview(*preview, &wave);

@@ -36,13 +36,13 @@ void ButtonRowDialog::createUi(ServiceProvider& serviceProvider, juce::Component
         pushButton(*button, i);
     }
 
-    auto* content = getContent();
-    auto area = content->getBounds();
+    auto* contentComponent = getContent();
+    auto area = contentComponent->getBounds();
     auto const strip = area.removeFromBottom(std::min(buttonHeight, area.getHeight()));
     auto const rowWidth = buttonAdvance * buttonTexts.size();
     auto const centre = strip.getCentre();
     area.removeFromBottom(std::min(rowGapBelowContent, area.getHeight()));
-    content->setBounds(area);
+    contentComponent->setBounds(area);
     buttonRow->addTo(*getPanel(),
                      Bounds(centre.x - rowWidth / 2, centre.y - buttonHeight / 2, rowWidth, buttonHeight));
 }
@@ -68,15 +68,15 @@ void ButtonRowDialog::grow(int dx, int dy)
 
 void ButtonRowDialog::close()
 {
-    auto* backdrop = getBackdrop();
-    if (backdrop == nullptr)
+    auto* backdropComponent = getBackdrop();
+    if (backdropComponent == nullptr)
         return;
-    backdrop->setVisible(false);
+    backdropComponent->setVisible(false);
     // The rest of the click that closed it, or a double click's second, must not reach a control beneath.
-    if (auto* layer = backdrop->getParentComponent())
+    if (auto* layer = backdropComponent->getParentComponent())
         ClickShield::raise(*layer);
-    juce::MessageManager::callAsync([doomed = juce::Component::SafePointer<juce::Component>(backdrop)]
-                                    { delete doomed.getComponent(); });
+    juce::MessageManager::callAsync([doomed = juce::Component::SafePointer<juce::Component>(
+                                         backdropComponent)] { delete doomed.getComponent(); });
 }
 
 void ButtonRowDialog::closeOnce()

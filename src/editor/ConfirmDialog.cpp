@@ -3,16 +3,17 @@
 #include "ui/controls/RegionClickControl.h"
 
 ConfirmDialog::ConfirmDialog(int dialogWidth, int dialogHeight, juce::String dialogTitle,
-                             juce::StringArray buttonTexts, juce::String messageText, juce::String hintText)
-    : ButtonRowDialog(dialogWidth, dialogHeight, std::move(dialogTitle), std::move(buttonTexts)),
-      message(std::move(messageText)), hint(std::move(hintText))
+                             juce::StringArray buttonLabels, juce::String messageContent,
+                             juce::String hintContent)
+    : ButtonRowDialog(dialogWidth, dialogHeight, std::move(dialogTitle), std::move(buttonLabels)),
+      message(std::move(messageContent)), hint(std::move(hintContent))
 {
 }
 
-// The texts lie in a scrolling list over the content, so a text longer than the layer allows scrolls.
-void ConfirmDialog::createUi(ServiceProvider& serviceProvider, juce::Component& layer)
+// The texts lie in a scrolling list over the content, so a text longer than the parentLayer allows scrolls.
+void ConfirmDialog::createUi(ServiceProvider& serviceProvider, juce::Component& parentLayer)
 {
-    ButtonRowDialog::createUi(serviceProvider, layer);
+    ButtonRowDialog::createUi(serviceProvider, parentLayer);
     list.create(serviceProvider, *getContent());
     messageText = &createRegionText(message, &list.getList());
     hintText = &createRegionText2(hint, &list.getList());

@@ -95,9 +95,9 @@ MainScreen::~MainScreen()
     mainMenu.reset();
 }
 
-void MainScreen::setImage(EmbeddedResource const& asset, bool halfSize)
+void MainScreen::setImage(EmbeddedResource const& asset, bool atHalfSize)
 {
-    ImagePanel::setImage(asset, halfSize);
+    ImagePanel::setImage(asset, atHalfSize);
     setOpaque(true);
 }
 
@@ -214,10 +214,10 @@ void MainScreen::addHelpMenuSection()
             if (screen == nullptr)
                 return;
             auto const& identity = screen->productFactory.getIdentity();
-            auto& dialogs = screen->dialogs;
+            auto& screenDialogs = screen->dialogs;
             if (identity.tutorialsAddress.isNotEmpty())
-                menu.addItem([&dialogs, address = identity.tutorialsAddress]
-                             { dialogs.openInBrowser(address); },
+                menu.addItem([&screenDialogs, address = identity.tutorialsAddress]
+                             { screenDialogs.openInBrowser(address); },
                              Texts::getInstance().mainMenuOpenWebTutorials.getText());
             if (screen->updateCheck.getLastMessage().isNotEmpty())
             {
@@ -234,8 +234,8 @@ void MainScreen::addHelpMenuSection()
                     "Update Available", true, false, marker);
             }
             else if (identity.updatePageAddress.isNotEmpty())
-                menu.addItem([&dialogs, address = identity.updatePageAddress]
-                             { dialogs.openInBrowser(address); },
+                menu.addItem([&screenDialogs, address = identity.updatePageAddress]
+                             { screenDialogs.openInBrowser(address); },
                              juce::String("Check for Updates (") + JucePlugin_VersionString + ")");
             menu.addItem(
                 [screen]
@@ -286,7 +286,7 @@ void MainScreen::setChooserLauncher(ChooserLauncher launcher)
 }
 
 // The chooser replaces the one held before; its result reaches the screen only while the screen lives.
-void MainScreen::launchChooser(juce::String const& title, juce::File const& start, int flags,
+void MainScreen::launchChooser(juce::String const& title, juce::File const& start, int chooserFlags,
                                std::function<void(MainScreen&, juce::File const&)> done)
 {
     fileChooser = std::make_unique<juce::FileChooser>(title, start, FxpFileLocations::pattern);
@@ -297,9 +297,9 @@ void MainScreen::launchChooser(juce::String const& title, juce::File const& star
             done(*screen, chosen);
     };
     if (auto const& launcher = chooserLauncher())
-        launcher(*fileChooser, start, flags, std::move(finished));
+        launcher(*fileChooser, start, chooserFlags, std::move(finished));
     else
-        launchWithJuce(*fileChooser, flags, std::move(finished));
+        launchWithJuce(*fileChooser, chooserFlags, std::move(finished));
 }
 
 void MainScreen::saveFxp(PluginStateTransmitter::Format format)

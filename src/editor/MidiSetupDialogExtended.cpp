@@ -26,9 +26,9 @@ void addItem(MenuBuilder& builder, juce::String const& text)
 }
 } // namespace
 
-MidiSetupDialogExtended::MidiSetupDialogExtended(juce::String title, juce::StringArray names,
+MidiSetupDialogExtended::MidiSetupDialogExtended(juce::String dialogTitle, juce::StringArray names,
                                                  MidiExtState& midiState)
-    : ButtonRowDialog(width, height, std::move(title), {"Done"}), deviceNames(std::move(names)),
+    : ButtonRowDialog(width, height, std::move(dialogTitle), {"Done"}), deviceNames(std::move(names)),
       midi(midiState)
 {
 }
@@ -40,9 +40,9 @@ MidiSetupDialogExtended::~MidiSetupDialogExtended()
         listeners.pop_back();
 }
 
-void MidiSetupDialogExtended::createUi(ServiceProvider& serviceProvider, juce::Component& layer)
+void MidiSetupDialogExtended::createUi(ServiceProvider& serviceProvider, juce::Component& parentLayer)
 {
-    ButtonRowDialog::createUi(serviceProvider, layer);
+    ButtonRowDialog::createUi(serviceProvider, parentLayer);
     auto& texts = Texts::getInstance();
     prompt = &createRegionText(texts.dialogMidiSetupExtendedPrompt.getText());
     addRows();

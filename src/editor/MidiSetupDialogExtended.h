@@ -42,7 +42,7 @@ public:
     void createUi(ServiceProvider& services, juce::Component& layer) override;
     void layoutContent() override;
     void buttonPushed(ClickControl* button, int index) override;
-    void open(Callback callback) override { DialogCallbackHandler::open(std::move(callback)); }
+    void open(Callback closeCallback) override { DialogCallbackHandler::open(std::move(closeCallback)); }
     void open();
 
     // The menus: item k stands for the value k - 1.

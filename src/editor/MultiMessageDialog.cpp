@@ -3,16 +3,16 @@
 #include "ui/controls/RegionClickControl.h"
 
 MultiMessageDialog::MultiMessageDialog(int dialogWidth, int dialogHeight, juce::String dialogTitle,
-                                       juce::StringArray buttonTexts, juce::StringArray messageTexts,
+                                       juce::StringArray buttonLabels, juce::StringArray messageContents,
                                        int messageSpacing)
-    : ButtonRowDialog(dialogWidth, dialogHeight, std::move(dialogTitle), std::move(buttonTexts)),
-      messages(std::move(messageTexts)), spacing(messageSpacing)
+    : ButtonRowDialog(dialogWidth, dialogHeight, std::move(dialogTitle), std::move(buttonLabels)),
+      messages(std::move(messageContents)), spacing(messageSpacing)
 {
 }
 
-void MultiMessageDialog::createUi(ServiceProvider& serviceProvider, juce::Component& layer)
+void MultiMessageDialog::createUi(ServiceProvider& serviceProvider, juce::Component& parentLayer)
 {
-    ButtonRowDialog::createUi(serviceProvider, layer);
+    ButtonRowDialog::createUi(serviceProvider, parentLayer);
     list.create(serviceProvider, *getContent());
     for (auto const& message : messages)
         setTextWidth(createRegionText(message, &list.getList()), getContent()->getWidth());

@@ -17,7 +17,7 @@ public:
     void layoutContent() override;
     void grow(int dx, int dy) override;
     void buttonPushed(ClickControl* button, int index) override;
-    void open(Callback callback) override { DialogCallbackHandler::open(std::move(callback)); }
+    void open(Callback closeCallback) override { DialogCallbackHandler::open(std::move(closeCallback)); }
     void open();
 
     ScrollingList& getList() { return list; }

@@ -7,8 +7,8 @@
 
 void OverlayDialog::createUi(ServiceProvider& services, juce::Component& layer)
 {
-    auto* backdrop = new Box(services, &BaseStyles::dialogOverlay);
-    backdrop->setInterceptsMouseClicks(true, true);
-    setBackdrop(*backdrop);
-    backdrop->addTo(layer, Bounds(layer.getLocalBounds()));
+    auto* backdropBox = new Box(services, &BaseStyles::dialogOverlay);
+    backdropBox->setInterceptsMouseClicks(true, true);
+    setBackdrop(*backdropBox);
+    backdropBox->addTo(layer, Bounds(layer.getLocalBounds()));
 }

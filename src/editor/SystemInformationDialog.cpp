@@ -31,15 +31,15 @@ int widestRow(juce::ValueTree const& section)
 } // namespace
 
 SystemInformationDialog::SystemInformationDialog(int dialogWidth, int dialogHeight, juce::String dialogTitle,
-                                                 juce::StringArray buttonTexts, juce::ValueTree systemReport)
-    : ButtonRowDialog(dialogWidth, dialogHeight, std::move(dialogTitle), std::move(buttonTexts)),
+                                                 juce::StringArray buttonLabels, juce::ValueTree systemReport)
+    : ButtonRowDialog(dialogWidth, dialogHeight, std::move(dialogTitle), std::move(buttonLabels)),
       report(std::move(systemReport))
 {
 }
 
-void SystemInformationDialog::createUi(ServiceProvider& serviceProvider, juce::Component& layer)
+void SystemInformationDialog::createUi(ServiceProvider& serviceProvider, juce::Component& parentLayer)
 {
-    ButtonRowDialog::createUi(serviceProvider, layer);
+    ButtonRowDialog::createUi(serviceProvider, parentLayer);
     list.create(serviceProvider, *getContent());
     for (auto const& section : report)
         sections.push_back(createSection(section));
@@ -68,13 +68,13 @@ SystemInformationDialog::Section SystemInformationDialog::createSection(juce::Va
     return controls;
 }
 
-// Texts wrap at the list's width, which leaves the scroll bar's margin free.
+// Texts wrap at the list's listWidth, which leaves the scroll bar's margin free.
 void SystemInformationDialog::layoutContent()
 {
-    auto const width = list.getList().getWidth();
+    auto const listWidth = list.getList().getWidth();
     int y = 0;
     for (auto const& section : sections)
-        y = layoutSection(section, y, width) + sectionSpacing;
+        y = layoutSection(section, y, listWidth) + sectionSpacing;
     auto const listHeight = list.getList().getHeight();
     if (y >= listHeight)
         list.fitHeight(y);
@@ -82,12 +82,12 @@ void SystemInformationDialog::layoutContent()
         grow(0, y - listHeight);
 }
 
-int SystemInformationDialog::layoutSection(Section const& section, int y, int width) const
+int SystemInformationDialog::layoutSection(Section const& section, int y, int textWidth) const
 {
     if (section.title != nullptr)
     {
         section.title->setTopLeftPosition(0, y);
-        setTextWidth(*section.title, width);
+        setTextWidth(*section.title, textWidth);
         y += section.title->getHeight();
     }
     int labelWidth = 0;
@@ -101,7 +101,7 @@ int SystemInformationDialog::layoutSection(Section const& section, int y, int wi
     {
         section.labels[i]->setTopLeftPosition(indent, y);
         auto& value = *section.values[i];
-        wrapValue(value, section.valueTexts[static_cast<int>(i)], std::max(0, width - valueColumn));
+        wrapValue(value, section.valueTexts[static_cast<int>(i)], std::max(0, textWidth - valueColumn));
         value.setTopLeftPosition(valueColumn, y);
         y += value.getHeight();
     }

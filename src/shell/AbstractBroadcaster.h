@@ -47,7 +47,14 @@ public:
         {
             broadcasters.removeAllInstancesOf(broadcaster);
             if (selfDelete && broadcasters.isEmpty())
+            {
+                // Only heap listeners delete themselves, which GCC 12 cannot see through the inlined
+                // removal in a stack listener's destructor; the sanitiser builds find no such delete.
+                _Pragma("GCC diagnostic push");
+                _Pragma("GCC diagnostic ignored \"-Wfree-nonheap-object\"");
                 delete this;
+                _Pragma("GCC diagnostic pop");
+            }
         }
 
     private:

@@ -222,8 +222,8 @@ void WavePointsController::showPointPopup(juce::Point<int> screenPosition)
     if (point == nullptr)
         return;
     menuPoint.set(point);
-    auto& services = *guiUtil.getServiceProvider();
-    CallbackPopupMenu menu(services, services.getService<HxLookAndFeel>(ServiceDomain::ui));
+    auto& serviceProvider = *guiUtil.getServiceProvider();
+    CallbackPopupMenu menu(serviceProvider, serviceProvider.getService<HxLookAndFeel>(ServiceDomain::ui));
     fillPointMenu(menu, point);
     juce::Component::SafePointer<juce::Component> editor(&guiUtil.component);
     menu.showMenuAsync(juce::PopupMenu::Options()

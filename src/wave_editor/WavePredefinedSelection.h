@@ -20,6 +20,8 @@ public:
                             IndexedWaveStateModel const& preset, PredefinedSelectionSetup const& setup);
     ~WavePredefinedSelection() override;
 
+    // The control's value listener, which the movement's valueChanged() below would hide.
+    using CompositeControl::valueChanged;
     bool hitTest(int x, int y) override;
     void paint(juce::Graphics& g) override;
     bool isOn() const override { return on; }

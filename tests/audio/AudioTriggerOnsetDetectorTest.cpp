@@ -141,7 +141,9 @@ TEST_F(AudioTriggerOnsetDetectorTest, ASteadyValueGivesNoOnsetOnceTheFloorFollow
     const auto onsets = onsetsIn(train);
     ASSERT_LE(onsets.size(), 1u);
     if (!onsets.empty())
+    {
         EXPECT_LT(onsets[0], 1000);
+    }
 }
 
 TEST_F(AudioTriggerOnsetDetectorTest, ChangingTheSampleRateDropsPendingReports)

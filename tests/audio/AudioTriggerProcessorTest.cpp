@@ -205,7 +205,8 @@ TEST_P(AudioTriggerAlgorithmTest, FindsKicksAndHatsOverABassAndNothingOnTheStead
     for (size_t i = 0; i < transients.size(); ++i)
     {
         const int64_t at = transients[i];
-        const auto nextAt = i + 1 < transients.size() ? transients[i + 1] : signal.samples.size();
+        const auto nextAt =
+            i + 1 < transients.size() ? transients[i + 1] : static_cast<int64_t>(signal.samples.size());
         const auto count = std::count_if(onsets.begin(), onsets.end(),
                                          [&](auto onset) { return onset >= at - 48 && onset <= at + 240; });
         EXPECT_EQ(count, 1) << "one onset between 1 ms before and 5 ms after " << at;

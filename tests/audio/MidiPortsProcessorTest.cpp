@@ -62,6 +62,7 @@ class RecordingEventFactory : public EventFactory
 public:
     RecordingEventFactory() : EventFactory(dispatcher) {}
 
+    using EventFactory::post;
     void post(const Event& event, LinkableTaskFactory*) override
     {
         posted.push_back({event.getId(), event.stringValue()});

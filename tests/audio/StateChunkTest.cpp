@@ -112,9 +112,13 @@ void expectOwnWaveTables(ProductInstance& instance)
         auto const& message = instance.uiDocument().waveDatas[wave];
         auto const& audio = instance.audioDocument().waveDatas[wave];
         if (message.sampleTable != nullptr)
+        {
             EXPECT_NE(message.sampleTable, audio.sampleTable) << i;
+        }
         if (message.segmentTable != nullptr)
+        {
             EXPECT_NE(message.segmentTable, audio.segmentTable) << i;
+        }
     }
 }
 

@@ -27,13 +27,13 @@ protected:
     juce::MemoryBlock documentWithMix(float mix)
     {
         PluginState source(services.get());
-        StateUpdateContext context;
-        source.mix.getModifier().setValue(mix, context);
+        StateUpdateContext updateContext;
+        source.mix.getModifier().setValue(mix, updateContext);
         WaveStateModel::Data::createFrom(*source.waves.getElement(2), {{0, -1.0f, 1}, {4000, 1.0f, 1}},
-                                         context);
-        live.getModifier().assignFrom(source, context);
+                                         updateContext);
+        live.getModifier().assignFrom(source, updateContext);
         auto const bytes = save(PluginStateTransmitter::Format::Zip);
-        live.getModifier().assignFrom(PluginState(services.get()), context);
+        live.getModifier().assignFrom(PluginState(services.get()), updateContext);
         return bytes;
     }
 };
@@ -42,8 +42,8 @@ protected:
 TEST_F(DocumentLoading, ASuccessfulLoadReplacesTheLiveDocumentCleanAndReportsOnlySuccess)
 {
     auto const bytes = documentWithMix(0.3f);
-    StateUpdateContext context;
-    live.metaData.pluginStateDirty.getModifier().setValue(true, context);
+    StateUpdateContext updateContext;
+    live.metaData.pluginStateDirty.getModifier().setValue(true, updateContext);
     events.clear();
 
     loadAndComplete(requestOf(bytes, LoadingRequester::Default));
@@ -56,8 +56,8 @@ TEST_F(DocumentLoading, ASuccessfulLoadReplacesTheLiveDocumentCleanAndReportsOnl
 
 TEST_F(DocumentLoading, AFailedLoadChangesNothingAndReportsErrorsThenTheOutcome)
 {
-    StateUpdateContext context;
-    live.mix.getModifier().setValue(0.6f, context);
+    StateUpdateContext updateContext;
+    live.mix.getModifier().setValue(0.6f, updateContext);
     juce::MemoryBlock const garbage("nothing we know", 15);
     struct Case
     {
@@ -160,12 +160,12 @@ protected:
 
 TEST_F(PresetFiles, SavedPresetsLoadBack)
 {
-    StateUpdateContext context;
-    live.mix.getModifier().setValue(0.4f, context);
+    StateUpdateContext updateContext;
+    live.mix.getModifier().setValue(0.4f, updateContext);
     auto const chosen = folder.getFile().getChildFile("Mine");
 
     ASSERT_TRUE(FxpPresetFile::save(chosen, PluginStateTransmitter::Format::Zip, presetServices()));
-    live.mix.getModifier().setValue(0.9f, context);
+    live.mix.getModifier().setValue(0.9f, updateContext);
     events.clear();
     FxpPresetFile::load(folder.getFile().getChildFile("Mine.fxp"), presetServices());
 
@@ -193,8 +193,8 @@ TEST_F(PresetFiles, SavesInTheRequestedFormatAndRestoresTheServiceFormat)
 
 TEST_F(PresetFiles, FilesThatCannotBeReadOrWrittenOrAreNoPresetsReportAndChangeNothing)
 {
-    StateUpdateContext context;
-    live.mix.getModifier().setValue(0.6f, context);
+    StateUpdateContext updateContext;
+    live.mix.getModifier().setValue(0.6f, updateContext);
     auto const missing = folder.getFile().getChildFile("missing.fxp");
     auto const unwritable = folder.getFile().getChildFile("no/such/folder/x.fxp");
     auto const tooShort = folder.getFile().getChildFile("short.fxp");

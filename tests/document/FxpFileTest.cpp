@@ -90,7 +90,7 @@ TEST(FxpDocumentLocator, FindsTheDocumentInEitherLayoutByItsSizesAndStart)
         {"whole legacy record", fxpFile(std::string(7808, '\0')), 160},
         {"legacy record without the repeated word",
          fxpFile(std::string(4, '\0') + "\x01" + std::string(7803, '\0')), std::nullopt},
-        {"legacy body of an unknown version", fxpFile("\x01" + std::string(7803, '\0')), std::nullopt},
+        {"legacy body of an unknown version", fxpFile(std::string("\x01").append(7803, '\0')), std::nullopt},
         {"169 bytes", fxpFile(document(9)), std::nullopt},
         {"170 bytes", fxpFile(document(10)), 160},
         {"chunk size one short of the byte size", shortChunk, std::nullopt},

@@ -67,8 +67,8 @@ TEST_F(TransmitterFixture, WritesTheLiveDocumentStampedWithTheProductAndTheRootP
 
 TEST_F(TransmitterFixture, RootPropertiesFollowTheRequestThenTheSnapshot)
 {
-    StateUpdateContext context;
-    live.metaData.programTag.getModifier().setValue("live tag", context);
+    StateUpdateContext updateContext;
+    live.metaData.programTag.getModifier().setValue("live tag", updateContext);
 
     auto const named = binaryTree(save(PluginStateTransmitter::Format::Binary, "Pump", std::nullopt));
     auto const untagged = binaryTree(save(PluginStateTransmitter::Format::Binary, {}, juce::String()));

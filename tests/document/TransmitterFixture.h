@@ -51,9 +51,9 @@ protected:
     {
         initialisedTexts();
         auto& registry = services.get();
-        auto events = std::make_unique<EventFactory>(dispatcher);
-        eventQueue.addSource(*events);
-        registry.addService(ServiceDomain::shared, std::move(events));
+        auto eventFactory = std::make_unique<EventFactory>(dispatcher);
+        eventQueue.addSource(*eventFactory);
+        registry.addService(ServiceDomain::shared, std::move(eventFactory));
         registry.addService(ServiceDomain::shared,
                             std::make_unique<ModuleStateModelEnvironmentFactory>(nullptr));
         environment.applyTo(live);

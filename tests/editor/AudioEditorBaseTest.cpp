@@ -329,7 +329,7 @@ TEST_F(AudioEditorBaseTest, ChoosingAScalingItemStoresItAndResizesTheEditor)
     services.getService<MainMenuBuilder>(ui).show(services, opened);
     ASSERT_TRUE(pumpUntil([&] { return lookAndFeel.getMenuWindows().getNumWindows() > 0; }));
     juce::Component* menuWindow = nullptr;
-    lookAndFeel.getMenuWindows().forEach([&](juce::Component& window) { menuWindow = &window; });
+    lookAndFeel.getMenuWindows().forEach([&](juce::Component& shown) { menuWindow = &shown; });
     // The trigger section's smoothing and MIDI options, "Load FXP" and "Save FXP" of the preset section,
     // "75%", "100%", then "125%".
     for (int row = 0; row < 7; ++row)

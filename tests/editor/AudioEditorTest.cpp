@@ -534,7 +534,7 @@ TEST_F(AudioEditorControlsTest, TheMixKnobTurnsItsTopFromMinus135To135Degrees)
     auto& top = dynamic_cast<TransformableSvgElement&>(
         *window().mixKnob->CompositeControl::getElement(ElementNames::FRONT));
     auto const pi = juce::MathConstants<float>::pi;
-    for (auto const [mix, degrees] : {std::pair{0.0f, -135.0f}, {1.0f, 135.0f}, {0.5f, 0.0f}})
+    for (auto const& [mix, degrees] : {std::pair{0.0f, -135.0f}, {1.0f, 135.0f}, {0.5f, 0.0f}})
     {
         ui().mix.getModifier().setValue(mix, StateUpdateContext{});
         auto const expected = juce::AffineTransform::rotation(degrees * pi / 180.0f, 90.0f, 90.0f);
@@ -572,7 +572,9 @@ TEST_F(AudioEditorControlsTest, ClicksChangeTheDocumentTheAudioSideAndTheHostPar
         editor.instance.block();
         EXPECT_EQ(c.read(audio()), c.expected) << c.what;
         if (c.parameter >= 0)
+        {
             EXPECT_NEAR(editor.instance.parameter(c.parameter).getValue(), c.normalised, 1e-5f) << c.what;
+        }
     }
 }
 

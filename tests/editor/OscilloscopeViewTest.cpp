@@ -108,7 +108,9 @@ TEST_F(OscilloscopeViewTest, SilenceAndResetShowALineForInputAndOutputAndNothing
         for (int column : {0, 190, 380})
             EXPECT_EQ(paintedRows(image, column), c.rows) << "column " << column;
         if (!c.rows.isEmpty())
+        {
             EXPECT_NEAR(alphaAt(image, 190, c.rows.getStart()), c.alpha, 2);
+        }
     }
 }
 

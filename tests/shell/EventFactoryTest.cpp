@@ -20,7 +20,8 @@ protected:
 class TextCountingResponder : public EventResponder
 {
 public:
-    TextCountingResponder(AbstractEventDispatcher& dispatcher, EventId id) : EventResponder(dispatcher)
+    TextCountingResponder(AbstractEventDispatcher& eventDispatcher, EventId id)
+        : EventResponder(eventDispatcher)
     {
         subscribe(id);
     }

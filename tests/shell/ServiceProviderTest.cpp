@@ -25,13 +25,13 @@ public:
 
     ~Probe() override
     {
-        log.push_back(name);
+        log.emplace_back(name);
         // What a dying service still finds in its domain.
         if (provider != nullptr)
         {
             auto* entry = provider->findOrCreateEntry(ServiceDomain::audio, watched, false);
-            log.push_back((entry != nullptr && entry->service != nullptr ? "sees " : "no ") +
-                          std::string(watched));
+            log.emplace_back((entry != nullptr && entry->service != nullptr ? "sees " : "no ") +
+                             std::string(watched));
         }
     }
 
@@ -77,19 +77,19 @@ TEST(ServiceProvider, WaitingRequestsRunInOrderTheMomentTheServiceArrives)
         ServiceDomain::shared,
         [&](Other& service)
         {
-            log.push_back(registry.findService<Other>(ServiceDomain::shared) == &service
-                              ? "first, registered"
-                              : "first, not registered");
+            log.emplace_back(registry.findService<Other>(ServiceDomain::shared) == &service
+                                 ? "first, registered"
+                                 : "first, not registered");
             registry.addServiceListener<Other>(ServiceDomain::shared,
-                                               [&](Other&) { log.push_back("nested"); });
+                                               [&](Other&) { log.emplace_back("nested"); });
         });
-    registry.addServiceListener<Other>(ServiceDomain::shared, [&](Other&) { log.push_back("second"); });
+    registry.addServiceListener<Other>(ServiceDomain::shared, [&](Other&) { log.emplace_back("second"); });
     EXPECT_EQ(registry.findService<Other>(ServiceDomain::shared), nullptr);
 
     registry.registerExternalService(ServiceDomain::shared, Other::interfaceName(), &other);
     EXPECT_EQ(log, (Log{"first, registered", "nested", "second"}));
 
-    registry.addServiceListener<Other>(ServiceDomain::shared, [&](Other&) { log.push_back("late"); });
+    registry.addServiceListener<Other>(ServiceDomain::shared, [&](Other&) { log.emplace_back("late"); });
     EXPECT_EQ(log.back(), "late");
 }
 
@@ -181,7 +181,7 @@ TEST(ServiceProvider, LastHandleTearsDownDomainThreeToZero)
     }
     registry->registerService(
         ServiceDomain::message, "MessageDomainDestructionService",
-        std::make_unique<DestructionService>([&] { log.push_back("destruction service"); }));
+        std::make_unique<DestructionService>([&] { log.emplace_back("destruction service"); }));
     auto secondHandle = std::make_unique<ServiceProvider>(*registry);
 
     registry.reset();

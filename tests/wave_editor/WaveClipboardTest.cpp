@@ -106,7 +106,9 @@ TEST(WaveClipboard, AcceptsOnlyWhatTheFormatAllowsAndSkipsRefusedPoints)
         auto const parsed = WaveClipboard::parse(c.text);
         ASSERT_EQ(parsed.has_value(), c.expected.has_value()) << c.name;
         if (parsed)
+        {
             EXPECT_EQ(*parsed, *c.expected) << c.name;
+        }
     }
 }
 

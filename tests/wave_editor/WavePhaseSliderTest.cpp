@@ -56,7 +56,9 @@ TEST_F(WavePhaseSliderTest, TheEndLineAndTheTabFollowThePhaseFromOneTenthOn)
         EXPECT_EQ(image.getPixelAt(c.line - 19 + 5, 20), marker); // a grip line
         EXPECT_EQ(image.getPixelAt(c.line - 10, 100), juce::Colour());
         if (c.line < 380)
+        {
             EXPECT_EQ(image.getPixelAt(c.line + 1, 100), overlay);
+        }
     }
 }
 

@@ -44,7 +44,9 @@ TEST_F(WavePointsControllerTest, APointIsHoveredWithinSevenPixelsTruncated)
         mouse.move(centre + juce::Point<int>(c.dx, c.dy));
         EXPECT_EQ(hovered() == &point(1), c.hovered);
         if (c.hovered)
+        {
             EXPECT_FALSE(controller().getCandidate().has_value()) << "no candidate over a point";
+        }
     }
 }
 

@@ -2,8 +2,9 @@
 
 #include "ui/base/ThreeKeyGesture.h"
 
-ClickControl::ClickControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier, ControlLayout* layout)
-    : CompositeControl(serviceProvider, std::move(carrier), layout)
+ClickControl::ClickControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier,
+                           ControlLayout* controlLayout)
+    : CompositeControl(serviceProvider, std::move(carrier), controlLayout)
 {
 }
 

@@ -85,10 +85,11 @@ void MouseMovable::applyValue(float v)
         listeners.notifyLastFirst([v](MouseMovableListener& listener) { listener.mouseMovableChanged(v); });
 }
 
-MouseMovable::MouseListener::MouseListener(ServiceProvider& provider, juce::Component& movedComponent,
+MouseMovable::MouseListener::MouseListener(ServiceProvider& serviceProvider, juce::Component& movedComponent,
                                            MouseMovable& movable)
-    : ServiceProviderCarrier(&provider), mouseService(provider.getService<HxMouse>(ServiceDomain::ui)),
-      component(movedComponent), owner(movable)
+    : ServiceProviderCarrier(&serviceProvider),
+      mouseService(serviceProvider.getService<HxMouse>(ServiceDomain::ui)), component(movedComponent),
+      owner(movable)
 {
     component.addMouseListener(this, false);
 }

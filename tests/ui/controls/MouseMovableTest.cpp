@@ -21,8 +21,8 @@ constexpr float perPixel = 0.005f;
 class RecordingMovable : public MouseMovable
 {
 public:
-    RecordingMovable(ServiceProvider& provider, juce::Component& element, float defaultValue)
-        : MouseMovable(provider, element, defaultValue)
+    RecordingMovable(ServiceProvider& provider, juce::Component& element, float initialValue)
+        : MouseMovable(provider, element, initialValue)
     {
     }
 

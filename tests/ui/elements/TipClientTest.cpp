@@ -15,7 +15,7 @@ namespace
 class Panel : public juce::Component, public Control
 {
 public:
-    explicit Panel(ServiceProvider const& services) : Control(services) {}
+    explicit Panel(ServiceProvider const& serviceProvider) : Control(serviceProvider) {}
 };
 
 class TipLog : public EventResponder

@@ -2,6 +2,7 @@
 
 #include "resources/EmbeddedResource.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ public:
 private:
     static std::vector<unsigned char> makeStored(const std::string& bytes)
     {
-        std::vector<unsigned char> block{0}; // plain, not scrambled
-        block.insert(block.end(), bytes.begin(), bytes.end());
+        std::vector<unsigned char> block(bytes.size() + 1, 0); // the first 0: plain, not scrambled
+        std::copy(bytes.begin(), bytes.end(), block.begin() + 1);
         return block;
     }
 
