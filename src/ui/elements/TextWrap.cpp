@@ -59,7 +59,7 @@ public:
                 return;
             }
         }
-        for (auto const character : characters(rest))
+        for (auto const& character : characters(rest))
         {
             if (line.isNotEmpty() && !fits(line + character))
                 endLine();
