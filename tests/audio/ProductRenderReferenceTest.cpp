@@ -244,5 +244,5 @@ TEST_P(ProductRenderReference, EveryCaseSoundsAsItsCapturedRender)
 INSTANTIATE_TEST_SUITE_P(SpeedTypes, ProductRenderReference,
                          ::testing::Values(SpeedType::HostSync, SpeedType::MidiLoop, SpeedType::MidiOneShot,
                                            SpeedType::AudioLoop, SpeedType::AudioOneShot),
-                         [](auto const& info)
-                         { return "Type" + std::to_string(static_cast<int>(info.param)); });
+                         [](auto const& speedType)
+                         { return "Type" + std::to_string(static_cast<int>(speedType.param)); });

@@ -56,8 +56,10 @@ TEST(BrowserLauncher, TellsWhenTheSystemCouldNotOpenTheAddress)
         pumpUntil([&] { return failed; }, 1500);
         EXPECT_EQ(failed, c.fails) << c.exitStatus.value_or(-1);
         if (c.exitStatus)
+        {
             // Whole, never read by a shell.
             EXPECT_EQ(opener.argumentFile().loadFileAsString(), juce::URL(address).toString(true));
+        }
     }
 }
 #endif

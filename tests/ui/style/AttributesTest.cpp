@@ -228,10 +228,14 @@ TEST(Attributes, DeclaresTheCatalogueExactly)
             // Whatever the row says: a font is never flagged, a bool, justification or corners always.
             auto const type = declaration->getType();
             if (type == AttributeType::FONT)
+            {
                 EXPECT_FALSE(declaration->getDeclarationFlag()) << id;
+            }
             if (type == AttributeType::BOOL || type == AttributeType::JUSTIFICATION ||
                 type == AttributeType::CORNERS)
+            {
                 EXPECT_TRUE(declaration->getDeclarationFlag()) << id;
+            }
             ++declarationCount;
         }
     }
