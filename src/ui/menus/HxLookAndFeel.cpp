@@ -30,7 +30,7 @@ juce::Rectangle<int> withoutLastColumn(juce::Rectangle<int> area)
 }
 } // namespace
 
-HxLookAndFeel::HxLookAndFeel(ServiceProvider& provider) : MenuLayoutMark(provider)
+HxLookAndFeel::HxLookAndFeel(ServiceProvider& serviceProvider) : MenuLayoutMark(serviceProvider)
 {
     setColour(juce::PopupMenu::backgroundColourId, juce::Colours::transparentBlack);
     // Our own ids read black until the product sets them.

@@ -2,7 +2,7 @@
 
 #include "shell/ServiceProvider.h"
 
-MenuLayoutMark::MenuLayoutMark(ServiceProvider& provider) : ServiceProviderCarrier(&provider)
+MenuLayoutMark::MenuLayoutMark(ServiceProvider& serviceProvider) : ServiceProviderCarrier(&serviceProvider)
 {
-    provider.fillServiceDelayed<Service>(editor, ServiceDomain::ui, "AudioEditorBase");
+    serviceProvider.fillServiceDelayed<Service>(editor, ServiceDomain::ui, "AudioEditorBase");
 }
