@@ -160,7 +160,8 @@ void MainScreen::buildTipView()
 ClickControl& MainScreen::buildLogoButton(EmbeddedResource const& asset, StyleWrapper const& style)
 {
     auto* button = new ClickControl(getServices(), {});
-    button->addElement(ElementNames::FRONT, new SvgElement(getServices(), SvgElement::everyState(asset), style));
+    button->addElement(ElementNames::FRONT,
+                       new SvgElement(getServices(), SvgElement::everyState(asset), style));
     return *button;
 }
 

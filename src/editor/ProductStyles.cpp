@@ -447,8 +447,8 @@ AttributeList ProductStyles::bandButtonBack() const
 AttributeList ProductStyles::bandButtonLabel() const
 {
     namespace L = A::LabelElement;
-    return {{L::FONT, font(1, juce::Font::bold)},         {L::JUSTIFICATION, centred},   {L::NORMAL, text},
-            {L::OVER, colour(0xFFAFACAF)},    {L::DOWN, colour(0xFFB8B6B8)}, {L::ON, colour(0xFF000000)},
+    return {{L::FONT, font(1, juce::Font::bold)}, {L::JUSTIFICATION, centred},   {L::NORMAL, text},
+            {L::OVER, colour(0xFFAFACAF)},        {L::DOWN, colour(0xFFB8B6B8)}, {L::ON, colour(0xFF000000)},
             {L::BORDERS, borders(0, 9, 0, 9)}};
 }
 
@@ -538,8 +538,9 @@ AttributeList ProductStyles::selectorItemBack() const
 AttributeList ProductStyles::selectorItemLabel() const
 {
     namespace L = A::LabelElement;
-    return {{L::FONT, font(1, juce::Font::bold)},      {L::JUSTIFICATION, centred},   {L::NORMAL, colour(0xFFBAB5BA)},
-            {L::OVER, colour(0xFFD1CDD1)}, {L::DOWN, colour(0xFFD6D3D6)}, {L::ON, colour(0xFF000000)}};
+    return {{L::FONT, font(1, juce::Font::bold)}, {L::JUSTIFICATION, centred},
+            {L::NORMAL, colour(0xFFBAB5BA)},      {L::OVER, colour(0xFFD1CDD1)},
+            {L::DOWN, colour(0xFFD6D3D6)},        {L::ON, colour(0xFF000000)}};
 }
 
 AttributeList ProductStyles::oscilloscope() const

@@ -180,18 +180,19 @@ void WaveEditUtil::flipHorizontal()
     if (points.empty())
         return;
     // Each further point goes before the first, so the mirrored points come out in ascending x.
-    WaveStateModel::rebuild(wave,
-                            [&points](WaveStateModel& scratch)
-                            {
-                                auto& modifier = scratch.getModifier();
-                                for (auto const& point : points)
-                                {
-                                    WavePoint const mirrored{WaveSpline::period - point->x, point->y, point->factor};
-                                    auto const& existing = scratch.getPoints();
-                                    modifier.insertPoint(existing.empty() ? nullptr : existing.front().get(),
-                                                         mirrored, StateUpdateContext{});
-                                }
-                            });
+    WaveStateModel::rebuild(
+        wave,
+        [&points](WaveStateModel& scratch)
+        {
+            auto& modifier = scratch.getModifier();
+            for (auto const& point : points)
+            {
+                WavePoint const mirrored{WaveSpline::period - point->x, point->y, point->factor};
+                auto const& existing = scratch.getPoints();
+                modifier.insertPoint(existing.empty() ? nullptr : existing.front().get(), mirrored,
+                                     StateUpdateContext{});
+            }
+        });
 }
 
 void WaveEditUtil::flipVertical()

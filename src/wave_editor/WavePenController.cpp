@@ -232,7 +232,7 @@ void WavePenController::applyPen()
     if (static_cast<int>(result.size()) > maxPoints)
     {
         guiUtil.eventFactory.post(StringEvent(penStatusEvent, Texts::getInstance().waveTooManyPoints.format(
-                                                               {{"maxPoints", juce::String(maxPoints)}})));
+                                                                  {{"maxPoints", juce::String(maxPoints)}})));
         return;
     }
     WaveStateModel::rebuild(wave,
