@@ -19,12 +19,6 @@
 
 namespace
 {
-SvgElement::Sources everyState(EmbeddedResource const& asset)
-{
-    SvgElement::Sources sources;
-    sources.fill(SvgSource::of(asset));
-    return sources;
-}
 
 // Every element fills the button but the marker, which keeps its size at the marker position.
 void layoutButton(LambdaControlLayout& layout, juce::Point<int> marker)
@@ -72,13 +66,15 @@ void MainMenu::buildButton(juce::Component& parent)
         button->addElement(ElementNames::BACK,
                            new BackgroundElement(services, &ProductStyles::iconButtonBack));
         button->addElement(ElementNames::FRONT,
-                           new SvgElement(services, everyState(EmbeddedResources::button_main_menu_svg),
+                           new SvgElement(services,
+                                          SvgElement::everyState(EmbeddedResources::button_main_menu_svg),
                                           &ProductStyles::iconButtonIcon));
     }
     else if (setup.menuButtonStyling)
         setup.menuButtonStyling(*button);
     button->addElement(ElementNames::FRONT2,
-                       new SvgElement(services, everyState(EmbeddedResources::main_menu_update_marker_svg),
+                       new SvgElement(services,
+                                      SvgElement::everyState(EmbeddedResources::main_menu_update_marker_svg),
                                       &ProductStyles::menuMarkerIcon));
     button->addTo(parent, TopLeft(setup.menuButtonPosition.x, setup.menuButtonPosition.y));
 }

@@ -51,13 +51,6 @@ void launchWithJuce(juce::FileChooser& chooser, int flags, std::function<void(ju
     chooser.launchAsync(flags, [done = std::move(done)](juce::FileChooser const& finished)
                         { done(finished.getResult()); });
 }
-
-SvgElement::Sources everyState(EmbeddedResource const& asset)
-{
-    SvgElement::Sources sources;
-    sources.fill(SvgSource::of(asset));
-    return sources;
-}
 } // namespace
 
 MainScreen::MainScreen(AudioEditorBase& editorToFill)
@@ -167,7 +160,8 @@ void MainScreen::buildTipView()
 ClickControl& MainScreen::buildLogoButton(EmbeddedResource const& asset, StyleWrapper const& style)
 {
     auto* button = new ClickControl(getServices(), {});
-    button->addElement(ElementNames::FRONT, new SvgElement(getServices(), everyState(asset), style));
+    button->addElement(ElementNames::FRONT,
+                       new SvgElement(getServices(), SvgElement::everyState(asset), style));
     return *button;
 }
 

@@ -10,7 +10,6 @@ namespace
 {
 namespace A = Attributes;
 
-constexpr int bold = 1;
 constexpr int underlined = 4;
 
 juce::Justification const topLeft{juce::Justification::topLeft};
@@ -113,7 +112,7 @@ AttributeListSet ProductStyles::tipTextKinds() const
 
 AttributeListSet ProductStyles::tipLinkKinds() const
 {
-    return linkKinds(2, bold);
+    return linkKinds(2, juce::Font::bold);
 }
 
 AttributeList ProductStyles::tipFade() const
@@ -216,7 +215,7 @@ AttributeList ProductStyles::dialogButtonBack() const
 AttributeList ProductStyles::dialogTitle() const
 {
     namespace L = A::LabelElement;
-    return {{L::FONT, font(4, bold)}, {L::JUSTIFICATION, topLeft}, {L::NORMAL, accentColour()}};
+    return {{L::FONT, font(4, juce::Font::bold)}, {L::JUSTIFICATION, topLeft}, {L::NORMAL, accentColour()}};
 }
 
 AttributeList ProductStyles::dialogOverlay() const
@@ -377,7 +376,7 @@ AttributeList ProductStyles::textStyle(int sizeIndex, juce::Colour textColourToU
 AttributeListSet ProductStyles::textKinds(int sizeIndex, juce::Colour kindColour) const
 {
     namespace K = A::TextElementKind;
-    return {{{K::KIND_FONT, font(sizeIndex, bold)}, {K::KIND_COLOUR, kindColour}}};
+    return {{{K::KIND_FONT, font(sizeIndex, juce::Font::bold)}, {K::KIND_COLOUR, kindColour}}};
 }
 
 AttributeListSet ProductStyles::linkKinds(int sizeIndex, int styleFlags) const
@@ -423,13 +422,13 @@ AttributeList ProductStyles::mixKnobTop() const
 AttributeList ProductStyles::mixCaption() const
 {
     namespace L = A::LabelElement;
-    return {{L::FONT, font(4, bold)}, {L::NORMAL, text}, {L::JUSTIFICATION, centredBottom}};
+    return {{L::FONT, font(4, juce::Font::bold)}, {L::NORMAL, text}, {L::JUSTIFICATION, centredBottom}};
 }
 
 AttributeList ProductStyles::mixValue() const
 {
     namespace L = A::LabelElement;
-    return {{L::FONT, font(4, bold)},
+    return {{L::FONT, font(4, juce::Font::bold)},
             {L::NORMAL, colour(0xFFBAB5BA)},
             {L::OVER, colour(0xFFD1CDD1)},
             {L::DOWN, colour(0xFFD6D3D6)},
@@ -448,8 +447,8 @@ AttributeList ProductStyles::bandButtonBack() const
 AttributeList ProductStyles::bandButtonLabel() const
 {
     namespace L = A::LabelElement;
-    return {{L::FONT, font(1, bold)},         {L::JUSTIFICATION, centred},   {L::NORMAL, text},
-            {L::OVER, colour(0xFFAFACAF)},    {L::DOWN, colour(0xFFB8B6B8)}, {L::ON, colour(0xFF000000)},
+    return {{L::FONT, font(1, juce::Font::bold)}, {L::JUSTIFICATION, centred},   {L::NORMAL, text},
+            {L::OVER, colour(0xFFAFACAF)},        {L::DOWN, colour(0xFFB8B6B8)}, {L::ON, colour(0xFF000000)},
             {L::BORDERS, borders(0, 9, 0, 9)}};
 }
 
@@ -539,8 +538,9 @@ AttributeList ProductStyles::selectorItemBack() const
 AttributeList ProductStyles::selectorItemLabel() const
 {
     namespace L = A::LabelElement;
-    return {{L::FONT, font(1, bold)},      {L::JUSTIFICATION, centred},   {L::NORMAL, colour(0xFFBAB5BA)},
-            {L::OVER, colour(0xFFD1CDD1)}, {L::DOWN, colour(0xFFD6D3D6)}, {L::ON, colour(0xFF000000)}};
+    return {{L::FONT, font(1, juce::Font::bold)}, {L::JUSTIFICATION, centred},
+            {L::NORMAL, colour(0xFFBAB5BA)},      {L::OVER, colour(0xFFD1CDD1)},
+            {L::DOWN, colour(0xFFD6D3D6)},        {L::ON, colour(0xFF000000)}};
 }
 
 AttributeList ProductStyles::oscilloscope() const

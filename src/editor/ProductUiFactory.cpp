@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr int bold = 1;
 constexpr int leftCentred = juce::Justification::centredLeft;
 constexpr int transparentColourId = 103;
 constexpr int columnColourId = 106;
@@ -69,8 +68,8 @@ void ProductUiFactory::setMenuResources()
     resources.subMenuArrowImageHighlighted =
         createMenuImage(cache, EmbeddedResources::sub_menu_caret_svg, juce::Colour(0xFF000000));
     resources.subMenuArrowBorders = {0, 0, 0, -4};
-    resources.boxedHeaderStyle = {createFont(2, bold), {12, 20, 12, 20}, leftCentred};
-    resources.plainHeaderStyle = {createFont(7, bold), {13, 20, 2, 20}, leftCentred};
+    resources.boxedHeaderStyle = {createFont(2, juce::Font::bold), {12, 20, 12, 20}, leftCentred};
+    resources.plainHeaderStyle = {createFont(7, juce::Font::bold), {13, 20, 2, 20}, leftCentred};
     resources.itemStyle = {createFont(2, 0), {1, 20, 3, 20}, leftCentred};
     resources.highlightInset = {0, 2, 1, 1};
     resources.boxedHeaderFillInset = {3, 3, 3, 2};

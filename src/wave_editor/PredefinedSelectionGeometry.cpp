@@ -1,5 +1,6 @@
 #include "wave_editor/PredefinedSelectionGeometry.h"
 
+#include "audio/WaveSpline.h"
 #include "state/IndexedWaveStateModel.h"
 
 #include <algorithm>
@@ -7,8 +8,6 @@
 
 namespace
 {
-constexpr int period = 8192;
-
 int timeOf(PredefinedSelectionGeometry::Points const& points, int index)
 {
     return points[static_cast<size_t>(index)]->x;
@@ -25,12 +24,12 @@ bool holdsAll(PredefinedSelectionSetup const& setup, PredefinedSelectionGeometry
 
 int PredefinedSelectionGeometry::wrap(int position)
 {
-    return (position + period) % period;
+    return (position + WaveSpline::period) % WaveSpline::period;
 }
 
 int PredefinedSelectionGeometry::shift(float offset)
 {
-    return static_cast<int>(offset * static_cast<float>(period));
+    return static_cast<int>(offset * static_cast<float>(WaveSpline::period));
 }
 
 std::optional<PredefinedSelectionGeometry>

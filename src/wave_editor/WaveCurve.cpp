@@ -10,7 +10,6 @@ namespace Curve = Attributes::WaveCurve;
 
 namespace
 {
-constexpr int period = 8192;
 
 void stroke(juce::Path const& line, juce::Path& outline, juce::PathStrokeType::JointStyle joints,
             juce::AffineTransform const& transform = {})
@@ -67,13 +66,13 @@ void WaveCurve::updatePath()
     collectWrappedWavePoints(knots, wave.getData()->points, 1, nextWaveY);
     auto const yAt = [&](int x) { return centreY - evaluateSplineAtX(knots, x) * halfH; };
     bool const margins = hasMargins();
-    float const step = static_cast<float>(period) / static_cast<float>(w);
+    float const step = static_cast<float>(WaveSpline::period) / static_cast<float>(w);
 
     juce::Path line;
     line.startNewSubPath(0.0f, yAt(0));
     for (int i = 1; i < w; ++i)
         line.lineTo(static_cast<float>(i), yAt(static_cast<int>(static_cast<float>(i) * step)));
-    line.lineTo(static_cast<float>(w), yAt(margins ? 0 : period - 1));
+    line.lineTo(static_cast<float>(w), yAt(margins ? 0 : WaveSpline::period - 1));
     stroke(line, curve, juce::PathStrokeType::beveled,
            juce::AffineTransform::translation(static_cast<float>(insets.getLeft()), 0.0f));
 
@@ -90,7 +89,7 @@ void WaveCurve::updatePath()
         float const left = static_cast<float>(insets.getLeft());
         juce::Path leftLine;
         leftLine.startNewSubPath(left, yAt(0));
-        float position = static_cast<float>(period);
+        float position = static_cast<float>(WaveSpline::period);
         for (int k = 1; k <= insets.getLeft(); ++k)
         {
             position -= step;

@@ -1,5 +1,6 @@
 #include "wave_editor/WaveEditUtil.h"
 
+#include "audio/WaveSpline.h"
 #include "document/WaveSettingsState.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
@@ -26,7 +27,6 @@ namespace
 {
 constexpr EventId statusEvent = 1;
 constexpr EventId failureEvent = 2;
-constexpr int period = 8192;
 
 struct ValueRange
 {
@@ -180,18 +180,19 @@ void WaveEditUtil::flipHorizontal()
     if (points.empty())
         return;
     // Each further point goes before the first, so the mirrored points come out in ascending x.
-    WaveStateModel::rebuild(wave,
-                            [&points](WaveStateModel& scratch)
-                            {
-                                auto& modifier = scratch.getModifier();
-                                for (auto const& point : points)
-                                {
-                                    WavePoint const mirrored{period - point->x, point->y, point->factor};
-                                    auto const& existing = scratch.getPoints();
-                                    modifier.insertPoint(existing.empty() ? nullptr : existing.front().get(),
-                                                         mirrored, StateUpdateContext{});
-                                }
-                            });
+    WaveStateModel::rebuild(
+        wave,
+        [&points](WaveStateModel& scratch)
+        {
+            auto& modifier = scratch.getModifier();
+            for (auto const& point : points)
+            {
+                WavePoint const mirrored{WaveSpline::period - point->x, point->y, point->factor};
+                auto const& existing = scratch.getPoints();
+                modifier.insertPoint(existing.empty() ? nullptr : existing.front().get(), mirrored,
+                                     StateUpdateContext{});
+            }
+        });
 }
 
 void WaveEditUtil::flipVertical()

@@ -1,16 +1,12 @@
 #include "wave_editor/WaveGridUtil.h"
 
+#include "audio/WaveSpline.h"
 #include "document/WaveSettingsState.h"
 #include "state/StateFunctionListener.h"
 #include "wave_editor/WaveGrid.h"
 
 #include <cmath>
 #include <cstdlib>
-
-namespace
-{
-constexpr int period = 8192;
-}
 
 WaveGridUtil::WaveGridUtil(WaveSettingsState& settingsToUse, bool ignoreNotes)
     : settings(settingsToUse), ignoreNoteGrid(ignoreNotes)
@@ -37,9 +33,9 @@ void WaveGridUtil::updateDivisions()
 std::pair<int, int> WaveGridUtil::cellAt(int x) const
 {
     int const cells = timeCells();
-    auto const k = static_cast<int>(std::floor(static_cast<float>(x * cells) * (1.0f / period)));
-    int const left = k * period / cells;
-    return {left, std::max(left, (k * period + period) / cells)};
+    auto const k = static_cast<int>(std::floor(static_cast<float>(x * cells) * (1.0f / WaveSpline::period)));
+    int const left = k * WaveSpline::period / cells;
+    return {left, std::max(left, (k * WaveSpline::period + WaveSpline::period) / cells)};
 }
 
 int WaveGridUtil::snapX(int x) const

@@ -15,8 +15,7 @@
 
 namespace
 {
-constexpr EventId statusEvent = 1;
-constexpr int period = WaveSpline::period;
+constexpr EventId penStatusEvent = 1;
 constexpr int noteValueSteps = 24;
 
 // The nearest integer, halves away from zero.
@@ -32,7 +31,7 @@ float sign(float a)
 
 int timeOf(float fraction)
 {
-    return std::min(static_cast<int>(fraction * period), period);
+    return std::min(static_cast<int>(fraction * WaveSpline::period), WaveSpline::period);
 }
 
 float valueOf(float fraction)
@@ -139,7 +138,7 @@ WavePenController::Stroke WavePenController::buildStroke() const
 
 float WavePenController::curveValueAt(int time) const
 {
-    return evaluateSplineAtX(knots, time % period);
+    return evaluateSplineAtX(knots, time % WaveSpline::period);
 }
 
 // The wave's points left of the stroke with their edge point, the stroke, the right edge point and
@@ -232,8 +231,8 @@ void WavePenController::applyPen()
     auto const result = combine(buildStroke());
     if (static_cast<int>(result.size()) > maxPoints)
     {
-        guiUtil.eventFactory.post(StringEvent(statusEvent, Texts::getInstance().waveTooManyPoints.format(
-                                                               {{"maxPoints", juce::String(maxPoints)}})));
+        guiUtil.eventFactory.post(StringEvent(penStatusEvent, Texts::getInstance().waveTooManyPoints.format(
+                                                                  {{"maxPoints", juce::String(maxPoints)}})));
         return;
     }
     WaveStateModel::rebuild(wave,

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace audio_trigger_onset_detector_test
+{
 namespace
 {
 AudioMath& registerAudioMath(ServiceProvider& provider)
@@ -166,3 +168,4 @@ TEST_F(AudioTriggerOnsetDetectorTest, ChangingTheAlgorithmDropsPendingReportsAtT
     EXPECT_TRUE(onsetsIn(run(std::vector<float>(2000, 0.0f))).empty());
     EXPECT_EQ(detector->getWindow(), 441) << "the window stays that of the rate";
 }
+} // namespace audio_trigger_onset_detector_test

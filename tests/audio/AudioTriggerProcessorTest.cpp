@@ -15,6 +15,8 @@
 #include <tuple>
 #include <vector>
 
+namespace audio_trigger_processor_test
+{
 namespace
 {
 // A product processor that runs the trigger on every slice, as the product does in its audio speed
@@ -382,3 +384,4 @@ TEST_F(AudioTriggerProcessorTest, FeedsBothGraphsOnlyWhileAnEditorIsOpen)
     run(burst(9600, 1000, 0.5f));
     EXPECT_EQ(fine.getNumReady(), 0);
 }
+} // namespace audio_trigger_processor_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace note_event_list_test
+{
 namespace
 {
 NoteEvent noteOnAt(int position, int note)
@@ -46,3 +48,4 @@ TEST(NoteEventList, ConsumeDropsTheSliceAndRebasesTheRest)
     list.consume(512);
     EXPECT_TRUE(list.isEmpty());
 }
+} // namespace note_event_list_test

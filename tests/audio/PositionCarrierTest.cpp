@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace position_carrier_test
+{
 namespace
 {
 using PositionInfo = juce::AudioPlayHead::PositionInfo;
@@ -119,3 +121,4 @@ TEST(PositionCarrier, KeepsWhatTheHostLeftOut)
     EXPECT_FALSE(carried->getTimeInSamples().hasValue());
     EXPECT_FALSE(carried->getBpm().hasValue());
 }
+} // namespace position_carrier_test

@@ -2,17 +2,13 @@
 #include "audio/WaveSet.h"
 #include "shell/CollectingEventFactory.h"
 #include "state/WaveStateModel.h"
+#include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <future>
 #include <thread>
-
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-}
 
 namespace
 {

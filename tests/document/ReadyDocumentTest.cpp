@@ -3,16 +3,12 @@
 #include "document/PluginState.h"
 #include "shell/ProductFactory.h"
 #include "state/WaveStateModel.h"
+#include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
-
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-}
 
 namespace
 {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dialogs_test
+{
 namespace
 {
 constexpr auto ui = ServiceDomain::ui;
@@ -244,3 +246,4 @@ TEST_F(DialogsTest, LinksInDialogTextsAskBeforeOpeningAndOnlyHttpsPasses)
     screen.push(*screen.top(), 0);
     EXPECT_EQ(opened, juce::StringArray{"https://morvane.example/new"});
 }
+} // namespace dialogs_test

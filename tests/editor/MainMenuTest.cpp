@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace main_menu_test
+{
 namespace
 {
 constexpr auto ui = ServiceDomain::ui;
@@ -162,3 +164,4 @@ TEST(MainMenu, LinksOfAnUpdateMessageOpenOnlyHttpsAndOnlyAfterOk)
     dialogs.push(*dialogs.top(), 0);
     EXPECT_EQ(opened, juce::StringArray{"https://morvane.example/new"});
 }
+} // namespace main_menu_test

@@ -137,6 +137,8 @@ TEST(MainScreenTextErrors, TheSourceComesFirstAndAnEmptyListReadsUnknownError)
               (juce::StringArray{"Text source: /tmp/texts.txt", "a", "b"}));
 }
 
+namespace main_screen_test
+{
 namespace
 {
 constexpr auto ui = ServiceDomain::ui;
@@ -403,3 +405,4 @@ TEST_F(MainScreenPresets, AChooserConfirmedAfterTheEditorClosedChangesNothing)
     chooser.choose(file);
     EXPECT_FALSE(file.exists());
 }
+} // namespace main_screen_test

@@ -9,13 +9,11 @@
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/MainMenuBuilder.h"
+#include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
-
-namespace juce
+namespace gallery_test
 {
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-}
 
 namespace
 {
@@ -194,3 +192,4 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
     }
     ui.close();
 }
+} // namespace gallery_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace preference_keys_test
+{
 namespace
 {
 const juce::String appId = "com.morvane.Tovrel2";
@@ -49,3 +51,4 @@ TEST(PreferenceKeys, VersionedValuesAreNotSeenByAnotherVersion)
     EXPECT_EQ(readPreference(appId, PreferenceKeys::Scaling), "125");
     EXPECT_EQ(readPreference("com.other.App", PreferenceKeys::Scaling), "");
 }
+} // namespace preference_keys_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace text_declaration_test
+{
 namespace
 {
 struct Table
@@ -43,3 +45,4 @@ TEST(TextDeclaration, ReplacesAfterNonAsciiCharactersAtTheRightPlace)
               juce::String::fromUTF8("\xC3\xA9t\xC3\xA9 Ann \xE2\x82\xAC"
                                      "Ann"));
 }
+} // namespace text_declaration_test

@@ -1,4 +1,5 @@
 #include "shell/MessageThreadAccess.h"
+#include "ui/support/PostedMessages.h"
 
 #include <juce_events/juce_events.h>
 
@@ -6,11 +7,6 @@
 
 #include <atomic>
 #include <thread>
-
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-}
 
 TEST(MessageThreadAccess, RunsAtOnceOnTheMessageThread)
 {

@@ -15,16 +15,12 @@
 #include "shell/StringEvent.h"
 #include "shell/TaskQueue.h"
 #include "state/StateModelTreeTargetProvider.h"
+#include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
-
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-}
 
 namespace
 {

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace task_queue_test
+{
 namespace
 {
 using Log = juce::StringArray;
@@ -164,3 +166,4 @@ TEST(AutoDismissingQueue, ClearDismissesEveryQueuedTaskOnceAndKeepsLaterOnes)
     task->dismiss();
     EXPECT_EQ(joined(log), "~a ~b ~c");
 }
+} // namespace task_queue_test

@@ -46,6 +46,8 @@ struct EnumValueCount<TwoHundredFiftySeven> : std::integral_constant<int, 257>
 {
 };
 
+namespace int_based_state_test
+{
 namespace
 {
 constexpr int largestInt = std::numeric_limits<int>::max();
@@ -304,3 +306,4 @@ TEST(BlockLoadStateModel, KeepsItsValueAcrossLoadsButFollowsOtherAssignments)
     EXPECT_EQ(&flag.getModifier(), &flag.getDirectModifier());
     EXPECT_FALSE(BlockLoadStateModel<BoolState>{}.getValue());
 }
+} // namespace int_based_state_test

@@ -11,6 +11,8 @@
 #include <atomic>
 #include <thread>
 
+namespace sequence_projection_pointer_test
+{
 namespace
 {
 using Log = std::vector<std::string>;
@@ -270,3 +272,4 @@ TEST(NullDescriptor, IsNeitherStoredNorHashed)
     EXPECT_TRUE(values.log.empty());
     EXPECT_TRUE(types.log.empty());
 }
+} // namespace sequence_projection_pointer_test

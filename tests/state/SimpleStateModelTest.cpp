@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace simple_state_model_test
+{
 namespace
 {
 template <class T>
@@ -262,3 +264,4 @@ TEST(SimpleStateModelModificationModifier, MakesSimpleModificationsExceptForText
     EXPECT_TRUE(flag.model.getValue());
     EXPECT_EQ(flag.listener.contexts.at(0).getReason(), StateUpdateContext::userTree);
 }
+} // namespace simple_state_model_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace versioned_type_descriptor_test
+{
 namespace
 {
 using Log = std::vector<juce::String>;
@@ -215,3 +217,4 @@ TEST(ValueTreeAccessor, NodeHelpersWriteTheStoredFormAndLeaveTheNodesUnattached)
     EXPECT_EQ(composite.getChild(1), element);
     EXPECT_FALSE(composite.getParent().isValid());
 }
+} // namespace versioned_type_descriptor_test

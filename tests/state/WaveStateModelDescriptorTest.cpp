@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wave_state_model_descriptor_test
+{
 namespace
 {
 using Log = std::vector<std::string>;
@@ -80,3 +82,4 @@ TEST(WaveStateModelDescriptor, NewInstancesAreEmptyWavesOfTheDescribedClass)
         static_cast<WavePoint*>(WavePoint::getStaticTypeDescriptor().createInstance()));
     EXPECT_EQ(*point, (WavePoint{0, 0.0f, 1}));
 }
+} // namespace wave_state_model_descriptor_test

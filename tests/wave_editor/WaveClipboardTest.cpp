@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace wave_clipboard_test
+{
 namespace
 {
 constexpr int soft = WavePoint::soft;
@@ -185,3 +187,4 @@ TEST_F(WaveClipboardFile, TheSharedObjectsHoldTheInstancesClipboard)
     EXPECT_EQ(shared.waveClipboard.getFile(), file);
     EXPECT_TRUE(shared.waveClipboard.isEmpty());
 }
+} // namespace wave_clipboard_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wave_control_default_gesture_test
+{
 namespace
 {
 constexpr int soft = WavePoint::soft;
@@ -87,3 +89,4 @@ TEST_F(WaveControlDefaultGestureTest, TheEleventhPointIsRefusedWithTheStatusText
     EXPECT_EQ(mouse.tip(), refusal);
     EXPECT_EQ(mouse.points(), full);
 }
+} // namespace wave_control_default_gesture_test

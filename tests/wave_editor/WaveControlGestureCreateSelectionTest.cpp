@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wave_control_gesture_create_selection_test
+{
 namespace
 {
 constexpr int soft = WavePoint::soft;
@@ -104,3 +106,4 @@ TEST_F(WaveControlGestureCreateSelectionTest, APressInEmptySpaceRemovesTheSelect
     EXPECT_EQ(mouse.logSteps(), 2);
     EXPECT_EQ(mouse.points(), start);
 }
+} // namespace wave_control_gesture_create_selection_test

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace wave_control_gesture_drag_point_base_test
+{
 namespace
 {
 constexpr int soft = WavePoint::soft;
@@ -132,3 +134,4 @@ TEST_F(WaveControlGestureDragPointBaseTest, WithoutADrawingAreaNothingIsHoveredI
         EXPECT_EQ(mouse.points(), start);
     }
 }
+} // namespace wave_control_gesture_drag_point_base_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wave_control_gesture_drag_selection_test
+{
 namespace
 {
 constexpr int soft = WavePoint::soft;
@@ -95,3 +97,4 @@ TEST_F(WaveControlGestureDragSelectionTest, WithoutADrawingAreaTheBoxStays)
         EXPECT_EQ(mouse.points(), start);
     }
 }
+} // namespace wave_control_gesture_drag_selection_test

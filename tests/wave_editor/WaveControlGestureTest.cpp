@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wave_control_gesture_test
+{
 namespace
 {
 constexpr int soft = WavePoint::soft;
@@ -80,3 +82,4 @@ TEST_F(WaveControlGestureTest, APressOnTheCurveInsertsAPointThatUndoRemovesWithI
     EXPECT_TRUE(mouse.undo());
     EXPECT_EQ(mouse.points(), start);
 }
+} // namespace wave_control_gesture_test

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+namespace wave_control_test
+{
 namespace
 {
 namespace Marks = Attributes::WaveControl;
@@ -363,3 +365,4 @@ TEST_F(WaveControlMouseTest, ADraggedPointShowsTheCrosshairAndItsHighlightedMark
     EXPECT_EQ(pixel(point.x, 2), crosshairs) << "the vertical line reaches 8 px past the drawing area";
     EXPECT_EQ(pixel(370, point.y), crosshairs);
 }
+} // namespace wave_control_test

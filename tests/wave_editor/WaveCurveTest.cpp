@@ -11,6 +11,8 @@
 #include <cmath>
 #include <functional>
 
+namespace wave_curve_test
+{
 namespace
 {
 namespace Curve = Attributes::WaveCurve;
@@ -200,3 +202,4 @@ TEST_F(WaveCurveTest, ALoadedWaveBeyondTheEditorsLimitsStaysWithinTheKnotBuffer)
     EXPECT_TRUE(paintedNear(image, 4000 / 32, rowOf(1.0f), wave));
     EXPECT_FALSE(paintedNear(image, 5000 / 32, rowOf(1.0f), wave));
 }
+} // namespace wave_curve_test

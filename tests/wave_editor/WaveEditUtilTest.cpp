@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wave_edit_util_test
+{
 namespace
 {
 constexpr int soft = WavePoint::soft;
@@ -345,3 +347,4 @@ TEST(WaveEditUtil, WithoutAClipboardCopyAndPasteAreDisabled)
     commands.paste();
     bare.clearDomain(ServiceDomain::ui);
 }
+} // namespace wave_edit_util_test

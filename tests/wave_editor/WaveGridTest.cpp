@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wave_grid_test
+{
 namespace
 {
 namespace Grid = Attributes::WaveGrid;
@@ -103,3 +105,4 @@ TEST_F(WaveGridTest, AnEmptyStyleDrawsTheDefaultColours)
     EXPECT_NEAR(alphaAt(24), alphaOf(narrowDefault.overlaidWith(mediumDefault)), 4);
     EXPECT_NEAR(alphaAt(0), alphaOf(narrowDefault.overlaidWith(mediumDefault).overlaidWith(wideDefault)), 4);
 }
+} // namespace wave_grid_test

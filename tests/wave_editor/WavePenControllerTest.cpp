@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wave_pen_controller_test
+{
 namespace
 {
 constexpr int soft = WavePoint::soft;
@@ -180,3 +182,4 @@ TEST_F(WavePenControllerTest, AStrokeThatWouldLeaveElevenPointsIsRefusedWithTheS
         events.contains("tip:1:" + Texts::getInstance().waveTooManyPoints.format({{"maxPoints", "10"}})))
         << events.joinIntoString("|");
 }
+} // namespace wave_pen_controller_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wave_predefined_selection_test
+{
 namespace
 {
 namespace Band = Attributes::WavePredefinedSelection;
@@ -188,3 +190,4 @@ TEST_F(WavePredefinedSelectionOnTheDesktop, ThePointerComesBackOverTheGrabbedPla
     EXPECT_EQ(where,
               juce::Point<float>(static_cast<float>(control.getGuiUtil().columnOf(5272 + 278)), 50.0f));
 }
+} // namespace wave_predefined_selection_test

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace wave_selection_test
+{
 namespace
 {
 constexpr int soft = WavePoint::soft;
@@ -312,3 +314,4 @@ TEST_F(WaveSelectionTest, ThePaintedBoxShowsItsFillOutlineAndHandles)
         EXPECT_EQ(at({0.0f, 0.0f}).getAlpha(), 0); // outside the outline
     }
 }
+} // namespace wave_selection_test

@@ -7,6 +7,13 @@
 
 namespace Svgs = Attributes::SvgElement;
 
+SvgElement::Sources SvgElement::everyState(EmbeddedResource const& asset)
+{
+    Sources sources;
+    sources.fill(SvgSource::of(asset));
+    return sources;
+}
+
 SvgElement::SvgElement(ServiceProvider& serviceProvider, Sources const& sources, StyleWrapper const& style)
     : ControlElement(serviceProvider)
 {

@@ -16,6 +16,9 @@ public:
     static constexpr size_t stateCount = 7;
     using Sources = std::array<SvgSource, stateCount>;
 
+    // One asset for every state.
+    static Sources everyState(EmbeddedResource const& asset);
+
     // The sources in ControlState order; several states may name the same asset.
     SvgElement(ServiceProvider& serviceProvider, Sources const& sources, StyleWrapper const& style);
     ~SvgElement() override;

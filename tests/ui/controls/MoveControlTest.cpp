@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace move_control_test
+{
 namespace
 {
 constexpr int mixParameter = 11;
@@ -367,3 +369,4 @@ TEST(MoveControlOnTheDesktop, ADragThroughThePeerWarpsThePointerOntoTheMovedHand
         << juce::Desktop::getMousePosition().toString() << " instead of " << onHandle.toString();
     EXPECT_TRUE(pumpUntil([&] { return control->getControlState() == ControlState::OVER; }));
 }
+} // namespace move_control_test

@@ -12,6 +12,8 @@
 
 using Space = Svg::IndexedColourSpace;
 
+namespace svg_test
+{
 namespace
 {
 // Spots of the eight-slot knob fixture, each covered by one shape only.
@@ -159,3 +161,4 @@ TEST(SvgTargets, EveryGradientStopThenPlainFillsAndStrokesDepthFirst)
         EXPECT_EQ(gradient->getColour(stop), juce::Colours::white) << stop;
     EXPECT_EQ(*static_cast<const juce::Colour*>(targets[3].target), juce::Colours::white);
 }
+} // namespace svg_test

@@ -1,15 +1,11 @@
 #include "ui/menus/HxLookAndFeel.h"
 
 #include "shell/ServiceProvider.h"
+#include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-}
 
 namespace
 {

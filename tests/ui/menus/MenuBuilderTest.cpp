@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace menu_builder_test
+{
 namespace
 {
 class MenuBuilderTest : public ::testing::Test
@@ -190,3 +192,4 @@ TEST_F(MenuBuilderIconTest, TheIconNamesItsPlacement)
     EXPECT_EQ(iconItem(5).first->getName(), "%!36");
 }
 } // namespace
+} // namespace menu_builder_test
