@@ -60,16 +60,17 @@ void ReadyDocument::refresh()
         return;
     changed = false;
     lastCopyMs = juce::Time::getMillisecondCounter();
-    std::shared_ptr<PluginStateBase> copy = spare != nullptr ? std::move(spare) : factory.createState();
+    std::shared_ptr<PluginStateBase const> copy = makeCopy();
+    const juce::SpinLock::ScopedLockType lock(currentLock);
+    std::swap(current, copy);
+}
+
+std::shared_ptr<PluginStateBase const> ReadyDocument::makeCopy() const
+{
+    // Always a new document: a save may still be reading the one it replaces.
+    std::shared_ptr<PluginStateBase> copy = factory.createState();
     copy->getModifier().assignFrom(live, StateUpdateContext{});
-    std::shared_ptr<PluginStateBase const> previous = std::move(copy);
-    {
-        const juce::SpinLock::ScopedLockType lock(currentLock);
-        std::swap(current, previous);
-    }
-    // Saves take the current copy under the lock only: once swapped out, a copy no save holds stays free.
-    if (previous.use_count() == 1)
-        spare = std::const_pointer_cast<PluginStateBase>(std::move(previous));
+    return copy;
 }
 
 std::unique_ptr<PluginStateBase> ReadyDocument::take() const

@@ -32,14 +32,13 @@ private:
     void stateModelChanged(StateUpdateContext const& context, StateModel& model, void* detail) override;
     void handleAsyncUpdate() override { refresh(); }
     void listenToEveryModel();
+    std::shared_ptr<PluginStateBase const> makeCopy() const;
 
     PluginStateBase& live;
     PluginStateFactory& factory;
     bool changed = true;
     juce::uint32 lastCopyMs = 0;
-    // The copy saves read (never changed once published), and the one before it, reused when no save
-    // holds it any more.
+    // The copy saves read, never changed once published.
     std::shared_ptr<PluginStateBase const> current;
-    std::shared_ptr<PluginStateBase> spare;
     mutable juce::SpinLock currentLock;
 };

@@ -70,6 +70,9 @@ TEST(ReadyDocument, CopiesTheFirstChangeOnceItsMessageIsHandledAndLaterOnesAtThe
 TEST(ReadyDocument, EveryCopyTakenWhileTheMessageThreadChangesItIsWhole)
 {
     LiveDocument live;
+    // Whole states are those whose two values agree, the first copy's too.
+    live.document.mix.getModifier().setValue(0.0f, StateUpdateContext{});
+    live.document.bandFrequency.getModifier().setValue(0.0f, StateUpdateContext{});
     ReadyDocument ready(live.document, live.factory);
     std::atomic<bool> done{false};
     std::atomic<int> torn{0};
