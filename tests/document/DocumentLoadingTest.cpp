@@ -4,6 +4,7 @@
 #include "document/TransmitterFixture.h"
 #include "services/PreferenceKeys.h"
 #include "state/WaveData.h"
+#include "support/HostileDocuments.h"
 #include "ui/elements/RegionParser.h"
 
 namespace
@@ -211,6 +212,33 @@ TEST_F(PresetFiles, FilesThatCannotBeReadOrWrittenOrAreNoPresetsReportAndChangeN
         failure("Errors:\n- " + texts().errorPresetFailedToLoadBinaryData.getText() + "\n\n")};
     EXPECT_EQ(events, expected);
     EXPECT_FLOAT_EQ(live.mix.getValue(), 0.6f);
+}
+
+// Documents built to exhaust the stack or the memory are refused as a host's chunk and as a preset file, with
+// the failure text of any document that cannot be read, and change nothing.
+TEST_F(PresetFiles, HostileDocumentsAreRefusedWithTheFailureTextAndChangeNothing)
+{
+    using namespace HostileDocuments;
+    StateUpdateContext updateContext;
+    live.mix.getModifier().setValue(0.6f, updateContext);
+    juce::StringArray const refused{failure("Errors:\n- ValueTree invalid.\n\n"),
+                                    status(texts().loadPresetFailedNewerVersion.getText())};
+    auto const file = folder.getFile().getChildFile("hostile.fxp");
+
+    for (auto const& document : {deepBehindAQuoteInATag(), deepBehindAnUnquotedValue(), wide()})
+    {
+        auto const chunk = packed(document);
+        events.clear();
+        loadAndComplete(requestOf(chunk, LoadingRequester::Daw));
+        EXPECT_EQ(events, refused) << chunk.getSize();
+
+        auto const preset = asFxp(chunk);
+        ASSERT_TRUE(file.replaceWithData(preset.getData(), preset.getSize()));
+        events.clear();
+        FxpPresetFile::load(file, presetServices());
+        EXPECT_EQ(events, refused) << chunk.getSize();
+        EXPECT_FLOAT_EQ(live.mix.getValue(), 0.6f);
+    }
 }
 
 // The file is taken by its chunk size, and the loaders get everything after it, up to the file's end.

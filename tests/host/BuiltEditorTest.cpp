@@ -12,6 +12,7 @@
 #include "RenderInBlocks.h"
 #include "ScreenCapture.h"
 #include "Vst3ComponentState.h"
+#include "support/HostileDocuments.h"
 
 #include <X11/keysym.h>
 #include <algorithm>
@@ -117,12 +118,20 @@ TEST_F(BuiltEditorTest, TheInstanceStreamsAndSavesWithItsEditorOpen)
 }
 
 // The pixels of the area that differ between two pictures of the same place.
-int changedPixels(juce::Image const& before, juce::Image const& after, juce::Rectangle<int> area)
+// Pixels of the area whose colour channels moved by more than the tolerance.
+int changedPixels(juce::Image const& before, juce::Image const& after, juce::Rectangle<int> area,
+                  int tolerance = 0)
 {
+    auto const differs = [tolerance](juce::Colour a, juce::Colour b)
+    {
+        return std::abs(a.getRed() - b.getRed()) > tolerance ||
+               std::abs(a.getGreen() - b.getGreen()) > tolerance ||
+               std::abs(a.getBlue() - b.getBlue()) > tolerance;
+    };
     int changed = 0;
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
-            changed += before.getPixelAt(x, y) != after.getPixelAt(x, y) ? 1 : 0;
+            changed += differs(before.getPixelAt(x, y), after.getPixelAt(x, y)) ? 1 : 0;
     return changed;
 }
 
@@ -373,16 +382,10 @@ TEST_F(BuiltEditorTest, AFailedStateLoadShowsItsDialogAtEachZoom)
         auto const before = editor.picture();
         juce::MemoryBlock state;
         plugin->getStateInformation(state);
-        auto xml = juce::AudioProcessor::getXmlFromBinary(state.getData(), static_cast<int>(state.getSize()));
-        ASSERT_NE(xml, nullptr);
-        auto* component = xml->getChildByName("IComponent");
-        ASSERT_NE(component, nullptr);
-        component->deleteAllTextElements();
         juce::String const garbage("These bytes are no state of this plugin.");
-        component->addTextElement(
-            juce::MemoryBlock(garbage.toRawUTF8(), garbage.getNumBytesAsUTF8()).toBase64Encoding());
-        juce::MemoryBlock broken;
-        juce::AudioProcessor::copyXmlToBinary(*xml, broken);
+        auto const broken = ProductChunk::intoVst3State(
+            state, juce::MemoryBlock(garbage.toRawUTF8(), garbage.getNumBytesAsUTF8()));
+        ASSERT_FALSE(broken.isEmpty());
         plugin->setStateInformation(broken.getData(), static_cast<int>(broken.getSize()));
         HostedEditor::runFor(600);
 
@@ -393,6 +396,94 @@ TEST_F(BuiltEditorTest, AFailedStateLoadShowsItsDialogAtEachZoom)
         EXPECT_GT(changedPixels(before, after, scaled({150, 120, 300, 60}, zoom)), 10000 * zoom / 100)
             << zoom;
     }
+}
+
+// Documents made to exhaust the stack or the memory, restored as the host's chunk or loaded with "Load FXP"
+// through JUCE's file dialog, show the very failure text a plainly damaged document shows and leave the
+// instance as it was.
+TEST_F(BuiltEditorTest, HostileDocumentsShowTheFailureTextOfADamagedOneAndChangeNothing)
+{
+    using namespace HostileDocuments;
+    PointerEvents pointer;
+    KeyEvents keys;
+    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
+    auto const parameters = plugin->getParameters();
+    auto* const mix = *std::find_if(parameters.begin(), parameters.end(),
+                                    [](auto const* parameter) { return parameter->getName(64) == "Mix"; });
+    mix->setValueNotifyingHost(0.4f);
+    juce::TemporaryFile folder;
+    ASSERT_TRUE(folder.getFile().createDirectory());
+    juce::StringPairArray preferences;
+    preferences.set("FxpDirectory", folder.getFile().getFullPathName());
+
+    // The failure dialog's panel. What moves behind it shows through by a level or two.
+    juce::Rectangle<int> const failurePanel{100, 70, 400, 155};
+    int const panelBleed = 4;
+    auto const shownAfter = [&](std::function<void(EditorAtZoom&)> const& load)
+    {
+        EditorAtZoom editor(*plugin, 100, preferences);
+        EXPECT_TRUE(editor.isReady());
+        load(editor);
+        EXPECT_TRUE(untilStill(editor, failurePanel));
+        return editor.picture();
+    };
+    auto const restored = [&](juce::MemoryBlock const& document)
+    {
+        return [&, chunk = packed(document)](EditorAtZoom&)
+        {
+            auto const hostState = Vst3ComponentState::asHostState(chunk);
+            plugin->setStateInformation(hostState.getData(), static_cast<int>(hostState.getSize()));
+        };
+    };
+    // The folder holds the one preset, which the file list's first row then shows.
+    auto const loadedFromFile = [&](juce::MemoryBlock const& document)
+    {
+        auto const preset = asFxp(packed(document));
+        for (auto const& file : folder.getFile().findChildFiles(juce::File::findFiles, false))
+            file.deleteFile();
+        EXPECT_TRUE(
+            folder.getFile().getChildFile("preset.fxp").replaceWithData(preset.getData(), preset.getSize()));
+        return [&](EditorAtZoom& editor)
+        {
+            editor.openMainMenu(pointer);
+            // "Load FXP" is the third row the keys reach, after the trigger section's two.
+            for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Return})
+            {
+                keys.tap(key);
+                HostedEditor::runFor(100);
+            }
+            HostedEditor::runFor(700);
+            // The window manager shows JUCE's dialog over the whole screen: a click on the list's first row
+            // chooses the file, Return presses "Open".
+            pointer.click({100, 94});
+            HostedEditor::runFor(300);
+            keys.tap(XK_Return);
+        };
+    };
+
+    auto const clean = shownAfter([](EditorAtZoom&) {});
+    auto const damaged = shownAfter(restored(unclosed()));
+    EXPECT_GT(changedPixels(clean, damaged, {150, 120, 300, 60}), 10000) << "the failure dialog";
+    for (auto const& [name, document] :
+         {std::pair{"quote-in-tag", deepBehindAQuoteInATag()},
+          std::pair{"unquoted-value", deepBehindAnUnquotedValue()}, std::pair{"wide", wide()}})
+    {
+        auto const shown = shownAfter(restored(document));
+        EXPECT_TRUE(ScreenCapture::savePng(shown, EditorScreenshot::fileFor(screenshots(), 100, name)));
+        EXPECT_EQ(changedPixels(damaged, shown, failurePanel, panelBleed), 0) << name;
+        EXPECT_NEAR(mix->getValue(), 0.4f, 1e-6f) << name;
+    }
+
+    auto const damagedFile = shownAfter(loadedFromFile(unclosed()));
+    auto const hostileFile = shownAfter(loadedFromFile(deepBehindAQuoteInATag()));
+    EXPECT_TRUE(
+        ScreenCapture::savePng(hostileFile, EditorScreenshot::fileFor(screenshots(), 100, "hostile-fxp")));
+    EXPECT_TRUE(
+        ScreenCapture::savePng(damagedFile, EditorScreenshot::fileFor(screenshots(), 100, "damaged-fxp")));
+    EXPECT_GT(changedPixels(clean, damagedFile, {150, 120, 300, 60}), 10000) << "the failure dialog";
+    EXPECT_EQ(changedPixels(damagedFile, hostileFile, failurePanel, panelBleed), 0);
+    EXPECT_NEAR(mix->getValue(), 0.4f, 1e-6f);
+    folder.getFile().deleteRecursively();
 }
 
 TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)

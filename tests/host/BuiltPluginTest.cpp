@@ -144,18 +144,9 @@ juce::MemoryBlock productChunkOf(Format format, const juce::MemoryBlock& hostSta
 juce::MemoryBlock withProductChunk(Format format, const juce::MemoryBlock& hostState,
                                    const juce::MemoryBlock& chunk)
 {
-    juce::MemoryBlock result;
     if (format == Format::vst3)
-    {
-        auto xml = juce::AudioProcessor::getXmlFromBinary(hostState.getData(), (int)hostState.getSize());
-        if (xml == nullptr || xml->getChildByName("IComponent") == nullptr)
-            return result;
-        auto* component = xml->getChildByName("IComponent");
-        component->deleteAllTextElements();
-        component->addTextElement(chunk.toBase64Encoding());
-        juce::AudioProcessor::copyXmlToBinary(*xml, result);
-        return result;
-    }
+        return ProductChunk::intoVst3State(hostState, chunk);
+    juce::MemoryBlock result;
     const auto text = hostState.toString();
     const auto head = text.upToFirstOccurrenceOf(lv2StateKey, true, false);
     const auto tail =

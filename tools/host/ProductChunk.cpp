@@ -41,6 +41,21 @@ juce::MemoryBlock ProductChunk::ofVst3State(juce::MemoryBlock const& hostState)
     return chunk;
 }
 
+juce::MemoryBlock ProductChunk::intoVst3State(juce::MemoryBlock const& hostState,
+                                              juce::MemoryBlock const& chunk)
+{
+    juce::MemoryBlock edited;
+    auto xml =
+        juce::AudioProcessor::getXmlFromBinary(hostState.getData(), static_cast<int>(hostState.getSize()));
+    auto* component = xml != nullptr ? xml->getChildByName("IComponent") : nullptr;
+    if (component == nullptr)
+        return edited;
+    component->deleteAllTextElements();
+    component->addTextElement(chunk.toBase64Encoding());
+    juce::AudioProcessor::copyXmlToBinary(*xml, edited);
+    return edited;
+}
+
 juce::ValueTree ProductChunk::documentOf(juce::AudioPluginInstance& plugin)
 {
     juce::MemoryBlock state;

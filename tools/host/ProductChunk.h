@@ -12,6 +12,9 @@ struct ProductChunk
 
     // Empty when the host state holds no component chunk.
     static juce::MemoryBlock ofVst3State(juce::MemoryBlock const& hostState);
+    // The host state with the chunk in place of its component chunk; empty when it holds none.
+    static juce::MemoryBlock intoVst3State(juce::MemoryBlock const& hostState,
+                                           juce::MemoryBlock const& chunk);
     // The document of a hosted VST3 instance as its host saves it now.
     static juce::ValueTree documentOf(juce::AudioPluginInstance& plugin);
 };

@@ -1,0 +1,244 @@
+#include "document/XmlDocumentGuard.h"
+
+#include "document/StateDocumentLimits.h"
+
+#include <juce_core/juce_core.h>
+
+#include <algorithm>
+
+namespace
+{
+bool isNameCharacter(char c)
+{
+    return juce::CharacterFunctions::isLetterOrDigit(c) || c == '_' || c == '-' || c == ':' || c == '.';
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view lowerCasePrefix)
+{
+    return text.size() >= lowerCasePrefix.size() &&
+           std::equal(
+               lowerCasePrefix.begin(), lowerCasePrefix.end(), text.begin(),
+               [](char wanted, char c)
+               { return wanted == juce::CharacterFunctions::toLowerCase(static_cast<unsigned char>(c)); });
+}
+
+// How many digits of the base come before a ';', when there are 1 to most of them and nothing else.
+std::size_t digitsBefore(std::string_view text, int base, std::size_t most)
+{
+    auto const end = std::min(text.find(';'), text.size());
+    auto const isDigit = [base](char c)
+    {
+        return base == 16 ? juce::CharacterFunctions::getHexDigitValue(static_cast<unsigned char>(c)) >= 0
+                          : juce::CharacterFunctions::isDigit(c);
+    };
+    if (end == text.size() || end == 0 || end > most ||
+        !std::all_of(text.begin(), text.begin() + end, isDigit))
+        return 0;
+    return end;
+}
+
+// The length after the '&' of one of the five named entities (in any case, as the parser compares them).
+std::size_t namedEntityLength(std::string_view rest)
+{
+    for (std::string_view const name : {"amp;", "quot;", "apos;", "lt;", "gt;"})
+        if (startsWithIgnoringCase(rest, name))
+            return name.size();
+    return 0;
+}
+
+// The length after the '&' of a character reference, with no more digits than the parser reads.
+std::size_t characterReferenceLength(std::string_view rest)
+{
+    if (startsWithIgnoringCase(rest, "#x"))
+    {
+        auto const digits = digitsBefore(rest.substr(2), 16, 8);
+        return digits == 0 ? 0 : digits + 3;
+    }
+    if (rest.starts_with('#'))
+    {
+        auto const digits = digitsBefore(rest.substr(1), 10, 12);
+        return digits == 0 ? 0 : digits + 2;
+    }
+    return 0;
+}
+} // namespace
+
+bool XmlDocumentGuard::admits(std::string_view text)
+{
+    return XmlDocumentGuard(text).document();
+}
+
+XmlDocumentGuard::XmlDocumentGuard(std::string_view textToCheck) : text(textToCheck) {}
+
+// Walks the elements without recursion; depth counts the open elements as the parser's recursion will.
+// The parser stops at the end of the root element, and so does the check.
+bool XmlDocumentGuard::document()
+{
+    if (!prolog())
+        return false;
+    int depth = 0;
+    do
+    {
+        if (at("</"))
+        {
+            if (!closingTag())
+                return false;
+            --depth;
+        }
+        else
+        {
+            bool opensElement = false;
+            if (!tag(opensElement) || (opensElement && ++depth > StateDocumentLimits::maxTreeDepth))
+                return false;
+        }
+    } while (depth > 0 && content());
+    return depth == 0;
+}
+
+// An optional declaration at the very start, then white space and comments up to the root element.
+bool XmlDocumentGuard::prolog()
+{
+    if (at("<?xml") && !skipPast("<?xml", "?>"))
+        return false;
+    for (skipWhitespace(); at("<!--"); skipWhitespace())
+        if (!skipPast("<!--", "-->"))
+            return false;
+    return at("<") && atNameCharacter(1);
+}
+
+// "<name", attributes, then "/>" or ">" (opensElement). No white space or comment before the name, no
+// attribute without a quoted value, and nothing else inside the tag.
+bool XmlDocumentGuard::tag(bool& opensElement)
+{
+    if (!count())
+        return false;
+    ++position;
+    while (atNameCharacter())
+        ++position;
+    for (;;)
+    {
+        skipWhitespace();
+        if (at("/>") || at(">"))
+        {
+            opensElement = at(">");
+            position += opensElement ? 1 : 2;
+            return true;
+        }
+        if (!atNameCharacter() || !attribute())
+            return false;
+    }
+}
+
+// name = "value" or name = 'value', white space allowed around the '='.
+bool XmlDocumentGuard::attribute()
+{
+    if (!count())
+        return false;
+    while (atNameCharacter())
+        ++position;
+    skipWhitespace();
+    if (!at("="))
+        return false;
+    ++position;
+    skipWhitespace();
+    return quotedValue();
+}
+
+bool XmlDocumentGuard::quotedValue()
+{
+    if (!at("\"") && !at("'"))
+        return false;
+    char const stops[] = {text[position++], '&'};
+    for (;;)
+    {
+        position = std::min(text.find_first_of(std::string_view(stops, 2), position), text.size());
+        if (position == text.size())
+            return false;
+        if (text[position] == stops[0])
+        {
+            ++position;
+            return true;
+        }
+        if (!entity())
+            return false;
+    }
+}
+
+// Text, entities, comments and CDATA sections up to the next tag; false when the text ends first or holds
+// markup the parser would read another way.
+bool XmlDocumentGuard::content()
+{
+    for (;;)
+    {
+        position = std::min(text.find_first_of("<&", position), text.size());
+        if (position == text.size())
+            return false;
+        if (at("&"))
+        {
+            if (!entity())
+                return false;
+        }
+        else if (at("<!--"))
+        {
+            if (!skipPast("<!--", "-->"))
+                return false;
+        }
+        else if (at("<![CDATA["))
+        {
+            if (!skipPast("<![CDATA[", "]]>"))
+                return false;
+        }
+        else
+            return at("</") || atNameCharacter(1);
+    }
+}
+
+// Any entity but the named five and character references the parser would look up in a document type,
+// or else read back as markup.
+bool XmlDocumentGuard::entity()
+{
+    auto const rest = text.substr(position + 1);
+    auto const length = std::max(namedEntityLength(rest), characterReferenceLength(rest));
+    position += 1 + length;
+    return length > 0;
+}
+
+// The parser takes everything up to the next '>' for the end tag of the open element, whatever it names.
+bool XmlDocumentGuard::closingTag()
+{
+    auto const end = text.find('>', position);
+    if (end == std::string_view::npos)
+        return false;
+    position = end + 1;
+    return true;
+}
+
+bool XmlDocumentGuard::skipPast(std::string_view start, std::string_view end)
+{
+    auto const found = text.find(end, position + start.size());
+    if (found == std::string_view::npos)
+        return false;
+    position = found + end.size();
+    return true;
+}
+
+bool XmlDocumentGuard::count()
+{
+    return ++items <= StateDocumentLimits::maxTreeItems;
+}
+
+void XmlDocumentGuard::skipWhitespace()
+{
+    while (position < text.size() && juce::CharacterFunctions::isWhitespace(text[position]))
+        ++position;
+}
+
+bool XmlDocumentGuard::at(std::string_view token) const
+{
+    return text.substr(std::min(position, text.size())).starts_with(token);
+}
+
+bool XmlDocumentGuard::atNameCharacter(std::size_t offset) const
+{
+    return position + offset < text.size() && isNameCharacter(text[position + offset]);
+}
