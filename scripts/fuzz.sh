@@ -15,12 +15,15 @@ cmake --build "$dir" --target TovrelDocumentFuzzer -- -j"${FUZZ_BUILD_JOBS:-4}"
 
 corpus="$dir/corpus"
 mkdir -p "$corpus"
+fuzzer=("$dir/fuzz/TovrelDocumentFuzzer" -max_len="${FUZZ_MAX_LEN:-65536}" -timeout=10 -rss_limit_mb=2048
+    -dict=fuzz/document.dict -artifact_prefix="$dir/")
 jobs="${FUZZ_JOBS:-1}"
-# Fork mode skips timeouts and out-of-memory inputs unless told otherwise; it stops at the first crash.
-parallel=()
-[ "$jobs" -gt 1 ] && parallel=(-fork="$jobs" -ignore_timeouts=0 -ignore_ooms=0)
+if [ "$jobs" -gt 1 ]; then
+    # Fork mode merges the starting inputs past any that crash or hang: replay them in one process first.
+    "${fuzzer[@]}" -runs=0 "$corpus" fuzz/seeds
+    # It also skips timeouts and out-of-memory inputs unless told otherwise; it stops at the first crash.
+    fuzzer+=(-fork="$jobs" -ignore_timeouts=0 -ignore_ooms=0)
+fi
 # Hostile documents are deep or wide trees packed small, or long plain texts: the default 4 KiB
 # length limit keeps the latter out of reach.
-"$dir/fuzz/TovrelDocumentFuzzer" "${parallel[@]}" -max_len="${FUZZ_MAX_LEN:-65536}" \
-    -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 -dict=fuzz/document.dict \
-    -artifact_prefix="$dir/" "$corpus" fuzz/seeds
+"${fuzzer[@]}" -max_total_time="${FUZZ_SECONDS:-30}" "$corpus" fuzz/seeds
