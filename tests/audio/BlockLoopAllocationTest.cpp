@@ -3,6 +3,7 @@
 #include "shell/SharedObjects.h"
 #include "state/WaveStateModel.h"
 #include "support/AllocationCounter.h"
+#include "support/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ public:
 
     bool waitForCounting() const
     {
-        for (int i = 0; i < 5000 && !counting; ++i)
+        for (int i = 0; i < stretched(5000) && !counting; ++i)
             juce::Thread::sleep(1);
         return counting;
     }

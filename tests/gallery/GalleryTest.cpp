@@ -19,10 +19,7 @@ namespace
 {
 void pumpMessages(int milliseconds)
 {
-    auto const end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(milliseconds);
-    while (juce::Time::getMillisecondCounter() < end)
-        if (!juce::dispatchNextMessageOnSystemQueue(true))
-            juce::Thread::sleep(5);
+    pumpUntil([] { return false; }, milliseconds);
 }
 
 // Pointer events through the window's peer, as the windowing system delivers them, with the display's real

@@ -4,6 +4,7 @@
 #include "PluginHost.h"
 #include "ProductChunk.h"
 #include "RenderInBlocks.h"
+#include "support/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ juce::String runCommand(const juce::String& command)
     if (!process.start(juce::StringArray{"sh", "-c", command}))
         return {};
     auto output = process.readAllProcessOutput();
-    process.waitForProcessToFinish(30000);
+    process.waitForProcessToFinish(stretched(30000));
     return output;
 }
 
@@ -104,10 +105,11 @@ private:
     double sampleRate;
 };
 
-// Lets the plugin's messages to its host (parameter values, latency) arrive.
+// Lets the plugin's messages to its host (parameter values, latency) arrive: a tenth of a second, stretched
+// for slow builds.
 void pumpMessages()
 {
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < stretched(100) / 5; ++i)
     {
         while (juce::dispatchNextMessageOnSystemQueue(true))
         {

@@ -8,6 +8,7 @@
 #include "shell/RecordingResponder.h"
 #include "shell/ServiceProvider.h"
 #include "shell/WorkerHandler.h"
+#include "support/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,14 @@ protected:
         waits.damagedMs = 5;
         waits.unknownStatusMs = 5;
         waits.holdMs = 5;
-        waits.connectionTimeoutMs = 5000;
+        waits.connectionTimeoutMs = stretched(5000);
         return waits;
     }
 
     template <typename WorkerType>
     static bool waitUntilEnded(const WorkerType& worker)
     {
-        for (int i = 0; i < 20000 && worker.isRunning(); ++i)
+        for (int i = 0; i < stretched(20000) && worker.isRunning(); ++i)
             juce::Thread::sleep(1);
         return !worker.isRunning();
     }

@@ -1,10 +1,11 @@
 #include "services/FakeConnectServer.h"
 
 #include "services/ConnectReplies.h"
+#include "support/TimeScale.h"
 
 namespace
 {
-constexpr int ioTimeoutMs = 5000;
+int const ioTimeoutMs = stretched(5000);
 
 // Reads up to the blank line that ends the head; anything read beyond it starts the body.
 bool readHead(juce::StreamingSocket& connection, juce::String& head, juce::MemoryBlock& bodyStart)
@@ -100,7 +101,7 @@ int FakeConnectServer::countRequests() const
 
 bool FakeConnectServer::waitForRequests(int count, int timeoutMs) const
 {
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(stretched(timeoutMs));
 
     while (countRequests() < count)
     {

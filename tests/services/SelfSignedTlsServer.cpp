@@ -1,10 +1,12 @@
 #include "services/SelfSignedTlsServer.h"
+#include "support/TimeScale.h"
 
 namespace
 {
 bool runToEnd(juce::ChildProcess& process, const juce::StringArray& arguments)
 {
-    return process.start(arguments, 0) && process.waitForProcessToFinish(30000) && process.getExitCode() == 0;
+    return process.start(arguments, 0) && process.waitForProcessToFinish(stretched(30000)) &&
+           process.getExitCode() == 0;
 }
 
 int findFreePort()
@@ -15,7 +17,7 @@ int findFreePort()
 
 bool waitUntilListening(int port)
 {
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < stretched(100); ++i)
     {
         if (juce::StreamingSocket socket; socket.connect("127.0.0.1", port, 100))
             return true;

@@ -4,6 +4,7 @@
 #include "services/ConnectWorkerFixture.h"
 #include "services/FakeConnectServer.h"
 #include "services/SelfSignedTlsServer.h"
+#include "support/TimeScale.h"
 
 #include <optional>
 
@@ -48,8 +49,9 @@ protected:
         juce::Thread::sleep(50);
         const auto stopStart = juce::Time::getMillisecondCounter();
 
-        EXPECT_TRUE(worker.stop(3000));
-        EXPECT_LT(juce::Time::getMillisecondCounter() - stopStart, 2000u);
+        EXPECT_TRUE(worker.stop(stretched(3000)));
+        EXPECT_LT(juce::Time::getMillisecondCounter() - stopStart,
+                  static_cast<juce::uint32>(stretched(2000)));
         return worker.result.value_or(WebThread::Result{WebThread::Result::failed, "no result"});
     }
 
@@ -205,7 +207,7 @@ TEST_F(WebThreadTest, StoppingDuringTheHoldWaitEndsTheRequestAtOnce)
 {
     FakeConnectServer server({reply("HOLD\nr-42")});
     auto waits = quickWaits();
-    waits.holdMs = 10000;
+    waits.holdMs = stretched(10000);
 
     const auto result = stopDuringRequest(server, waits);
 
@@ -231,8 +233,8 @@ TEST_F(WebThreadTest, AnHttpsPeerWithoutATrustedCertificateIsRefused)
     const auto result = run(server.getUrl());
 
     // The handshake fails at once. A client that accepted this peer would send its request, which the
-    // server never answers: each of the four attempts would wait out the 5 s stall limit.
+    // server never answers: each of the four attempts would wait out the stall limit, 5 s at full speed.
     EXPECT_EQ(result.status, WebThread::Result::failed);
     EXPECT_EQ(result.message, texts.errorInternetNoConnection.getText());
-    EXPECT_LT(juce::Time::getMillisecondCounter() - start, 4000u);
+    EXPECT_LT(juce::Time::getMillisecondCounter() - start, static_cast<juce::uint32>(stretched(4000)));
 }

@@ -1,6 +1,7 @@
 #include "EventDomains.h"
 #include "RecordingResponder.h"
 #include "support/AllocationCounter.h"
+#include "support/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST_F(EventFactoryTest, ResponderMayPostThroughTheDirectFactoryThatIsDelivering
 
     auto posted = std::async(std::launch::async, [this] { domains.audioDirect->post(ActionEvent(4)); });
 
-    ASSERT_EQ(posted.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(posted.wait_for(std::chrono::milliseconds(stretched(10000))), std::future_status::ready);
     EXPECT_EQ(log.joinIntoString(" "), "r:4 r:5");
 }
 

@@ -3,6 +3,7 @@
 #include "shell/EventFactory.h"
 #include "shell/ImmediateTaskQueue.h"
 #include "shell/ServiceProvider.h"
+#include "support/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ public:
 
     bool waitUntilEnded() const
     {
-        for (int i = 0; i < 10000 && isRunning(); ++i)
+        for (int i = 0; i < stretched(10000) && isRunning(); ++i)
             juce::Thread::sleep(1);
         return !isRunning();
     }
@@ -122,7 +123,7 @@ TEST_F(WorkerHandlerTest, StopWithoutTimeoutOnlySignals)
 {
     auto& worker = addWorker([this](ScriptedWorker&) { release.wait(-1); });
     worker.start();
-    ASSERT_TRUE(worker.entered.wait(10000));
+    ASSERT_TRUE(worker.entered.wait(stretched(10000)));
 
     EXPECT_FALSE(worker.stop(0));
     EXPECT_EQ(sleptMs, 0);
@@ -141,7 +142,7 @@ TEST_F(WorkerHandlerTest, StuckJobGetsBoundedWaitsThenTheHandlersEndWaitsForItNe
             throw std::runtime_error("reported into a dying instance");
         });
     worker.start();
-    ASSERT_TRUE(worker.entered.wait(10000));
+    ASSERT_TRUE(worker.entered.wait(stretched(10000)));
 
     EXPECT_FALSE(handler->stopAll());
 
@@ -170,7 +171,7 @@ TEST_F(WorkerHandlerTest, WorkersThatStopInTimeStayWithTheHandler)
             }
         });
     worker.start();
-    ASSERT_TRUE(worker.entered.wait(10000));
+    ASSERT_TRUE(worker.entered.wait(stretched(10000)));
 
     EXPECT_TRUE(handler->stopAll());
 

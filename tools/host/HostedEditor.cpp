@@ -1,5 +1,7 @@
 #include "HostedEditor.h"
 
+#include "support/TimeScale.h"
+
 namespace juce
 {
 bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
@@ -9,14 +11,6 @@ namespace
 {
 constexpr int pollMilliseconds = 5;
 constexpr int stableMilliseconds = 400;
-
-// Sanitiser builds run the plugin's UI several times slower: TOVREL_HOST_TIME_SCALE stretches every wait.
-int stretched(int milliseconds)
-{
-    static int const scale =
-        juce::jmax(1, juce::SystemStats::getEnvironmentVariable("TOVREL_HOST_TIME_SCALE", "1").getIntValue());
-    return milliseconds * scale;
-}
 
 // The host's top-level window, as large as the editor. Should the window manager size it otherwise, the
 // editor keeps its own size at the window's top-left corner.

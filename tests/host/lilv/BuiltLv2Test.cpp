@@ -1,6 +1,7 @@
 // The built LV2 in a host on lilv that behaves as Ardour and jalv do: a time position only when the
 // transport starts or changes, parameter values only through patch:Set messages.
 #include "LilvHost.h"
+#include "support/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,13 @@ protected:
         }
     }
 
-    // Runs silent blocks until the plugin has told values for every name, for at most a second.
+    // Runs silent blocks until the plugin has told values for every name, for at most a second (stretched for
+    // slow builds).
     std::map<std::string, float> toldValues(const std::vector<std::string>& names)
     {
         std::map<std::string, float> told;
         const std::vector<float> silence(blockSize, 0.0f);
-        for (int attempt = 0; attempt < 100; ++attempt)
+        for (int attempt = 0; attempt < stretched(1000) / 10; ++attempt)
         {
             host.run(silence);
             for (const auto& [name, value] : host.takeParameterValues())

@@ -1,6 +1,7 @@
 #include "ui/menus/HxLookAndFeel.h"
 
 #include "shell/ServiceProvider.h"
+#include "support/TimeScale.h"
 #include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
@@ -363,7 +364,7 @@ TEST_F(HxLookAndFeelTest, APreparedWindowIsRecordedAndWantsKeyboardFocusAfterAMo
     EXPECT_EQ(lf.getMenuWindows().getNumWindows(), 1);
     EXPECT_EQ(lf.getMenuWindows().getVisibleWindows(), juce::Array<juce::Component*>{&window});
     EXPECT_FALSE(window.getWantsKeyboardFocus());
-    const auto end = juce::Time::getMillisecondCounter() + 2000;
+    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(stretched(2000));
     while (!window.getWantsKeyboardFocus() && juce::Time::getMillisecondCounter() < end)
         if (!juce::dispatchNextMessageOnSystemQueue(true))
             juce::Thread::sleep(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TimeScale.h"
 #include <juce_events/juce_events.h>
 
 #include <functional>
@@ -17,11 +18,11 @@ inline void runPostedMessages()
     }
 }
 
-// Runs the message loop (the display's events included) until `done` holds or the time passed; whether
-// it holds.
-inline bool pumpUntil(const std::function<bool()>& done, juce::uint32 milliseconds = 2000)
+// Runs the message loop (the display's events included) until `done` holds or the time, stretched for slow
+// builds, passed; whether it holds.
+inline bool pumpUntil(const std::function<bool()>& done, int milliseconds = 2000)
 {
-    const auto end = juce::Time::getMillisecondCounter() + milliseconds;
+    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(stretched(milliseconds));
     while (!done())
     {
         if (juce::Time::getMillisecondCounter() > end)
