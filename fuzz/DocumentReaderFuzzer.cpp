@@ -50,6 +50,10 @@ void load(FuzzedDocuments& documents, std::uint8_t const* data, std::size_t size
 }
 } // namespace
 
+// libFuzzer's entry points.
+extern "C" int LLVMFuzzerInitialize(int*, char***);
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size);
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Texts::getInstance().initialise({TextSourceKind::BinaryData, {}}, false);
