@@ -68,6 +68,10 @@ def shapes():
     # A quote in a tag outside any attribute value, before an unclosed run of elements.
     yield "quote-in-tag", xml(b'v="4"', b'<c"x>' + b"<b>" * 2000), xml(b'v="4"', b'<c"x>' + b"<b>" * 50000)
     yield "apostrophe-in-value", xml(v4, b"<c x=y'>" + b"<b>" * 2000), xml(v4, b"<c x=y'>" + b"<b>" * 50000)
+    # '<' spelt as overlong UTF-8, which JUCE's decoder reads as '<'; closed as far as the bytes show.
+    yield "overlong-brackets", xml(v4, b"<a>" + b"\xc0\xbcb>" * 2000 + b"</a></PluginState>"), xml(
+        v4, b"<a>" + b"\xc0\xbcb>" * 50000 + b"</a></PluginState>"
+    )
     yield "deep", xml(v4, b"<b>" * 2000 + b"</b>" * 2000 + b"</PluginState>"), xml(
         v4, b"<b>" * 50000 + b"</b>" * 50000 + b"</PluginState>"
     )

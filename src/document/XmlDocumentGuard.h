@@ -11,7 +11,8 @@
 class XmlDocumentGuard
 {
 public:
-    // Works on the UTF-8 bytes: every character the parser's markup rules look at is ASCII.
+    // Takes text that juce::CharPointer_UTF8::isValidString accepts. Works on its bytes: every character the
+    // parser's markup rules look at is ASCII, and an ASCII character spelt in more bytes is refused.
     static bool admits(std::string_view text);
 
 private:

@@ -225,7 +225,8 @@ TEST_F(PresetFiles, HostileDocumentsAreRefusedWithTheFailureTextAndChangeNothing
                                     status(texts().loadPresetFailedNewerVersion.getText())};
     auto const file = folder.getFile().getChildFile("hostile.fxp");
 
-    for (auto const& document : {deepBehindAQuoteInATag(), deepBehindAnUnquotedValue(), wide()})
+    for (auto const& document :
+         {deepBehindAQuoteInATag(), deepBehindAnUnquotedValue(), deepBehindOverlongBrackets(), wide()})
     {
         auto const chunk = packed(document);
         events.clear();

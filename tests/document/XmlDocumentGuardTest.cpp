@@ -47,7 +47,8 @@ TEST(XmlDocumentGuard, AdmitsWhatJuceWritesForAValueTree)
 }
 
 // Each of these made JUCE's parser nest far deeper than a count that took the tag apart another way, or
-// would be read by it as something other than the text shows.
+// would be read by it as something other than the text shows: an overlong UTF-8 sequence is a '<' or a
+// '>' to its decoder.
 TEST(XmlDocumentGuard, RefusesTagsAndTextTheParserWouldReadAnotherWay)
 {
     auto const deep = repeated("<b>", 1000);
@@ -60,6 +61,20 @@ TEST(XmlDocumentGuard, RefusesTagsAndTextTheParserWouldReadAnotherWay)
         declaration + "<a>&unknown;</a>",
         declaration + "<a>&#12345678901234;</a>",
         declaration + "<a>&#x41",
+        declaration + "<a>" +
+            repeated("\xc0\xbc"
+                     "b>",
+                     1000) +
+            "</a>",
+        declaration + "<a>\xc0\xbc"
+                      "b></a>&#x41",
+        declaration + "<a>\xc1\xbc"
+                      "b></a>",
+        declaration + "<a>\xe0\x80\xbc"
+                      "b></a>",
+        declaration + "<a>\xf0\x80\x80\xbc"
+                      "b></a>",
+        declaration + "<a>\xc0\x80</a>",
         declaration + "<a><?pi?>text</a>",
         "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>",
         declaration + "< a/>",

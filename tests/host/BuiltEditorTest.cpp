@@ -466,7 +466,8 @@ TEST_F(BuiltEditorTest, HostileDocumentsShowTheFailureTextOfADamagedOneAndChange
     EXPECT_GT(changedPixels(clean, damaged, {150, 120, 300, 60}), 10000) << "the failure dialog";
     for (auto const& [name, document] :
          {std::pair{"quote-in-tag", deepBehindAQuoteInATag()},
-          std::pair{"unquoted-value", deepBehindAnUnquotedValue()}, std::pair{"wide", wide()}})
+          std::pair{"unquoted-value", deepBehindAnUnquotedValue()},
+          std::pair{"overlong-brackets", deepBehindOverlongBrackets()}, std::pair{"wide", wide()}})
     {
         auto const shown = shownAfter(restored(document));
         EXPECT_TRUE(ScreenCapture::savePng(shown, EditorScreenshot::fileFor(screenshots(), 100, name)));

@@ -26,6 +26,19 @@ inline juce::MemoryBlock deepBehindAnUnquotedValue()
     return text(start + "<c x=y'>" + juce::String::repeatedString("<b>", 50000));
 }
 
+// The same behind '<'s spelt as overlong UTF-8 ("\xC0\xBC"), which the parser's decoder reads as '<'; the
+// document looks closed to a reader of bytes.
+inline juce::MemoryBlock deepBehindOverlongBrackets()
+{
+    juce::MemoryBlock document = text(start + "<a>");
+    for (int level = 0; level < 50000; ++level)
+        document.append("\xC0\xBC"
+                        "b>",
+                        4);
+    document.append("</a></PluginState>", 18);
+    return document;
+}
+
 // Nearly 16 MiB of empty siblings: 4.19 million elements.
 inline juce::MemoryBlock wide()
 {
