@@ -2,6 +2,8 @@
 
 #include "audio/AbstractQuantification.h"
 #include "audio/DawParameterUpdateFactory.h"
+#include "services/LeadingDecimal.h"
+#include "state/SaturatingCast.h"
 #include "state/StateListener.h"
 #include "state/StateModel.h"
 #include "state/StateModelTreeTargetProvider.h"
@@ -209,5 +211,5 @@ juce::String DawParameter::getText(float normalisedValue, int) const
 
 float DawParameter::getValueForText(juce::String const& text) const
 {
-    return juce::jlimit(0.0f, 1.0f, text.trim().getFloatValue());
+    return juce::jlimit(0.0f, 1.0f, saturatingCast<float>(parseLeadingDecimal(text.trim())));
 }

@@ -7,6 +7,7 @@
 #include "shell/EventFactory.h"
 #include "shell/ImmediateTaskQueue.h"
 #include "shell/ProductFactoryBase.h"
+#include "shell/TaskQueueSizes.h"
 #include "state/AudioModificationDispatcherEnvironment.h"
 #include "state/ModuleStateModelEnvironmentFactory.h"
 #include "state/StateModelUpdateFactory.h"
@@ -16,8 +17,6 @@
 namespace
 {
 constexpr auto audio = ServiceDomain::audio;
-constexpr int baseCarrierCount = 1000;
-constexpr int immediateCarrierCount = 2;
 } // namespace
 
 AudioDomainBuilder::AudioDomainBuilder(ProductFactoryBase& productFactory)
@@ -78,14 +77,15 @@ void AudioDomainBuilder::registerQueues()
     const auto models = static_cast<int>(environment->getTargetProvider().getModelCount());
     factory.addService(audio, std::move(environment));
 
-    auto queue = std::make_unique<TaskQueue>(baseCarrierCount + 2 * std::max(models, parameterCount));
+    auto queue =
+        std::make_unique<TaskQueue>(TaskQueueSizes::baseCarrierCount + 2 * std::max(models, parameterCount));
     queue->addOwnedSource(std::move(events));
     queue->addOwnedSource(std::move(updates));
     queue->addOwnedSource(std::move(parameterUpdates));
     queue->setName("audio");
     factory.addService(audio, std::move(queue));
 
-    auto immediate = std::make_unique<ImmediateTaskQueue>(immediateCarrierCount);
+    auto immediate = std::make_unique<ImmediateTaskQueue>(TaskQueueSizes::immediateCarrierCount);
     immediate->addOwnedSource(std::move(directEvents));
     immediate->setName("iaudio");
     factory.addService(audio, std::move(immediate));

@@ -8,6 +8,7 @@
 #include "shell/ImmediateTaskQueue.h"
 #include "shell/MessageDomainTeardown.h"
 #include "shell/ProductFactoryBase.h"
+#include "shell/TaskQueueSizes.h"
 #include "state/AudioModificationDispatcher.h"
 #include "state/ModuleStateModelEnvironmentFactory.h"
 #include "state/StateModelUpdateFactory.h"
@@ -17,10 +18,7 @@
 namespace
 {
 constexpr auto shared = ServiceDomain::shared;
-constexpr auto audio = ServiceDomain::audio;
 constexpr auto message = ServiceDomain::message;
-constexpr int baseCarrierCount = 1000;
-constexpr int immediateCarrierCount = 2;
 } // namespace
 
 MessageDomainBuilder::MessageDomainBuilder(ProductFactoryBase& productFactory)
@@ -102,13 +100,14 @@ void MessageDomainBuilder::registerEnvironment()
 void MessageDomainBuilder::registerQueues()
 {
     auto& models = factory.getService<StateModelTreeTargetProvider>(message);
-    auto queue = std::make_unique<TaskQueue>(baseCarrierCount + 2 * static_cast<int>(models.getModelCount()));
+    auto queue = std::make_unique<TaskQueue>(TaskQueueSizes::baseCarrierCount +
+                                             2 * static_cast<int>(models.getModelCount()));
     queue->addSource(factory.getService<EventFactory>(shared));
     queue->addOwnedSource(std::move(updates));
     queue->setName("ui");
     factory.addService(message, std::move(queue));
 
-    auto immediate = std::make_unique<ImmediateTaskQueue>(immediateCarrierCount);
+    auto immediate = std::make_unique<ImmediateTaskQueue>(TaskQueueSizes::immediateCarrierCount);
     immediate->addOwnedSource(std::move(directEvents));
     immediate->addOwnedSource(std::move(directUpdates));
     immediate->setName("iui");
@@ -117,23 +116,23 @@ void MessageDomainBuilder::registerQueues()
 
 void MessageDomainBuilder::linkWithTheAudioSide()
 {
-    auto& audioEvents = factory.getService<EventFactory>(audio);
+    auto& audioEvents = factory.getService<EventFactory>(ServiceDomain::audio);
     auto& sharedEvents = factory.getService<EventFactory>(shared);
     audioEvents.link(sharedEvents);
     sharedEvents.link(audioEvents);
 
-    auto& audioUpdates = factory.getService<StateModelUpdateFactory>(audio);
+    auto& audioUpdates = factory.getService<StateModelUpdateFactory>(ServiceDomain::audio);
     userDispatcher->setPeer(&audioUpdates);
-    factory.getService<AudioModificationDispatcher>(audio).setPeer(messageUpdates);
+    factory.getService<AudioModificationDispatcher>(ServiceDomain::audio).setPeer(messageUpdates);
     audioUpdates.link(*messageUpdates);
     messageUpdates->link(audioUpdates);
     factory.getService<StateModelUpdateFactoryContext>(message).setEpoch(
-        factory.getService<StateModelUpdateFactoryContext>(audio).getEpoch());
+        factory.getService<StateModelUpdateFactoryContext>(ServiceDomain::audio).getEpoch());
 }
 
 void MessageDomainBuilder::takeTheAudioSideDocument()
 {
-    auto& audioDocument = factory.getService<PluginStateBase>(audio);
+    auto& audioDocument = factory.getService<PluginStateBase>(ServiceDomain::audio);
     audioDocument.metaData.disposer.setActive(true);
     document->getDirectModifier().assignFrom(
         audioDocument, StateUpdateContext{audioDocument.getDefaultContext().getReason()});
@@ -141,9 +140,10 @@ void MessageDomainBuilder::takeTheAudioSideDocument()
 
 void MessageDomainBuilder::registerTeardown()
 {
-    MessageDomainTeardown teardown({factory, factory.getService<TaskQueue>(audio),
+    MessageDomainTeardown teardown({factory, factory.getService<TaskQueue>(ServiceDomain::audio),
                                     factory.getService<TaskQueue>(message), *messageUpdates,
-                                    factory.getService<AudioModificationDispatcher>(audio), *userDispatcher});
+                                    factory.getService<AudioModificationDispatcher>(ServiceDomain::audio),
+                                    *userDispatcher});
     factory.registerService(message, "MessageDomainDestructionService",
                             std::make_unique<DestructionService>(teardown));
 }

@@ -1,5 +1,6 @@
 #include "state/ConcretePrimitiveTypeDescriptor.h"
 
+#include "services/LeadingDecimal.h"
 #include "services/LeadingInteger.h"
 #include "state/SaturatingCast.h"
 
@@ -40,6 +41,8 @@ struct ValueForm<int>
             return saturatingCast<int>(static_cast<double>(stored));
         if (stored.isInt64())
             return saturatingCast<int>(static_cast<juce::int64>(stored));
+        if (stored.isString())
+            return parse(stored.toString());
         return static_cast<int>(stored);
     }
     static juce::var toStored(int value) { return value; }
@@ -51,10 +54,12 @@ struct ValueForm<float>
     static constexpr char const* name = "float";
 
     // Finite numbers beyond the float range saturate.
-    static float parse(juce::String const& text) { return saturatingCast<float>(text.getDoubleValue()); }
+    static float parse(juce::String const& text) { return saturatingCast<float>(parseLeadingDecimal(text)); }
     static juce::String format(float value) { return juce::String(value); }
     static float fromStored(juce::var const& stored)
     {
+        if (stored.isString())
+            return parse(stored.toString());
         return saturatingCast<float>(static_cast<double>(stored));
     }
     static juce::var toStored(float value) { return static_cast<double>(value); }

@@ -1,5 +1,6 @@
 #include "state/FloatStateStringConverter.h"
 
+#include "services/LeadingDecimal.h"
 #include "state/SaturatingCast.h"
 
 std::shared_ptr<FloatStateStringConverter const> FloatStateStringConverter::getShared()
@@ -15,5 +16,5 @@ juce::String FloatStateStringConverter::toString(float const& value) const
 
 float FloatStateStringConverter::fromString(juce::String const& text) const
 {
-    return saturatingCast<float>(text.getDoubleValue());
+    return saturatingCast<float>(parseLeadingDecimal(text));
 }
