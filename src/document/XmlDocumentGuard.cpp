@@ -61,6 +61,7 @@ std::size_t characterReferenceLength(std::string_view rest)
     }
     return 0;
 }
+
 // JUCE's decoder reads an overlong sequence as the character it spells: to the parser, "\xC0\xBC" is a '<'
 // though neither byte is. In the shortest form every ASCII character is its own byte.
 bool hasOverlongSequence(std::string_view text)
