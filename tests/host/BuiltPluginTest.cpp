@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iostream>
 
 namespace juce
@@ -345,6 +346,55 @@ TEST_P(BuiltPluginTest, StateRoundTripsIntoAFreshInstance)
     const char garbage[] = "#zip#\0garbage";
     restored->setStateInformation(garbage, (int)sizeof(garbage));
     EXPECT_NEAR(findParameter(*restored, "Mix")->getValue(), 0.4f, 1e-6f);
+}
+
+// The product's chunk (of less than 2000 bytes) followed by the trailer JUCE's VST3 wrapper appends to a
+// state ("JUCEPrivateData" after the size of its private data), 2 KB in all; the trailer declares
+// declaredSize.
+juce::MemoryBlock withJuceTrailer(juce::MemoryBlock chunk, std::uint64_t declaredSize)
+{
+    constexpr size_t stateBytes = 2048;
+    constexpr char identifier[] = "JUCEPrivateData";
+    constexpr auto trailerBytes = sizeof(std::uint64_t) + sizeof(identifier) - 1;
+    {
+        juce::MemoryOutputStream out(chunk, true);
+        out.writeRepeatedByte(0, stateBytes - trailerBytes - chunk.getSize());
+        out.writeInt64(static_cast<juce::int64>(declaredSize));
+        out << identifier;
+    }
+    return chunk;
+}
+
+// A state cut or damaged on disk may declare more private data in that trailer than it holds: the state
+// restores as its chunk alone, nothing is read beyond its end.
+TEST_P(BuiltPluginTest, AStateWhoseJuceTrailerOverstatesItsSizeRestoresItsChunk)
+{
+    auto plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    Session session(*plugin, sampleRate);
+    juce::MemoryBlock hostState;
+    plugin->getStateInformation(hostState);
+    auto document = ProductChunk::unpack(productChunkOf(GetParam(), hostState));
+    ASSERT_TRUE(document.isValid());
+    auto* mix = findParameter(*plugin, "Mix");
+
+    // The size a hostile state gave; one byte more than fits (2048 less the identifier and the two sizes
+    // around the private data is 2017); the largest.
+    for (std::uint64_t const declaredSize : {0x80000427ull, 2018ull, ~0ull})
+    {
+        mix->setValueNotifyingHost(0.2f);
+        session.renderSeconds(0.0f, 0.05);
+        setMember(document, "mix", 0.7);
+        auto const chunk = ProductChunk::pack(document);
+        ASSERT_LT(chunk.getSize(), 2000u);
+        auto const state = withProductChunk(GetParam(), hostState, withJuceTrailer(chunk, declaredSize));
+        plugin->setStateInformation(state.getData(), static_cast<int>(state.getSize()));
+        auto const output = session.render(noise(4096));
+        pumpMessages();
+        EXPECT_NEAR(mix->getValue(), 0.7f, 1e-6f) << declaredSize;
+        for (int i = 0; i < output.getNumSamples(); ++i)
+            ASSERT_TRUE(std::isfinite(output.getSample(0, i))) << declaredSize;
+    }
 }
 
 TEST_P(BuiltPluginTest, ReportsTheLatencyOfEachSpeedType)

@@ -148,3 +148,19 @@ TEST_F(BuiltLv2, APatchSetOfTheUsedWaveChangesTheOutput)
                                              gain[static_cast<std::size_t>(3 * beat + i)]));
     EXPECT_GT(largest, 0.1f) << "the eighth wave ducks unlike the first";
 }
+
+// Audacity 3.2 passes its block lengths as atom:Int options 8 bytes wide; JUCE's wrapper took only 4.
+TEST(BuiltLv2Options, InstantiatesAndDucksWithBlockLengthsOfFourOrEightBytes)
+{
+    for (auto const bytes : {LilvHost::IntegerOptionBytes::four, LilvHost::IntegerOptionBytes::eight})
+    {
+        SCOPED_TRACE(bytes == LilvHost::IntegerOptionBytes::four ? "4 bytes" : "8 bytes");
+        LilvHost host{TOVREL_LV2_BUNDLE, TOVREL_LV2_URI, sampleRate, blockSize, bytes};
+        ASSERT_TRUE(host.hasPlugin());
+        ASSERT_TRUE(host.instantiate());
+        host.sendPosition({0, 1.0f, 0.0, 120.0f});
+        auto const output = host.run(std::vector<float>(blockSize, level));
+        ASSERT_EQ(output.size(), static_cast<std::size_t>(blockSize));
+        EXPECT_LT(output[480] / level, 0.2f) << "ducked on the first beat";
+    }
+}

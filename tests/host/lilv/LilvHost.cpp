@@ -30,8 +30,10 @@ bool portIs(const LilvPlugin* plugin, const LilvPort* port, LilvWorld* world, co
 }
 } // namespace
 
-LilvHost::LilvHost(const std::string& bundleDirectory, const std::string& uri, double rate, int size)
-    : pluginUri(uri), sampleRate(rate), blockSize(size), world(lilv_world_new()), maxBlockLength(size)
+LilvHost::LilvHost(const std::string& bundleDirectory, const std::string& uri, double rate, int size,
+                   IntegerOptionBytes optionBytes)
+    : pluginUri(uri), sampleRate(rate), blockSize(size), world(lilv_world_new()), blockLength(size),
+      wideBlockLength(size)
 {
     const auto bundlePath = bundleDirectory.back() == '/' ? bundleDirectory : bundleDirectory + "/";
     const Node bundle(lilv_new_file_uri(world, nullptr, bundlePath.c_str()));
@@ -39,11 +41,13 @@ LilvHost::LilvHost(const std::string& bundleDirectory, const std::string& uri, d
     const Node pluginNode(lilv_new_uri(world, pluginUri.c_str()));
     plugin = lilv_plugins_get_by_uri(lilv_world_get_all_plugins(world), pluginNode.node);
 
-    options = {{LV2_OPTIONS_INSTANCE, 0, map(LV2_BUF_SIZE__maxBlockLength), sizeof(std::int32_t),
-                map(LV2_ATOM__Int), &maxBlockLength},
-               {LV2_OPTIONS_INSTANCE, 0, map(LV2_BUF_SIZE__minBlockLength), sizeof(std::int32_t),
-                map(LV2_ATOM__Int), &maxBlockLength},
-               {LV2_OPTIONS_INSTANCE, 0, 0, 0, 0, nullptr}};
+    const bool wide = optionBytes == IntegerOptionBytes::eight;
+    const auto lengthBytes = static_cast<std::uint32_t>(wide ? sizeof(wideBlockLength) : sizeof(blockLength));
+    const void* length = wide ? static_cast<const void*>(&wideBlockLength) : &blockLength;
+    for (const char* key :
+         {LV2_BUF_SIZE__maxBlockLength, LV2_BUF_SIZE__minBlockLength, LV2_BUF_SIZE__nominalBlockLength})
+        options.push_back({LV2_OPTIONS_INSTANCE, 0, map(key), lengthBytes, map(LV2_ATOM__Int), length});
+    options.push_back({LV2_OPTIONS_INSTANCE, 0, 0, 0, 0, nullptr});
     optionsFeature = {LV2_OPTIONS__options, options.data()};
     features = {&mapFeature, &unmapFeature, &optionsFeature, &boundedBlockFeature, nullptr};
     lv2_atom_forge_init(&forge, &mapData);

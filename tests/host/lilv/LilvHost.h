@@ -37,9 +37,17 @@ public:
     };
     using State = std::unique_ptr<LilvState, StateDeleter>;
 
+    // The width of the block-length options (atom:Int): 4 bytes as the atom is, or 8 as Audacity 3.2 passes
+    // them.
+    enum class IntegerOptionBytes
+    {
+        four,
+        eight
+    };
+
     // Loads the bundle in bundleDirectory only, so that installed copies elsewhere cannot stand in for it.
     LilvHost(const std::string& bundleDirectory, const std::string& pluginUri, double sampleRate,
-             int blockSize);
+             int blockSize, IntegerOptionBytes optionBytes = IntegerOptionBytes::four);
     ~LilvHost();
     LilvHost(const LilvHost&) = delete;
     LilvHost& operator=(const LilvHost&) = delete;
@@ -82,7 +90,8 @@ private:
     std::deque<std::string> uris;
     LV2_URID_Map mapData{this, &LilvHost::mapUri};
     LV2_URID_Unmap unmapData{this, &LilvHost::unmapUrid};
-    std::int32_t maxBlockLength = 0;
+    std::int32_t blockLength = 0;
+    std::int64_t wideBlockLength = 0;
     std::vector<LV2_Options_Option> options;
     LV2_Feature mapFeature{LV2_URID__map, &mapData};
     LV2_Feature unmapFeature{LV2_URID__unmap, &unmapData};
