@@ -137,6 +137,35 @@ TEST_F(SystemInformationDialogTest, ALongValueWrapsInsideItsColumnAndShowsWhole)
     EXPECT_EQ(rows.values[1]->getY(), value.getBottom());
 }
 
+// "Region" is empty where the locale names no country: its row keeps the line, and the next label is drawn
+// below its own, as the picture of the list shows.
+TEST_F(SystemInformationDialogTest, ARowWithAnEmptyValueKeepsItsLine)
+{
+    auto const report = reportOf({section("System", {{"Region", ""}, {"Memory", "15.600 GB (total)"}})});
+    auto* dialog = new SystemInformationDialog(554, 258, "SYSTEM INFORMATION", {"OK", "Copy"}, report);
+    screen.dialogs().open(std::unique_ptr<SystemInformationDialog>(dialog), {});
+    auto const& rows = dialog->getSections()[0];
+    auto& region = *rows.labels[0];
+    auto& memory = *rows.labels[1];
+    ASSERT_GT(region.getHeight(), 0);
+    EXPECT_EQ(rows.values[0]->getHeight(), 0);
+    EXPECT_EQ(memory.getY(), region.getBottom());
+    EXPECT_EQ(rows.values[1]->getY(), region.getBottom());
+
+    auto& list = dialog->getList().getList();
+    auto const picture = list.createComponentSnapshot(list.getLocalBounds());
+    for (auto* label : {&region, &memory})
+    {
+        auto const alone = label->createComponentSnapshot(label->getLocalBounds());
+        auto const shown = picture.getClippedImage(label->getBounds());
+        int differing = 0;
+        for (int y = 0; y < alone.getHeight(); ++y)
+            for (int x = 0; x < alone.getWidth(); ++x)
+                differing += shown.getPixelAt(x, y) != alone.getPixelAt(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << S::shownText(*label);
+    }
+}
+
 TEST_F(SystemInformationDialogTest, CopyKeepsTheDialogOpenAndOkClosesIt)
 {
     auto& backdrop = openFromMenu();
