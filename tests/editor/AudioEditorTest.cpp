@@ -867,7 +867,9 @@ TEST_F(AudioEditorControlsTest, TheAudioHintAndItsDialogSendTheUserToTheSidechai
     auto& hint = window().audioTriggerHint;
     auto const& label = dynamic_cast<LabelElement const&>(*hint.panel->getChildComponent(0));
     EXPECT_TRUE(label.getText().contains("sidechain input")) << label.getText();
-    EXPECT_TRUE(label.getText().contains("route a track with clear hits")) << label.getText();
+    EXPECT_TRUE(label.getText().contains("route clear hits into it")) << label.getText();
+    EXPECT_TRUE(window().getLocalBounds().contains(hint.panel->getBounds()))
+        << hint.panel->getBounds().toString();
 
     hint.timerCallback();
     MouseGestures::click(helpButton(hint));

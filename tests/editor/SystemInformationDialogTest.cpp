@@ -3,6 +3,8 @@
 #include "editor/AudioEditor.h"
 #include "editor/DialogTestSupport.h"
 #include "editor/MainScreen.h"
+#include "support/ScopedEnvironment.h"
+#include "ui/PaintedImage.h"
 #include "ui/elements/RegionParser.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,33 @@ TEST_F(SystemInformationDialogTest, ARowWithAnEmptyValueKeepsItsLine)
                 differing += shown.getPixelAt(x, y) != alone.getPixelAt(x, y) ? 1 : 0;
         EXPECT_EQ(differing, 0) << S::shownText(*label);
     }
+    for (auto const scale : {1.0f, 2.0f})
+        EXPECT_TRUE(PaintedImage::saveScreenshot(PaintedImage::of(*editor.editor(), scale),
+                                                 "editor-" + juce::String(juce::roundToInt(scale * 100)) +
+                                                     "-system-information-empty-row.png"));
+}
+
+// The report's own "System" section, scrolled into view, with a locale that names a country.
+TEST_F(SystemInformationDialogTest, TheSystemSectionShowsTheCountryOfTheLocale)
+{
+    ScopedEnvironment all("LC_ALL", nullptr);
+    ScopedEnvironment address("LC_ADDRESS", nullptr);
+    ScopedEnvironment lang("LANG", "de_DE.UTF-8");
+    auto& backdrop = openFromMenu();
+    auto const texts = S::texts(backdrop);
+    auto const region =
+        std::find_if(texts.begin(), texts.end(), [](auto* text) { return S::shownText(*text) == "Region:"; });
+    ASSERT_NE(region, texts.end());
+    ASSERT_NE(region + 1, texts.end());
+    EXPECT_EQ(S::shownText(**(region + 1)), "DE");
+
+    auto* viewport = (*region)->findParentComponentOfClass<juce::Viewport>();
+    ASSERT_NE(viewport, nullptr);
+    viewport->setViewPosition(0, (*region)->getY() - 40);
+    for (auto const scale : {1.0f, 2.0f})
+        EXPECT_TRUE(PaintedImage::saveScreenshot(PaintedImage::of(*editor.editor(), scale),
+                                                 "editor-" + juce::String(juce::roundToInt(scale * 100)) +
+                                                     "-system-information-region.png"));
 }
 
 TEST_F(SystemInformationDialogTest, CopyKeepsTheDialogOpenAndOkClosesIt)
