@@ -76,6 +76,7 @@ juce::String rendererOf(::Display* display, GLXFBConfig config)
     return renderer;
 }
 
+// None where JUCE's context could not be made; an empty text where it could but the probe names no renderer.
 std::optional<juce::String> probeRenderer()
 {
     juce::XWindowSystemUtilities::ScopedXLock lock;
