@@ -8,7 +8,10 @@ juce::File FxpFileLocations::getFxpDirectory(Preferences const& preferences)
     auto const stored = preferences.read(PreferenceKeys::FxpDirectory);
     if (stored.isNotEmpty() && juce::File::isAbsolutePath(stored) && juce::File(stored).isDirectory())
         return juce::File(stored);
-    return juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
+    // A fresh home often has no documents folder, and a chooser cannot save into a folder that is not there.
+    auto const documents = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
+    return documents.isDirectory() ? documents
+                                   : juce::File::getSpecialLocation(juce::File::userHomeDirectory);
 }
 
 void FxpFileLocations::rememberFxpDirectory(Preferences const& preferences, juce::File const& chosen)

@@ -13,7 +13,7 @@ public:
     // Proposed instead of the default program name "Init".
     static constexpr char const* untitled = "Untitled";
 
-    // The stored folder when it still exists, else the user's documents folder.
+    // The stored folder when it still exists, else the user's documents folder, else the home folder.
     static juce::File getFxpDirectory(Preferences const& preferences);
     // Stores the folder of a chosen file, when that folder exists.
     static void rememberFxpDirectory(Preferences const& preferences, juce::File const& chosen);

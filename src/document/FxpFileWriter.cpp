@@ -3,22 +3,28 @@
 #include "document/FxpHeader.h"
 #include "document/StateDocumentLimits.h"
 
-bool FxpFileWriter::write(juce::File const& target, juce::MemoryBlock const& document)
+#include <cerrno>
+#include <cstring>
+
+juce::Result FxpFileWriter::write(juce::File const& target, juce::MemoryBlock const& document)
 {
     if (document.getSize() > StateDocumentLimits::maxBytes)
-        return false;
+        return juce::Result::fail("The document is too large.");
     juce::TemporaryFile temporary(target);
     {
         juce::FileOutputStream stream(temporary.getFile(), bufferSize);
         if (!stream.openedOk())
-            return false;
+            return stream.getStatus();
         auto const header = FxpHeader::create(static_cast<std::uint32_t>(document.getSize()));
         if (!stream.write(header.getData(), header.getSize()) ||
             !stream.write(document.getData(), document.getSize()))
-            return false;
+            return stream.getStatus();
         stream.flush();
         if (stream.getStatus().failed())
-            return false;
+            return stream.getStatus();
     }
-    return temporary.overwriteTargetFileWithTemporary();
+    errno = 0;
+    if (!temporary.overwriteTargetFileWithTemporary())
+        return juce::Result::fail(errno != 0 ? std::strerror(errno) : "The file could not be replaced.");
+    return juce::Result::ok();
 }

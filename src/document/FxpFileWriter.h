@@ -9,6 +9,7 @@ class FxpFileWriter
 public:
     static constexpr int bufferSize = 16384;
 
-    // False when the file could not be written completely or could not replace the target.
-    static bool write(juce::File const& target, juce::MemoryBlock const& document);
+    // Fails, with the system's words for the cause where it gave some, when the file could not be written
+    // completely or could not replace the target.
+    static juce::Result write(juce::File const& target, juce::MemoryBlock const& document);
 };

@@ -4,6 +4,7 @@
 #include "document/FxpFileLocations.h"
 #include "document/FxpFileReader.h"
 #include "document/FxpFileWriter.h"
+#include "document/FxpSaveFailure.h"
 #include "document/LoadResultReport.h"
 #include "document/PluginStateBase.h"
 #include "document/PluginStateFactory.h"
@@ -17,11 +18,32 @@ bool FxpPresetFile::save(juce::File const& chosen, PluginStateTransmitter::Forma
 {
     auto const file = FxpFileLocations::withExtension(chosen);
     FxpFileLocations::rememberFxpDirectory(services.preferences, file);
-    if (FxpFileWriter::write(file, writeDocument(format, services)))
+    auto const written = FxpFileWriter::write(file, writeDocument(format, services));
+    if (written.wasOk())
         return true;
     postFailure(services.events,
-                Texts::getInstance().fxpSaveCannotCreateFile.format({{"path", shownPath(file)}}));
+                Texts::getInstance().fxpSaveCannotCreateFile.format({{"path", shownPath(file)}}) + "\n\n" +
+                    saveFailureReason(file, written));
     return false;
+}
+
+// The failure text's added line: why, in words the user can act on.
+juce::String FxpPresetFile::saveFailureReason(juce::File const& file, juce::Result const& written)
+{
+    auto const& texts = Texts::getInstance();
+    auto const folder = shownPath(file.getParentDirectory());
+    switch (FxpSaveFailure::causeOf(file, written))
+    {
+    case FxpSaveFailure::Cause::folderMissing:
+        return texts.fxpSaveFolderMissing.format({{"folder", folder}});
+    case FxpSaveFailure::Cause::noPermission:
+        return texts.fxpSaveNoPermission.format({{"folder", folder}});
+    case FxpSaveFailure::Cause::diskFull:
+        return texts.fxpSaveDiskFull.getText();
+    case FxpSaveFailure::Cause::other:
+        break;
+    }
+    return texts.fxpSaveSystemReason.format({{"reason", RegionParser::escape(written.getErrorMessage())}});
 }
 
 juce::MemoryBlock FxpPresetFile::writeDocument(PluginStateTransmitter::Format format,

@@ -30,6 +30,7 @@ public:
 private:
     static juce::MemoryBlock writeDocument(PluginStateTransmitter::Format format, Services const& services);
     static PluginStateLoader::Result loadBytes(juce::MemoryBlock const& bytes, Services const& services);
+    static juce::String saveFailureReason(juce::File const& file, juce::Result const& written);
     // The path as the failure text shows it: a "[" or "|" in a file name is no markup.
     static juce::String shownPath(juce::File const& file);
     static void postFailure(EventFactory& events, juce::String const& text);

@@ -103,7 +103,8 @@ int SystemInformationDialog::layoutSection(Section const& section, int y, int te
         auto& value = *section.values[i];
         wrapValue(value, section.valueTexts[static_cast<int>(i)], std::max(0, textWidth - valueColumn));
         value.setTopLeftPosition(valueColumn, y);
-        y += value.getHeight();
+        // An empty value takes no height, but its row keeps the label's line.
+        y += std::max(value.getHeight(), section.labels[i]->getHeight());
     }
     return y;
 }

@@ -78,6 +78,10 @@ public:
     TextDeclaration fxpSaveDialogTitle{*this, "fxpSaveDialogTitle"};
     TextDeclaration fxpLoadFileNotAccessible{*this, "fxpLoadFileNotAccessible", {"path"}};
     TextDeclaration fxpSaveCannotCreateFile{*this, "fxpSaveCannotCreateFile", {"path"}};
+    TextDeclaration fxpSaveFolderMissing{*this, "fxpSaveFolderMissing", {"folder"}};
+    TextDeclaration fxpSaveNoPermission{*this, "fxpSaveNoPermission", {"folder"}};
+    TextDeclaration fxpSaveDiskFull{*this, "fxpSaveDiskFull"};
+    TextDeclaration fxpSaveSystemReason{*this, "fxpSaveSystemReason", {"reason"}};
 
     TextDeclaration openGlTitle{*this, "openGlTitle"};
     TextDeclaration openGlQuestion{*this, "openGlQuestion"};

@@ -208,7 +208,9 @@ TEST_F(PresetFiles, FilesThatCannotBeReadOrWrittenOrAreNoPresetsReportAndChangeN
 
     juce::StringArray const expected{
         "e:2:" + texts().fxpLoadFileNotAccessible.format({{"path", missing.getFullPathName()}}),
-        "e:2:" + texts().fxpSaveCannotCreateFile.format({{"path", unwritable.getFullPathName()}}),
+        "e:2:" + texts().fxpSaveCannotCreateFile.format({{"path", unwritable.getFullPathName()}}) + "\n\n" +
+            texts().fxpSaveFolderMissing.format(
+                {{"folder", unwritable.getParentDirectory().getFullPathName()}}),
         failure("Errors:\n- " + texts().errorPresetFailedToLoadBinaryData.getText() + "\n\n")};
     EXPECT_EQ(events, expected);
     EXPECT_FLOAT_EQ(live.mix.getValue(), 0.6f);
@@ -329,7 +331,11 @@ TEST_F(PresetFiles, FailureTextsShowPathsWithMarkupCharactersWhole)
         for (auto const& region : RegionParser::parse(events[i].fromFirstOccurrenceOf("e:2:", false, false)))
             shown += region.text;
         auto const& file = i == 0 ? missing : unwritable;
-        EXPECT_TRUE(shown.startsWith("The preset file could not") && shown.endsWith(file.getFullPathName()))
-            << shown;
+        auto const lines = juce::StringArray::fromLines(shown);
+        EXPECT_TRUE(lines[0].startsWith("The preset file could not")) << shown;
+        EXPECT_EQ(lines[1], file.getFullPathName()) << shown;
     }
+    // The reason a save failed names its folder whole too.
+    EXPECT_TRUE(events[1].contains(RegionParser::escape(unwritable.getParentDirectory().getFullPathName())))
+        << events[1];
 }

@@ -3,6 +3,7 @@
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 #include "shell/ServiceProvider.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,29 @@ juce::File documents()
 
 TEST_F(FxpFileLocationsTest, StartsInTheRememberedFolderWhileItExists)
 {
+    ScopedEnvironment home("HOME", folder.getFile().getFullPathName().toRawUTF8());
+    ASSERT_TRUE(documents().createDirectory().wasOk());
     EXPECT_EQ(FxpFileLocations::getFxpDirectory(preferences), documents());
 
     FxpFileLocations::rememberFxpDirectory(preferences, folder.getFile().getChildFile("chosen.fxp"));
     EXPECT_EQ(preferences.read(PreferenceKeys::FxpDirectory), folder.getFile().getFullPathName());
     EXPECT_EQ(FxpFileLocations::getFxpDirectory(preferences), folder.getFile());
 
-    ASSERT_TRUE(folder.getFile().deleteRecursively());
+    auto const remembered = folder.getFile().getChildFile("remembered");
+    ASSERT_TRUE(remembered.createDirectory().wasOk());
+    FxpFileLocations::rememberFxpDirectory(preferences, remembered.getChildFile("chosen.fxp"));
+    EXPECT_EQ(FxpFileLocations::getFxpDirectory(preferences), remembered);
+
+    ASSERT_TRUE(remembered.deleteRecursively());
     EXPECT_EQ(FxpFileLocations::getFxpDirectory(preferences), documents());
+}
+
+// A fresh home often has no documents folder: a chooser started there could save nowhere.
+TEST_F(FxpFileLocationsTest, WithoutADocumentsFolderStartsInTheHomeFolder)
+{
+    ScopedEnvironment home("HOME", folder.getFile().getFullPathName().toRawUTF8());
+    ASSERT_FALSE(documents().exists());
+    EXPECT_EQ(FxpFileLocations::getFxpDirectory(preferences), folder.getFile());
 }
 
 TEST_F(FxpFileLocationsTest, RemembersNoFolderThatDoesNotExist)

@@ -4,9 +4,12 @@
 #include "document/FxpFileReader.h"
 #include "document/FxpFileWriter.h"
 #include "document/FxpHeader.h"
+#include "document/FxpSaveFailure.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace
@@ -133,7 +136,7 @@ TEST_F(FxpFileTest, WritesHeaderAndDocumentAndReadsThemBack)
 {
     auto const chunk = document(300);
 
-    ASSERT_TRUE(FxpFileWriter::write(target, bytes(chunk)));
+    ASSERT_TRUE(FxpFileWriter::write(target, bytes(chunk)).wasOk());
 
     auto const read = FxpFileReader::read(target);
     ASSERT_TRUE(read.has_value());
@@ -145,7 +148,7 @@ TEST_F(FxpFileTest, SavingOverALongerFileLeavesExactlyHeaderAndDocument)
 {
     ASSERT_TRUE(target.replaceWithData(std::string(5000, 'z').data(), 5000));
 
-    ASSERT_TRUE(FxpFileWriter::write(target, bytes(document(40))));
+    ASSERT_TRUE(FxpFileWriter::write(target, bytes(document(40))).wasOk());
 
     EXPECT_EQ(target.getSize(), 200);
 }
@@ -156,11 +159,40 @@ TEST_F(FxpFileTest, AFailedWriteLeavesWhatWasThereAndNoTemporaryFile)
     auto const occupied = folder.getFile().getChildFile("folder.fxp");
     ASSERT_TRUE(occupied.getChildFile("kept").create());
 
-    EXPECT_FALSE(FxpFileWriter::write(inMissingFolder, bytes(document(40))));
-    EXPECT_FALSE(FxpFileWriter::write(occupied, bytes(document(40))));
+    EXPECT_FALSE(FxpFileWriter::write(inMissingFolder, bytes(document(40))).wasOk());
+    EXPECT_FALSE(FxpFileWriter::write(occupied, bytes(document(40))).wasOk());
 
     EXPECT_TRUE(occupied.getChildFile("kept").existsAsFile());
     EXPECT_EQ(folder.getFile().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+}
+
+// The causes a user can act on come from real writes where this system can make them fail (sysfs refuses new
+// files even to root); a full disk from the words the system gives for it.
+TEST_F(FxpFileTest, AFailedWriteTellsAMissingFolderNoPermissionAndAFullDisk)
+{
+    using Cause = FxpSaveFailure::Cause;
+    auto const inMissingFolder = folder.getFile().getChildFile("Documents").getChildFile("mypreset.fxp");
+    auto const inSysfs = juce::File("/sys/mypreset.fxp");
+    auto const writable = folder.getFile().getChildFile("mypreset.fxp");
+    struct Case
+    {
+        juce::File target;
+        juce::Result written;
+        Cause cause;
+    };
+    Case const cases[] = {
+        {inMissingFolder, FxpFileWriter::write(inMissingFolder, bytes(document(40))), Cause::folderMissing},
+        {inSysfs, FxpFileWriter::write(inSysfs, bytes(document(40))), Cause::noPermission},
+        {writable, juce::Result::fail(std::strerror(EROFS)), Cause::noPermission},
+        {writable, juce::Result::fail(std::strerror(ENOSPC)), Cause::diskFull},
+        {writable, juce::Result::fail(std::strerror(EIO)), Cause::other},
+    };
+    for (auto const& c : cases)
+    {
+        EXPECT_TRUE(c.written.failed()) << c.target.getFullPathName();
+        EXPECT_EQ(FxpSaveFailure::causeOf(c.target, c.written), c.cause)
+            << c.target.getFullPathName() << ": " << c.written.getErrorMessage();
+    }
 }
 
 TEST_F(FxpFileTest, ReadsNothingFromMissingFilesAndFolders)

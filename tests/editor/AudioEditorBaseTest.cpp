@@ -9,6 +9,7 @@
 #include "shell/AbstractEventDispatcher.h"
 #include "shell/RecordingResponder.h"
 #include "shell/ServiceProvider.h"
+#include "support/ScopedEnvironment.h"
 #include "ui/controls/ReactiveControl.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
@@ -33,33 +34,6 @@ public:
     using TimerSlave::TimerSlave;
     void timerCallback() override { ++ticks; }
     int ticks = 0;
-};
-
-// Sets or clears an environment variable for a scope.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(char const* variableName, char const* value) : name(variableName)
-    {
-        if (auto const* old = std::getenv(name))
-            previous = old;
-        if (value != nullptr)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-
-    ~ScopedEnvironment()
-    {
-        if (previous.has_value())
-            setenv(name, previous->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-private:
-    char const* name;
-    std::optional<std::string> previous;
 };
 
 class AudioEditorBaseTest : public ::testing::Test
@@ -233,13 +207,56 @@ TEST_F(AudioEditorBaseTest, TheStartAttachesAnOpenGlContextWhereTheDisplayMakesO
 {
     ScopedEnvironment enabled(OpenGlSupport::disableVariable, nullptr);
     if (!OpenGlSupport::isAvailable())
-        GTEST_SKIP() << "The display makes no OpenGL context; the editor draws with the software renderer.";
+        GTEST_SKIP()
+            << "The display makes no OpenGL context, or only a software renderer; the editor draws with "
+               "JUCE's software renderer.";
     auto& opened = editor.open();
     opened.addToDesktop(0);
     opened.setVisible(true);
     editor.start();
     ASSERT_NE(opened.getOpenGlContext(), nullptr);
     EXPECT_TRUE(opened.getOpenGlContext()->isAttached());
+    editor.tick(3);
+    opened.removeFromDesktop();
+}
+
+TEST(OpenGlSupport, TellsTheRenderersThatDrawOnTheProcessor)
+{
+    struct Case
+    {
+        char const* renderer;
+        bool software;
+    };
+    Case const cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa DRI swrast", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"virgl", false},
+        {"", false},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(OpenGlSupport::isSoftwareRenderer(c.renderer), c.software) << c.renderer;
+}
+
+// Mesa's llvmpipe under Xvfb, as on virtual machines and machines without a GPU driver: OpenGL would cost a
+// core and lose clicks, so the editor keeps JUCE's software renderer, as where no context can be made.
+TEST_F(AudioEditorBaseTest, OnASoftwareOpenGlRendererTheEditorDrawsWithoutOpenGl)
+{
+    ScopedEnvironment enabled(OpenGlSupport::disableVariable, nullptr);
+    auto const renderer = OpenGlSupport::getRenderer();
+    if (!renderer.has_value() || !OpenGlSupport::isSoftwareRenderer(*renderer))
+        GTEST_SKIP() << "The display makes no OpenGL context or renders on a GPU: "
+                     << renderer.value_or("no context");
+    EXPECT_FALSE(OpenGlSupport::isAvailable()) << *renderer;
+    auto& opened = editor.open();
+    opened.addToDesktop(0);
+    opened.setVisible(true);
+    editor.start();
+    EXPECT_EQ(opened.getOpenGlContext(), nullptr) << *renderer;
     editor.tick(3);
     opened.removeFromDesktop();
 }

@@ -859,6 +859,35 @@ TEST_F(AudioEditorControlsTest, EachTriggerSourceArmsItsOwnHintAndSyncNone)
     EXPECT_FALSE(window().midiTriggerHint.isArmed());
 }
 
+// The trigger listens to the sidechain, and a host without one gives it silence: the audio hint and its
+// dialog send the user there, not to the track the plugin sits on.
+TEST_F(AudioEditorControlsTest, TheAudioHintAndItsDialogSendTheUserToTheSidechainInput)
+{
+    DialogsOnScreen screen(editor);
+    auto& hint = window().audioTriggerHint;
+    auto const& label = dynamic_cast<LabelElement const&>(*hint.panel->getChildComponent(0));
+    EXPECT_TRUE(label.getText().contains("sidechain input")) << label.getText();
+    EXPECT_TRUE(label.getText().contains("route clear hits into it")) << label.getText();
+    EXPECT_TRUE(window().getLocalBounds().contains(hint.panel->getBounds()))
+        << hint.panel->getBounds().toString();
+
+    hint.timerCallback();
+    MouseGestures::click(helpButton(hint));
+    runPostedMessages();
+    ASSERT_NE(screen.top(), nullptr);
+    auto const texts = DialogsOnScreen::texts(*screen.top());
+    ASSERT_FALSE(texts.empty());
+    auto const shown = DialogsOnScreen::shownText(*texts.front());
+    EXPECT_TRUE(shown.contains("listens to its sidechain input")) << shown;
+    EXPECT_TRUE(shown.contains("Route a track with clear hits into the plugin's sidechain input")) << shown;
+    EXPECT_FALSE(shown.contains("the track plays")) << shown;
+    // The whole text fits the editor: the grown dialog's panel stays inside the dialog layer.
+    auto const& panel = DialogsOnScreen::panel(*screen.top());
+    EXPECT_GE(panel.getY(), 0);
+    EXPECT_LE(panel.getBottom(), screen.top()->getHeight());
+    screen.push(*screen.top(), 0);
+}
+
 TEST_F(AudioEditorControlsTest, HintPanelsSitOverTheTipLineAndTheirHelpOpensItsDialog)
 {
     DialogsOnScreen screen(editor);

@@ -5,7 +5,9 @@
 #include "editor/DialogTestSupport.h"
 #include "editor/MultiMessageDialog.h"
 #include "editor/TitleDialog.h"
+#include "services/Texts.h"
 #include "shell/EventFactory.h"
+#include "shell/ProductFactoryBase.h"
 #include "shell/StringEvent.h"
 #include "ui/base/ClickShield.h"
 #include "ui/elements/RegionParser.h"
@@ -150,6 +152,59 @@ TEST_F(DialogsTest, AnAddressTheSystemCannotOpenIsShownInAFailureText)
     auto const texts = S::texts(*top);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(RegionParser::parse(S::shownText(*texts[1]))[0].text, juce::URL(address).toString(true));
+}
+
+// JUCE breaks lines only at white space: an address or a path wider than the dialog ran past its edge, and
+// the update address lost its version there. Each failure text that shows one keeps it whole and inside.
+TEST_F(DialogsTest, EveryFailureTextWithAnAddressOrAPathShowsItWholeInsideTheDialog)
+{
+    auto const& texts = Texts::getInstance();
+    auto const updateAddress = editor.services()
+                                   .getService<ProductFactoryBase>(ServiceDomain::shared)
+                                   .getIdentity()
+                                   .updatePageAddress;
+    ASSERT_TRUE(updateAddress.endsWith("&version=2.0.9")) << updateAddress;
+    auto const longPath = "/home/producer/Music/Presets/Tovrel/a_folder_name_longer_than_any_dialog_is_wide/"
+                          "mypreset.fxp";
+    dialogs().setBrowser([](juce::URL const&, BrowserLauncher::FailureCallback const& onFailure)
+                         { onFailure(); });
+    struct Case
+    {
+        std::function<void()> show;
+        juce::String shown;
+    };
+    Case const cases[] = {
+        {[&] { dialogs().openInBrowser(updateAddress); }, updateAddress},
+        {[&] {
+             postFailure(texts.fxpSaveCannotCreateFile.format({{"path", longPath}}));
+         },
+         longPath},
+        {[&] {
+             postFailure(texts.fxpLoadFileNotAccessible.format({{"path", longPath}}));
+         },
+         longPath},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        c.show();
+        editor.tick();
+        auto* top = screen.top();
+        ASSERT_NE(top, nullptr);
+        auto const messages = S::texts(*top);
+        ASSERT_FALSE(messages.empty());
+        auto& message = *messages.back();
+        EXPECT_EQ(RegionParser::parse(S::shownText(message))[0].text, c.shown);
+        auto& text = dynamic_cast<TextElement&>(*message.getElement(ElementNames::FRONT));
+        text.getTextArea();
+        auto const& lines = text.getRegionBounds()[0];
+        EXPECT_GE(lines.size(), 2u) << "wrapped";
+        auto const listWidth = message.getParentComponent()->getWidth();
+        for (auto const& line : lines)
+            EXPECT_LE(message.getX() + text.getX() + line.getRight(), listWidth) << line.toString();
+        EXPECT_LE(message.getRight(), listWidth);
+        screen.push(*top, 0);
+    }
 }
 
 TEST_F(DialogsTest, AMessageOfSeveralLinesGrowsTheDialogAroundItsCentre)

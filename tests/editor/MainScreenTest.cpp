@@ -5,7 +5,10 @@
 #include "editor/DialogTestSupport.h"
 #include "editor/MainMenu.h"
 #include "resources/EmbeddedResources.h"
+#include "services/PreferenceKeys.h"
+#include "services/Preferences.h"
 #include "services/Texts.h"
+#include "support/ScopedEnvironment.h"
 #include "ui/PaintedImage.h"
 #include "ui/elements/TipClient.h"
 #include "ui/elements/TipView.h"
@@ -393,6 +396,44 @@ TEST_F(MainScreenPresets, AFileThatIsNoPresetOpensTheFailureDialogAndChangesNoth
     for (auto* text : DialogsOnScreen::texts(*dialogs.top()))
         shown += DialogsOnScreen::shownText(*text);
     EXPECT_TRUE(shown.contains(Texts::getInstance().errorPresetFailedToLoadBinaryData.getText())) << shown;
+}
+
+// A fresh home often has no documents folder: both choosers start in the home folder, and a file typed into
+// the missing documents folder fails with a text that names the folder and says what is wrong.
+TEST_F(MainScreenPresets, InAHomeWithoutDocumentsTheChoosersStartAtHomeAndAFailedSaveSaysWhy)
+{
+    auto const home = folder.getFile();
+    ScopedEnvironment homeVariable("HOME", home.getFullPathName().toRawUTF8());
+    ASSERT_FALSE(juce::File::getSpecialLocation(juce::File::userDocumentsDirectory).exists());
+    EditorInstance editor;
+    DialogsOnScreen dialogs(editor);
+    editor.openAndStart();
+    editor.services().getService<Preferences>(ServiceDomain::shared).write(PreferenceKeys::FxpDirectory, {});
+    auto& screen = *dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen;
+
+    screen.loadFxp();
+    chooser.choose({});
+    screen.saveFxp(PluginStateTransmitter::Format::Zip);
+    ASSERT_EQ(chooser.launches.size(), 2u);
+    EXPECT_EQ(chooser.launches[0].initial, home);
+    EXPECT_EQ(chooser.launches[1].initial, home.getChildFile("Untitled.fxp"));
+
+    auto const documents = home.getChildFile("Documents");
+    chooser.choose(documents.getChildFile("mypreset.fxp"));
+    editor.tick();
+    ASSERT_EQ(dialogs.backdrops().size(), 1u);
+    auto const texts = DialogsOnScreen::texts(*dialogs.top());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(DialogsOnScreen::title(*dialogs.top()), "THE PRESET FILE COULD NOT BE WRITTEN:");
+    EXPECT_EQ(DialogsOnScreen::shownText(*texts[0]),
+              documents.getChildFile("mypreset.fxp").getFullPathName());
+    EXPECT_EQ(DialogsOnScreen::shownText(*texts[1]),
+              Texts::getInstance().fxpSaveFolderMissing.format({{"folder", documents.getFullPathName()}}));
+    EXPECT_TRUE(DialogsOnScreen::shownText(*texts[1]).contains(documents.getFullPathName()));
+    for (auto const zoom : {100, 200})
+        EXPECT_TRUE(PaintedImage::saveScreenshot(
+            PaintedImage::of(*editor.editor(), static_cast<float>(zoom) / 100.0f),
+            "editor-" + juce::String(zoom) + "-save-fxp-failed.png"));
 }
 
 TEST_F(MainScreenPresets, AChooserConfirmedAfterTheEditorClosedChangesNothing)

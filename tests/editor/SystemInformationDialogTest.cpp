@@ -3,6 +3,8 @@
 #include "editor/AudioEditor.h"
 #include "editor/DialogTestSupport.h"
 #include "editor/MainScreen.h"
+#include "support/ScopedEnvironment.h"
+#include "ui/PaintedImage.h"
 #include "ui/elements/RegionParser.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,62 @@ TEST_F(SystemInformationDialogTest, ALongValueWrapsInsideItsColumnAndShowsWhole)
     // Clear of the scroll bar, whose margin lies right of the list.
     EXPECT_LE(value.getRight(), dialog->getList().getList().getWidth());
     EXPECT_EQ(rows.values[1]->getY(), value.getBottom());
+}
+
+// "Region" is empty where the locale names no country: its row keeps the line, and the next label is drawn
+// below its own, as the picture of the list shows.
+TEST_F(SystemInformationDialogTest, ARowWithAnEmptyValueKeepsItsLine)
+{
+    auto const report = reportOf({section("System", {{"Region", ""}, {"Memory", "15.600 GB (total)"}})});
+    auto* dialog = new SystemInformationDialog(554, 258, "SYSTEM INFORMATION", {"OK", "Copy"}, report);
+    screen.dialogs().open(std::unique_ptr<SystemInformationDialog>(dialog), {});
+    auto const& rows = dialog->getSections()[0];
+    auto& region = *rows.labels[0];
+    auto& memory = *rows.labels[1];
+    ASSERT_GT(region.getHeight(), 0);
+    EXPECT_EQ(rows.values[0]->getHeight(), 0);
+    EXPECT_EQ(memory.getY(), region.getBottom());
+    EXPECT_EQ(rows.values[1]->getY(), region.getBottom());
+
+    auto& list = dialog->getList().getList();
+    auto const picture = list.createComponentSnapshot(list.getLocalBounds());
+    for (auto* label : {&region, &memory})
+    {
+        auto const alone = label->createComponentSnapshot(label->getLocalBounds());
+        auto const shown = picture.getClippedImage(label->getBounds());
+        int differing = 0;
+        for (int y = 0; y < alone.getHeight(); ++y)
+            for (int x = 0; x < alone.getWidth(); ++x)
+                differing += shown.getPixelAt(x, y) != alone.getPixelAt(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << S::shownText(*label);
+    }
+    for (auto const scale : {1.0f, 2.0f})
+        EXPECT_TRUE(PaintedImage::saveScreenshot(PaintedImage::of(*editor.editor(), scale),
+                                                 "editor-" + juce::String(juce::roundToInt(scale * 100)) +
+                                                     "-system-information-empty-row.png"));
+}
+
+// The report's own "System" section, scrolled into view, with a locale that names a country.
+TEST_F(SystemInformationDialogTest, TheSystemSectionShowsTheCountryOfTheLocale)
+{
+    ScopedEnvironment all("LC_ALL", nullptr);
+    ScopedEnvironment address("LC_ADDRESS", nullptr);
+    ScopedEnvironment lang("LANG", "de_DE.UTF-8");
+    auto& backdrop = openFromMenu();
+    auto const texts = S::texts(backdrop);
+    auto const region =
+        std::find_if(texts.begin(), texts.end(), [](auto* text) { return S::shownText(*text) == "Region:"; });
+    ASSERT_NE(region, texts.end());
+    ASSERT_NE(region + 1, texts.end());
+    EXPECT_EQ(S::shownText(**(region + 1)), "DE");
+
+    auto* viewport = (*region)->findParentComponentOfClass<juce::Viewport>();
+    ASSERT_NE(viewport, nullptr);
+    viewport->setViewPosition(0, (*region)->getY() - 40);
+    for (auto const scale : {1.0f, 2.0f})
+        EXPECT_TRUE(PaintedImage::saveScreenshot(PaintedImage::of(*editor.editor(), scale),
+                                                 "editor-" + juce::String(juce::roundToInt(scale * 100)) +
+                                                     "-system-information-region.png"));
 }
 
 TEST_F(SystemInformationDialogTest, CopyKeepsTheDialogOpenAndOkClosesIt)

@@ -1054,6 +1054,62 @@ TEST_F(BuiltEditorTest, AnAddressNoProgramCanOpenShowsAFailureText)
 
 namespace
 {
+MenuRow const checkForUpdates{{655, 441}, {1026, 196}};
+
+// The height of the dialog panel over the editor's middle, read down the panel's plain left margin.
+int panelHeight(juce::Image const& picture, int zoom)
+{
+    auto const x = 100 * zoom / 100;
+    auto const middle = 154 * zoom / 100;
+    auto const panel = picture.getPixelAt(x, middle);
+    auto top = middle;
+    auto bottom = middle;
+    while (top > 0 && picture.getPixelAt(x, top - 1) == panel)
+        --top;
+    while (bottom + 1 < picture.getHeight() && picture.getPixelAt(x, bottom + 1) == panel)
+        ++bottom;
+    return bottom + 1 - top;
+}
+
+// The failure text of a HELP row's address, with no program on the PATH that opens web addresses.
+juce::Image failedAddress(juce::AudioPluginInstance& plugin, PointerEvents& pointer, int zoom,
+                          MenuRow const& row)
+{
+    juce::TemporaryFile emptyFolder;
+    if (!emptyFolder.getFile().createDirectory())
+        return {};
+    juce::String const path = std::getenv("PATH");
+    setenv("PATH", emptyFolder.getFile().getFullPathName().toRawUTF8(), 1);
+    EditorAtZoom editor(plugin, zoom);
+    auto const shown = editor.isReady() && chooseFromMainMenu(editor, pointer, row);
+    setenv("PATH", path.toRawUTF8(), 1);
+    HostedEditor::runFor(300);
+    emptyFolder.getFile().deleteRecursively();
+    return shown ? editor.picture() : juce::Image();
+}
+} // namespace
+
+// "Check for Updates" opens an address whose version JUCE's line breaking cut off at the dialog's edge: it
+// wraps inside the dialog instead, one line more than the tutorials' address, which fits on one.
+TEST_F(BuiltEditorTest, TheUpdateAddressNoProgramCanOpenShowsWholeInItsFailureTextAtEachZoom)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        auto const tutorials = failedAddress(*plugin, pointer, zoom, videoTutorials);
+        auto const update = failedAddress(*plugin, pointer, zoom, checkForUpdates);
+        ASSERT_TRUE(tutorials.isValid() && update.isValid()) << zoom;
+        EXPECT_TRUE(ScreenCapture::savePng(
+            update, EditorScreenshot::fileFor(screenshots(), zoom, "update-link-failed")));
+        auto const oneLine = panelHeight(tutorials, zoom);
+        EXPECT_GT(oneLine, 100 * zoom / 100) << zoom;
+        EXPECT_GE(panelHeight(update, zoom), oneLine + 14 * zoom / 100) << zoom;
+    }
+}
+
+namespace
+{
 juce::Rectangle<int> const waveSelectorArea{216, 246, 381, 55};
 
 // Clicks once or twice in a row, as fast as a user's double click.
@@ -1286,6 +1342,85 @@ TEST_F(BuiltEditorTest, TheMidiHintShowsWhileTheHostPlaysWithoutNotesAtEachZoom)
         EXPECT_TRUE(
             ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), zoom, "hint-midi")));
         EXPECT_GT(pixelsWhere(picture, area, isAccent), 20 * zoom / 100) << zoom;
+        plugin->releaseResources();
+        plugin->setPlayHead(nullptr);
+    }
+}
+
+namespace
+{
+// A short burst at every beat of 120 bpm at 48 kHz, from the first sample: clear hits.
+juce::AudioBuffer<float> hitsEveryBeat(int numSamples)
+{
+    juce::AudioBuffer<float> hits(2, numSamples);
+    hits.clear();
+    for (int start = 0; start < numSamples; start += 24000)
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = start; i < std::min(numSamples, start + 480); ++i)
+                hits.setSample(channel, i, (i / 24) % 2 == 0 ? 0.9f : -0.9f);
+    return hits;
+}
+
+// The bounds of the pixels of exactly that colour in the area, in picture pixels.
+juce::Rectangle<int> boundsWhere(juce::Image const& picture, juce::Rectangle<int> area, juce::Colour colour)
+{
+    juce::Rectangle<int> found;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (picture.getPixelAt(x, y) == colour)
+                found = found.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1)
+                                        : found.getUnion(juce::Rectangle<int>(x, y, 1, 1));
+    return found;
+}
+} // namespace
+
+// In AUDIO mode the trigger listens to the sidechain: hits on the track the plugin sits on restart nothing,
+// and the hint that shows while the host plays sends the user to the sidechain; its help says how.
+TEST_F(BuiltEditorTest, TheAudioHintShowsWhileHitsReachOnlyTheMainInputAndItsHelpOpensAtEachZoom)
+{
+    // Centred over the tip line, clear of the wave's dip at the left; the help icon ends the hint on the right.
+    juce::Rectangle<int> const hintRow{254, 168, 305, 23};
+    juce::Rectangle<int> const helpRow{406, 168, 190, 23};
+    juce::Colour const accent{0xFFFFE12E};
+    juce::Colour const helpIcon{0xFFBAB5BA};
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    for (auto const zoom : {100, 200})
+    {
+        HostPlayHead playHead(sampleRate, 120.0, true);
+        plugin->setPlayHead(&playHead);
+        plugin->prepareToPlay(sampleRate, blockSize);
+        EditorAtZoom editor(*plugin, zoom);
+        ASSERT_TRUE(editor.isReady()) << zoom;
+        for (auto const position : {backgroundSpot, juce::Point<int>{487 + 28, 8 + 9}}) // "AUDIO"
+        {
+            pointer.click(editor.onScreen(position));
+            HostedEditor::runFor(300);
+        }
+        auto const area = scaled(hintRow, zoom);
+        auto const isAccent = [accent](juce::Colour colour) { return colour == accent; };
+        auto picture = editor.picture();
+        for (int waited = 0; waited < 4000 && pixelsWhere(picture, area, isAccent) == 0; waited += 100)
+        {
+            renderInBlocks(*plugin, playHead, hitsEveryBeat(blockSize * 10), blockSize);
+            HostedEditor::runFor(100);
+            picture = editor.picture();
+        }
+        EXPECT_TRUE(
+            ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), zoom, "hint-audio")));
+        EXPECT_GT(pixelsWhere(picture, area, isAccent), 20 * zoom / 100) << zoom;
+
+        auto const icon = boundsWhere(picture, scaled(helpRow, zoom), helpIcon);
+        ASSERT_FALSE(icon.isEmpty()) << zoom;
+        auto const iconCentre = editor.bounds().getPosition() + icon.getCentre();
+        auto const before = editor.picture();
+        EXPECT_TRUE(
+            repeatUntil([&] { pointer.click(iconCentre); }, [&]
+                        { return changedPixels(before, editor.picture(), scaled(dialogProbe, zoom)) > 0; }))
+            << zoom;
+        HostedEditor::runFor(300);
+        EXPECT_TRUE(ScreenCapture::savePng(
+            editor.picture(), EditorScreenshot::fileFor(screenshots(), zoom, "hint-audio-help")));
         plugin->releaseResources();
         plugin->setPlayHead(nullptr);
     }

@@ -28,4 +28,15 @@ struct PaintedImage
                     return true;
         return false;
     }
+
+    // Writes the picture as a PNG of that name into the tests' screenshot folder. Whether it could.
+    static bool saveScreenshot(juce::Image const& image, juce::String const& fileName)
+    {
+        juce::File const folder(TOVREL_SCREENSHOT_DIR);
+        folder.createDirectory();
+        juce::FileOutputStream stream(folder.getChildFile(fileName));
+        stream.setPosition(0);
+        stream.truncate();
+        return stream.openedOk() && juce::PNGImageFormat().writeImageToStream(image, stream);
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "ui/base/HeldAttribute.h"
 #include "ui/controls/RegionClickControlBase.h"
+#include "ui/elements/TextWrap.h"
 #include "ui/style/Attributes.h"
 #include "ui/style/StyleWrapper.h"
 
@@ -13,7 +14,8 @@ namespace TextKind = Attributes::TextElementKind;
 
 namespace
 {
-// Without "MAX_TEXT_WIDTH" a text breaks only where it breaks lines itself.
+// Without "MAX_TEXT_WIDTH" a text breaks only where it breaks lines itself. With it, a word wider than the
+// width (a path, a web address) breaks too, so that no part of it lies outside.
 constexpr float unlimitedWidth = 2147483648.0f;
 
 AttributeList kindStyleOf(juce::Colour colour, std::optional<juce::Font> font)
@@ -88,6 +90,7 @@ void TextElement::runStep(int step, float width) const
         break;
     case laidOut:
         layout.createLayout(attributedText, width);
+        TextWrap::breakOverlongLines(layout, attributedText.getText(), width);
         break;
     case regionsPlaced:
         placeRegions(textArea());
@@ -191,6 +194,7 @@ std::optional<juce::Point<int>> TextElement::getDefaultSize() const
     measured.setJustification(juce::Justification::topLeft);
     juce::TextLayout measuring;
     measuring.createLayout(measured, width);
+    TextWrap::breakOverlongLines(measuring, measured.getText(), width);
     const auto& borders = getAttribute(Text::BORDERS);
     return juce::Point<int>(
         static_cast<int>(measuring.getWidth()) + static_cast<int>(borders.getLeftAndRight()) + 2,
