@@ -1,7 +1,7 @@
 #include "document/FxpFileWriter.h"
 
 #include "document/FxpHeader.h"
-#include "document/StateDocumentLimits.h"
+#include "services/StateDocumentLimits.h"
 
 bool FxpFileWriter::write(juce::File const& target, juce::MemoryBlock const& document)
 {
