@@ -2,7 +2,7 @@
 // element whose attribute values fill it), and the 4.19 million siblings it refuses once the item limit is
 // passed.
 #include "../tests/support/HostileDocuments.h"
-#include "document/XmlDocumentGuard.h"
+#include "services/XmlDocumentGuard.h"
 
 #include <benchmark/benchmark.h>
 
