@@ -1,11 +1,12 @@
-// Restoring the built VST3 in JUCE's hosting from chunks made to hurt the document reader, each as large as
-// the readers' limits let it be: a few hundred bytes nested 50,000 deep; 16.9 KB that unpack to 16 MiB of
-// empty siblings; a packed binary tree and a packed XML element with as many properties as the item limit
-// allows (the root, its attribute, the element and its attributes), all of new names; a packed XML document
-// of the largest size, all but a few bytes one CDATA section (of one-byte, then four-byte characters); a
-// plain (unpacked) 64 MB CDATA document; all refused. And one the readers take: the plugin's own document
-// with its first wave holding as many points as the item limit allows. The counter is the most memory the
-// process held beyond what it held before the restore; for the plain chunk that includes the host's copies.
+// Restoring the built VST3 from chunks made to hurt the document reader, handed to its component as raw host
+// calls do (so that no copy of JUCE's hosting counts), each as large as the readers' limits let it be: a few
+// hundred bytes nested 50,000 deep; 16.9 KB that unpack to 16 MiB of empty siblings; a packed binary tree and
+// a packed XML element with as many properties as the item limit allows (the root, its attribute, the
+// element and its attributes), all of new names; a packed XML document of the largest size, all but a few
+// bytes one CDATA section (of one-byte, then four-byte characters); a plain (unpacked) 64 MB CDATA document;
+// all refused. And one the readers take: the plugin's own document with its first wave holding as many
+// points as the item limit allows. The counter is the most memory the process held beyond what it held
+// before the restore.
 #include "../../src/services/StateDocumentLimits.h"
 #include "../../tests/support/HostileDocuments.h"
 #include "PluginHost.h"
@@ -80,7 +81,7 @@ std::vector<HostileChunk> const chunks{
      [](juce::AudioPluginInstance&, int iteration)
      {
          return HostileDocuments::packed(
-             HostileDocuments::xmlAttributeFlood(itemsBesideTheRoot - 2, iterationPrefix(iteration)));
+             HostileDocuments::xmlAttributeFlood(itemsBesideTheRoot - 2, "x" + iterationPrefix(iteration)));
      }},
     {"cdata", [](juce::AudioPluginInstance&, int)
      { return HostileDocuments::packed(HostileDocuments::cdataFlood(StateDocumentLimits::maxBytes)); }},
@@ -129,11 +130,10 @@ void restoreHostileChunk(benchmark::State& state)
         state.PauseTiming();
         auto const made = chunk.make(*plugin, iteration++);
         state.counters["chunk_bytes"] = static_cast<double>(made.getSize());
-        auto const hostState = Vst3ComponentState::asHostState(made);
         resetPeakMemory();
         auto const before = statusKilobytes("VmRSS");
         state.ResumeTiming();
-        plugin->setStateInformation(hostState.getData(), static_cast<int>(hostState.getSize()));
+        Vst3ComponentState::restore(*plugin, made);
         extraKilobytes = std::max(extraKilobytes, statusKilobytes("VmHWM") - before);
     }
     state.counters["peak_extra_MB"] = static_cast<double>(extraKilobytes) / 1024.0;
