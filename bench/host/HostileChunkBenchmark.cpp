@@ -1,12 +1,12 @@
 // Restoring the built VST3 from chunks made to hurt the document reader, handed to its component as raw host
 // calls do (so that no copy of JUCE's hosting counts), each as large as the readers' limits let it be: a few
-// hundred bytes nested 50,000 deep; 16.9 KB that unpack to 16 MiB of empty siblings; a packed binary tree and
-// a packed XML element with as many properties as the item limit allows (the root, its attribute, the
-// element and its attributes), all of new names; a packed XML document of the largest size, all but a few
-// bytes one CDATA section (of one-byte, then four-byte characters); a plain (unpacked) 64 MB CDATA document;
-// all refused. And one the readers take: the plugin's own document with its first wave holding as many
-// points as the item limit allows. The counter is the most memory the process held beyond what it held
-// before the restore.
+// hundred bytes nested 50,000 deep; 1 KB that unpack to the largest document of empty siblings; a packed
+// binary tree and a packed XML element with as many properties as the item limit allows (the root, its
+// attribute, the element and its attributes), all of new names; a packed XML document of the largest size,
+// all but a few bytes one CDATA section (of one-byte, then four-byte characters); a plain (unpacked) 64 MB
+// CDATA document; all refused. And one the readers take: the plugin's own document with its first wave
+// holding as many points as the item limit allows. The counter is the most memory the process held beyond
+// what it held before the restore.
 #include "../../src/services/StateDocumentLimits.h"
 #include "../../tests/support/HostileDocuments.h"
 #include "PluginHost.h"

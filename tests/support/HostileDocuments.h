@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../../src/services/StateDocumentLimits.h"
+
 #include <juce_core/juce_core.h>
 
 // State documents made to hurt a reader: a few hundred bytes or kilobytes as a host or a file hands them
@@ -39,11 +41,12 @@ inline juce::MemoryBlock deepBehindOverlongBrackets()
     return document;
 }
 
-// Nearly 16 MiB of empty siblings: 4.19 million elements.
+// Nearly the largest document of empty siblings: 262,000 elements, sixteen times the item limit.
 inline juce::MemoryBlock wide()
 {
     auto const end = juce::String("</PluginState>");
-    auto const siblings = (16 * 1024 * 1024 - start.length() - end.length()) / 4;
+    auto const siblings =
+        (static_cast<int>(StateDocumentLimits::maxBytes) - start.length() - end.length()) / 4;
     return text(start + juce::String::repeatedString("<a/>", siblings) + end);
 }
 
