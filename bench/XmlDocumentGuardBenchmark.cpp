@@ -1,8 +1,8 @@
 // How fast the check before JUCE's XML parser walks a document: the whole of nearly 16 MiB it admits (one
-// element whose attribute values fill it), and the 4.19 million siblings it refuses once the item limit is
+// element whose attribute values fill it), and the 262,000 siblings it refuses once the item limit is
 // passed.
 #include "../tests/support/HostileDocuments.h"
-#include "document/XmlDocumentGuard.h"
+#include "services/XmlDocumentGuard.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the hostile-shape seeds into fuzz/seeds: tags holding stray quotes, deep trees and wide trees,
-each as plain XML or the binary value-tree form, packed as a "#zip#" chunk, and that chunk inside a
+floods of properties and CDATA, character references beyond Unicode, each as plain XML or the binary
+value-tree form, packed as a "#zip#" chunk, and that chunk inside a
 preset file. Run from anywhere: python3 fuzz/make_seeds.py. The document.* and preset.fxp seeds are
 real saved states and are not made here.
 
@@ -14,6 +15,9 @@ import zlib
 
 SEEDS = pathlib.Path(__file__).resolve().parent / "seeds"
 DECLARATION = b'<?xml version="1.0" encoding="UTF-8"?>\n'
+# The readers' limits (src/services/StateDocumentLimits.h).
+SIZE_LIMIT = 1 << 20
+ITEM_LIMIT = 1 << 14
 
 
 def xml(root_attributes, body):
@@ -62,6 +66,16 @@ def binary_wide(count):
     return binary_tree(b"PluginState", [(b"version", b"4")], [binary_tree(b"b", [], [])] * count)
 
 
+def binary_properties(count):
+    names = (b"p%07d" % number for number in reversed(range(count)))
+    return binary_tree(b"PluginState", [(name, b"") for name in names], [])
+
+
+def xml_attributes(count):
+    names = b" ".join(b'p%07d=""' % number for number in reversed(range(count)))
+    return xml(b'version="4"', b"<e " + names + b"/></PluginState>")
+
+
 def shapes():
     """Name, plain form (kept small), large form (packed only)."""
     v4 = b'version="4"'
@@ -75,10 +89,27 @@ def shapes():
     yield "deep", xml(v4, b"<b>" * 2000 + b"</b>" * 2000 + b"</PluginState>"), xml(
         v4, b"<b>" * 50000 + b"</b>" * 50000 + b"</PluginState>"
     )
-    # Four million empty siblings: 16 MB unpacked, just inside the unpacked size limit.
+    # Four million empty siblings: 16 MB unpacked, far beyond the unpacked size limit.
     yield "wide", xml(v4, b"<b/>" * 2000 + b"</PluginState>"), xml(v4, b"<b/>" * 4000000 + b"</PluginState>")
     yield "binary-deep", binary_deep(2000), binary_deep(50000)
     yield "binary-wide", binary_wide(2000), binary_wide(1000000)
+    # Properties of new names in falling order: JUCE files each into a sorted pool and checks it against
+    # the node's others, so their count costs time by its square.
+    yield "binary-properties", binary_properties(2000), binary_properties(ITEM_LIMIT - 1)
+    yield "xml-attributes", xml_attributes(2000), xml_attributes(ITEM_LIMIT - 3)
+    # CDATA sections, one large or many empty: each is an element of the parser's own.
+    yield "cdata", xml(v4, b"<![CDATA[" + b"x" * 4000 + b"]]></PluginState>"), xml(
+        v4, b"<![CDATA[" + b"x" * (SIZE_LIMIT - 100) + b"]]></PluginState>"
+    )
+    yield "cdata-sections", xml(v4, b"<![CDATA[]]>" * 2000 + b"</PluginState>"), xml(
+        v4, b"<![CDATA[]]>" * 1000000 + b"</PluginState>"
+    )
+    # The saved document named by character references beyond Unicode and to a surrogate: JUCE appends a
+    # text no UTF-8 reader takes back once saved.
+    document = (SEEDS / "document.xml").read_bytes()
+    for name, reference in (("beyond-unicode", b"&#x110000;"), ("surrogate", b"&#xD800;")):
+        named = document.replace(b'ProgramName="Seed"', b'ProgramName="' + reference * 8 + b'"')
+        yield f"name-{name}", named, named
 
 
 def main():

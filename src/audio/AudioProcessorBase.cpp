@@ -234,26 +234,27 @@ void AudioProcessorBase::setStateInformation(const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= 0)
         return;
-    juce::MemoryBlock chunk(data, static_cast<size_t>(sizeInBytes));
-    if (MessageThreadAccess::run([this, &chunk] { restoreState(chunk); }))
+    // Read in place: a copy of a chunk far larger than any document would cost more than refusing it.
+    if (MessageThreadAccess::run([this, data, sizeInBytes] { restoreState(data, sizeInBytes); }))
         return;
     // The message thread is busy for long: the chunk is restored as soon as it comes back.
     juce::MessageManager::callAsync(
-        [processor = juce::WeakReference<AudioProcessorBase>(this), chunk]
+        [processor = juce::WeakReference<AudioProcessorBase>(this),
+         chunk = juce::MemoryBlock(data, static_cast<size_t>(sizeInBytes))]
         {
             if (processor != nullptr)
-                processor->restoreState(chunk);
+                processor->restoreState(chunk.getData(), static_cast<int>(chunk.getSize()));
         });
 }
 
 // A chunk that does not load leaves the current state as it is; the outcome is reported either way.
-void AudioProcessorBase::restoreState(juce::MemoryBlock const& chunk)
+void AudioProcessorBase::restoreState(const void* data, int sizeInBytes)
 {
     if (transmitter == nullptr)
         return;
     PluginStateLoader::Request request;
-    request.data = chunk.getData();
-    request.size = static_cast<int>(chunk.getSize());
+    request.data = data;
+    request.size = sizeInBytes;
     request.requester = LoadingRequester::Daw;
     auto result = transmitter->loadStateDocument(request);
     transmitter->completeLoad(result);

@@ -162,7 +162,7 @@ private:
     void updateWaves();
     void programNameChanged(StateUpdateContext context);
     void writeState(juce::MemoryBlock& destination);
-    void restoreState(juce::MemoryBlock const& chunk);
+    void restoreState(const void* data, int sizeInBytes);
     void announceParameterValues();
     PluginStateBase* getMessageDocument() const;
 

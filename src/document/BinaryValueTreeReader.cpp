@@ -1,6 +1,6 @@
 #include "document/BinaryValueTreeReader.h"
 
-#include "document/StateDocumentLimits.h"
+#include "services/StateDocumentLimits.h"
 
 #include <cstring>
 #include <new>
@@ -35,7 +35,7 @@ void check(bool condition)
 
 juce::ValueTree BinaryValueTreeReader::read(void const* data, std::size_t size)
 {
-    if (data == nullptr)
+    if (data == nullptr || size > StateDocumentLimits::maxBytes)
         return {};
     try
     {

@@ -7,8 +7,9 @@
 
 // Reads a value tree in JUCE's binary form (juce::ValueTree::writeToStream) from untrusted bytes.
 // Unlike juce::ValueTree::readFromStream it trusts no stored count: every count and size is checked
-// against the bytes that remain, nesting and node count are capped, texts must be valid UTF-8, and truncated
-// or corrupt input gives an invalid tree instead of a partial one. Bytes after the tree are ignored.
+// against the bytes that remain, size, nesting and node count are capped, texts must be valid UTF-8, and
+// truncated or corrupt input gives an invalid tree instead of a partial one. Bytes after the tree are
+// ignored.
 class BinaryValueTreeReader
 {
 public:

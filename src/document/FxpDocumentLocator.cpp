@@ -1,7 +1,7 @@
 #include "document/FxpDocumentLocator.h"
 
 #include "document/FxpHeader.h"
-#include "document/StateDocumentLimits.h"
+#include "services/StateDocumentLimits.h"
 #include "document/StateDocumentMarkers.h"
 
 #include <juce_core/juce_core.h>

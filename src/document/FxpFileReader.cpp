@@ -1,6 +1,6 @@
 #include "document/FxpFileReader.h"
 
-#include "document/StateDocumentLimits.h"
+#include "services/StateDocumentLimits.h"
 
 std::optional<juce::MemoryBlock> FxpFileReader::read(juce::File const& file)
 {

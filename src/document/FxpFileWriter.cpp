@@ -1,7 +1,7 @@
 #include "document/FxpFileWriter.h"
 
 #include "document/FxpHeader.h"
-#include "document/StateDocumentLimits.h"
+#include "services/StateDocumentLimits.h"
 
 #include <cerrno>
 #include <cstring>

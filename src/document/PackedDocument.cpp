@@ -2,7 +2,7 @@
 
 #include "document/DocumentBytes.h"
 #include "document/PluginStateLoaderContext.h"
-#include "document/StateDocumentLimits.h"
+#include "services/StateDocumentLimits.h"
 #include "services/Texts.h"
 
 PluginStateLoader::Result PackedDocument::load(PluginStateLoaderContext& context,
@@ -12,7 +12,8 @@ PluginStateLoader::Result PackedDocument::load(PluginStateLoaderContext& context
     DocumentBytes const bytes(request);
     if (!bytes.startsWithMarker(marker))
         return PluginStateLoader::Result::failure();
-    if (request.unpackNesting >= StateDocumentLimits::maxUnpackNesting)
+    if (request.unpackNesting >= StateDocumentLimits::maxUnpackNesting ||
+        bytes.size() > StateDocumentLimits::maxBytes)
         return refused();
     return loadUnpacked(context, request, unpack(bytes.afterMarker(marker)));
 }

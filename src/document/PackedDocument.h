@@ -12,8 +12,8 @@ class PluginStateLoaderContext;
 
 // A document packed behind a marker: the marker's characters, a zero byte, then bytes that unpack to
 // another document, which goes back to the whole chain. Refuses content that is missing or empty (an
-// empty document must not silently reset the plugin) and packing nested deeper than the limit (a
-// crafted document could contain itself).
+// empty document must not silently reset the plugin), packing nested deeper than the limit (a
+// crafted document could contain itself) and packed bytes beyond the size limit.
 class PackedDocument
 {
 public:

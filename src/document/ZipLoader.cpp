@@ -2,7 +2,7 @@
 
 #include "document/DocumentBytes.h"
 #include "document/PackedDocument.h"
-#include "document/StateDocumentLimits.h"
+#include "services/StateDocumentLimits.h"
 #include "document/StateDocumentMarkers.h"
 #include "document/ZlibInflater.h"
 

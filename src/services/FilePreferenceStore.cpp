@@ -1,5 +1,8 @@
 #include "services/FilePreferenceStore.h"
 
+#include "services/GuardedXmlDocument.h"
+#include "services/StateDocumentLimits.h"
+
 #include <mutex>
 
 namespace
@@ -31,15 +34,24 @@ void removeLayoutText(juce::XmlElement& element)
     }
 }
 
-// The dictionary of the file's property list; an absent or unreadable file counts as an empty one.
+// The file's text, when it is no larger than a stored document may be.
+std::string readBounded(const juce::File& file)
+{
+    juce::FileInputStream stream(file);
+    juce::MemoryBlock bytes;
+    if (stream.openedOk())
+        stream.readIntoMemoryBlock(bytes, static_cast<ssize_t>(StateDocumentLimits::maxBytes + 1));
+    return {static_cast<const char*>(bytes.getData()), bytes.getSize()};
+}
+
+// The dictionary of the file's property list; an absent, unreadable or refused file counts as an empty one.
 std::unique_ptr<juce::XmlElement> loadDictionary(const juce::File& file)
 {
     if (file.existsAsFile())
     {
-        juce::XmlDocument document(file);
-        document.setEmptyTextElementsIgnored(false);
+        const auto plist = GuardedXmlDocument::parse(readBounded(file), GuardedXmlDocument::BlankText::kept);
 
-        if (auto plist = document.getDocumentElement(); plist != nullptr && plist->hasTagName("plist"))
+        if (plist != nullptr && plist->hasTagName("plist"))
         {
             if (auto* dict = plist->getChildByName("dict"))
             {

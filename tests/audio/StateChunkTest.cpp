@@ -1,5 +1,7 @@
 #include "ProductInstance.h"
 #include "audio/WaveSet.h"
+#include "document/ZlibInflater.h"
+#include "services/StateDocumentLimits.h"
 #include "shell/CollectingEventFactory.h"
 #include "state/WaveStateModel.h"
 #include "ui/support/PostedMessages.h"
@@ -8,6 +10,7 @@
 
 #include <atomic>
 #include <future>
+#include <iostream>
 #include <thread>
 
 namespace
@@ -45,6 +48,21 @@ juce::MemoryBlock saveOf(ProductInstance& instance)
     juce::MemoryBlock chunk;
     instance.processor->getStateInformation(chunk);
     return chunk;
+}
+
+// The document inside the instance's packed save.
+juce::ValueTree documentOf(ProductInstance& instance)
+{
+    auto const chunk = saveOf(instance);
+    auto const unpacked =
+        ZlibInflater::inflate(static_cast<char const*>(chunk.getData()) + 6, chunk.getSize() - 6, 1 << 24);
+    return unpacked ? juce::ValueTree::readFromData(unpacked->getData(), unpacked->getSize())
+                    : juce::ValueTree{};
+}
+
+void restore(ProductInstance& instance, std::string const& chunk)
+{
+    instance.processor->setStateInformation(chunk.data(), static_cast<int>(chunk.size()));
 }
 
 int failuresOf(ProductInstance& instance)
@@ -234,6 +252,102 @@ TEST(StateChunk, ABadChunkLeavesTheStateAsItIsAndSaysSo)
     EXPECT_EQ(failuresOf(instance), before + static_cast<int>(chunks.size()));
     instance.processor->setStateInformation(nullptr, 0);
     expectEdited(instance.uiDocument());
+}
+
+// Nodes and values, as the readers count them against their item limit.
+std::size_t itemsOf(juce::ValueTree const& tree)
+{
+    auto items = 1 + static_cast<std::size_t>(tree.getNumProperties());
+    for (auto const& child : tree)
+        items += itemsOf(child);
+    return items;
+}
+
+// The readers' limits are far above what the product writes: the fullest document it saves (every wave at
+// the editor's most points, a long name) takes an eighth of them at most, in its largest format.
+TEST(StateChunk, TheFullestDocumentStaysFarBelowTheReadersLimits)
+{
+    ProductInstance instance;
+    edit(instance.uiDocument());
+    instance.uiDocument().metaData.programName.getModifier().setValue(
+        juce::String::repeatedString("Name ", 20), StateUpdateContext{});
+    std::vector<WavePoint> points;
+    for (int i = 0; i < 10; ++i)
+        points.push_back({i * 819, -0.123456789f + 0.1f * static_cast<float>(i), 1 + i % 3});
+    for (int i = 0; i < WaveSet::numWaves; ++i)
+        WaveStateModel::Data::createFrom(instance.uiDocument().waves[static_cast<WaveId>(i)], points,
+                                         StateUpdateContext{});
+    ProductInstance defaults;
+    for (auto* measured : {&defaults, &instance})
+    {
+        auto const document = documentOf(*measured);
+        auto const xmlBytes = document.toXmlString().getNumBytesAsUTF8();
+        std::cout << "[ " << (measured == &defaults ? "default" : "fullest")
+                  << " document: " << itemsOf(document) << " items, " << xmlBytes << " bytes as XML, "
+                  << saveOf(*measured).getSize() << " packed ]" << std::endl;
+        EXPECT_LE(itemsOf(document) * 8, StateDocumentLimits::maxTreeItems);
+        EXPECT_LE(xmlBytes * 8, StateDocumentLimits::maxBytes);
+    }
+}
+
+// Plain documents are held to the size limit of packed ones: a real document grown past it by a CDATA
+// section or a large value is refused before it is read, and nothing changes.
+TEST(StateChunk, APlainDocumentBeyondTheSizeLimitIsRefused)
+{
+    ProductInstance defaults;
+    auto document = documentOf(defaults);
+    ASSERT_TRUE(document.isValid());
+    auto const xml = document.toXmlString().toStdString();
+    auto const rootEnd = xml.rfind("</PluginState>");
+    ASSERT_NE(rootEnd, std::string::npos);
+    std::size_t const padding = 64'000'000;
+    auto const paddedXml =
+        xml.substr(0, rootEnd) + "<![CDATA[" + std::string(padding, 'x') + "]]>" + xml.substr(rootEnd);
+    document.setProperty("padding", juce::MemoryBlock(padding, true), nullptr);
+    juce::MemoryOutputStream paddedBinary;
+    document.writeToStream(paddedBinary);
+
+    ProductInstance instance;
+    edit(instance.uiDocument());
+    auto const before = failuresOf(instance);
+    for (auto const& chunk : {paddedXml, std::string(static_cast<char const*>(paddedBinary.getData()),
+                                                     paddedBinary.getDataSize())})
+    {
+        restore(instance, chunk);
+        expectEdited(instance.uiDocument());
+    }
+    EXPECT_EQ(failuresOf(instance), before + 2);
+
+    restore(instance, xml);
+    EXPECT_EQ(instance.uiDocument().metaData.programName.getValue(), "Init")
+        << "the document without padding loads";
+}
+
+// A character reference beyond Unicode would give the document a name that no save could carry back, so
+// that the next restore of the instance's save would lose everything: such a document is refused.
+TEST(StateChunk, ADocumentNamedBeyondUnicodeIsRefusedAndTheNextSaveRestores)
+{
+    ProductInstance defaults;
+    auto document = documentOf(defaults);
+    ASSERT_TRUE(document.isValid());
+    document.setProperty("ProgramName", "NAME", nullptr);
+    auto const xml = document.toXmlString();
+    ASSERT_TRUE(xml.contains("ProgramName=\"NAME\""));
+
+    for (auto const* reference : {"&#x110000;", "&#xFFFFFFFF;", "&#100000000000;"})
+    {
+        ProductInstance instance;
+        edit(instance.uiDocument());
+        restore(instance,
+                xml.replace("ProgramName=\"NAME\"", "ProgramName=\"" + juce::String(reference) + "\"")
+                    .toStdString());
+        expectEdited(instance.uiDocument());
+
+        ProductInstance fresh;
+        auto const save = saveOf(instance);
+        fresh.processor->setStateInformation(save.getData(), static_cast<int>(save.getSize()));
+        expectEdited(fresh.uiDocument());
+    }
 }
 
 TEST(StateChunk, IsWrittenAndRestoredAsTheMessageThreadWhenTheHostCallsFromElsewhere)

@@ -1,7 +1,7 @@
 #include "document/BinaryValueTreeReader.h"
 
 #include "document/DocumentTestTrees.h"
-#include "document/StateDocumentLimits.h"
+#include "services/StateDocumentLimits.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include "document/LegacyBankStateLoader.h"
 #include "document/NullLoader.h"
 #include "document/PluginStateLoaderContext.h"
-#include "document/StateDocumentLimits.h"
 #include "document/StateDocumentWriter.h"
 #include "document/XmlLoader.h"
 #include "document/ZipFileLoader.h"
 #include "document/ZipLoader.h"
+#include "services/StateDocumentLimits.h"
 #include "state/ComplexTypeDescriptor.h"
 #include "state/VersionedTypeDescriptor.h"
 
@@ -213,6 +213,12 @@ TEST(PluginStateLoaderChain, FailuresCarryTheirTexts)
     auto nested = binary;
     for (int i = 0; i <= StateDocumentLimits::maxUnpackNesting; ++i)
         nested = zlibPacked(nested);
+    // Documents that load but for the bytes that follow them, which their readers would pass over.
+    auto const beyondTheSizeLimit = [](std::string document)
+    {
+        document.resize(StateDocumentLimits::maxBytes + 1, ' ');
+        return document;
+    };
     struct Case
     {
         char const* what;
@@ -230,6 +236,9 @@ TEST(PluginStateLoaderChain, FailuresCarryTheirTexts)
         {"zip file with an empty data entry", zipFilePacked(""), binaryDataError()},
         {"zip file that is no archive", std::string("#zipFile#\0garbage", 17), binaryDataError()},
         {"unpacked content no loader takes", zlibPacked("neither"), "No matching Loader found."},
+        {"binary tree beyond the size limit", beyondTheSizeLimit(binary), "ValueTree invalid."},
+        {"XML beyond the size limit", beyondTheSizeLimit(xmlOfSize(213)), "ValueTree invalid."},
+        {"zip stream beyond the size limit", beyondTheSizeLimit(zip), binaryDataError()},
         {"legacy record", std::string(7808, '\0'), LegacyBankStateLoader::legacyNotSupported},
     };
 

@@ -1,6 +1,6 @@
 #include "document/XmlValueTreeReader.h"
 
-#include "document/StateDocumentLimits.h"
+#include "services/StateDocumentLimits.h"
 
 #include <gtest/gtest.h>
 

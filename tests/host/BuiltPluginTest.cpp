@@ -2,6 +2,7 @@
 // classes load the VST3 and the LV2 and stream audio through them.
 #include "HostPlayHead.h"
 #include "PluginHost.h"
+#include "PluginPreferences.h"
 #include "ProductChunk.h"
 #include "RenderInBlocks.h"
 #include "support/TimeScale.h"
@@ -304,6 +305,23 @@ TEST_P(BuiltPluginTest, MixZeroGivesTheInputExactly)
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < input.getNumSamples(); ++i)
             ASSERT_EQ(output.getSample(ch, i), input.getSample(ch, i)) << ch << " " << i;
+}
+
+// Every instance reads its preferences while it is built, plugin scans included: a preferences file nested
+// far deeper than a document may be reads as empty preferences instead of overflowing the stack.
+TEST_P(BuiltPluginTest, InstantiatesAndStreamsWithAPreferencesFileNestedTooDeep)
+{
+    const auto file = PluginPreferences().getFile();
+    ASSERT_TRUE(file.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE(file.replaceWithText("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" +
+                                     juce::String::repeatedString("<dict>", 200000)));
+
+    auto plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    Session session(*plugin, sampleRate);
+    const auto input = noise(4410);
+    EXPECT_EQ(session.render(input).getNumSamples(), input.getNumSamples());
+    file.deleteFile();
 }
 
 TEST_P(BuiltPluginTest, StateRoundTripsIntoAFreshInstance)

@@ -1,4 +1,5 @@
 #include "services/FilePreferenceStore.h"
+#include "services/StateDocumentLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,33 @@ TEST_F(FilePreferenceStoreTest, UnreadableFileCountsAsEmptyAndIsReplacedByAWrite
     }
 
     EXPECT_EQ(store.read(appId, "Sync"), "1");
+}
+
+// The file is read by every instance as it is built: one the document guard refuses (nested far too deep
+// for the parser's stack, larger than any document, or naming a character beyond Unicode) reads as empty
+// preferences, and the next write replaces it.
+TEST_F(FilePreferenceStoreTest, AFileTheDocumentGuardRefusesReadsAsEmpty)
+{
+    FilePreferenceStore store(folder);
+    const juce::String head = "<?xml version=\"1.0\"?><plist><dict><key>Scaling</key><string>125</string>";
+    const juce::String tail = "</dict></plist>";
+    const juce::String refused[]{
+        head + juce::String::repeatedString("<dict>", 200000) +
+            juce::String::repeatedString("</dict>", 200000) + tail,
+        head + "<key>Sync</key><string>" +
+            juce::String::repeatedString("x", static_cast<int>(StateDocumentLimits::maxBytes)) + "</string>" +
+            tail,
+        head + "<key>Sync</key><string>&#x110000;</string>" + tail};
+
+    for (const auto& content : refused)
+    {
+        ASSERT_TRUE(folder.createDirectory().wasOk());
+        ASSERT_TRUE(store.getFile(appId).replaceWithText(content));
+        EXPECT_EQ(store.read(appId, "Scaling"), "") << content.substring(0, 100);
+
+        ASSERT_TRUE(store.write(appId, "Sync", "1").wasOk());
+        EXPECT_EQ(store.read(appId, "Sync"), "1");
+    }
 }
 
 TEST_F(FilePreferenceStoreTest, AFailedWriteIsReported)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../../src/services/StateDocumentLimits.h"
+
 #include <juce_core/juce_core.h>
 
 // State documents made to hurt a reader: a few hundred bytes or kilobytes as a host or a file hands them
@@ -39,12 +41,65 @@ inline juce::MemoryBlock deepBehindOverlongBrackets()
     return document;
 }
 
-// Nearly 16 MiB of empty siblings: 4.19 million elements.
+// Nearly the largest document of empty siblings: 262,000 elements, sixteen times the item limit.
 inline juce::MemoryBlock wide()
 {
     auto const end = juce::String("</PluginState>");
-    auto const siblings = (16 * 1024 * 1024 - start.length() - end.length()) / 4;
+    auto const siblings =
+        (static_cast<int>(StateDocumentLimits::maxBytes) - start.length() - end.length()) / 4;
     return text(start + juce::String::repeatedString("<a/>", siblings) + end);
+}
+
+// Names that sort before every name made earlier with a higher number: JUCE files each new name into a
+// sorted pool, and a property after a search of its node's others.
+inline juce::String fallingName(juce::String const& prefix, int number)
+{
+    return prefix + juce::String(number).paddedLeft('0', 7);
+}
+
+// A binary value tree (format 0) whose root holds that many int properties of new names.
+inline juce::MemoryBlock binaryPropertyFlood(int properties, juce::String const& prefix)
+{
+    juce::MemoryOutputStream out;
+    out.writeString("PluginState");
+    out.writeCompressedInt(properties);
+    for (int i = properties; --i >= 0;)
+    {
+        out.writeString(fallingName(prefix, i));
+        out.writeCompressedInt(5);
+        out.writeByte(1);
+        out.writeInt(i);
+    }
+    out.writeCompressedInt(0);
+    return out.getMemoryBlock();
+}
+
+// The same as XML (format 2): an element with that many attributes of new names inside the root, whose own
+// tag must end early for the XML loader to take the document.
+inline juce::MemoryBlock xmlAttributeFlood(int attributes, juce::String const& prefix)
+{
+    juce::MemoryOutputStream out;
+    out << start << "<e";
+    for (int i = attributes; --i >= 0;)
+        out << " " << fallingName(prefix, i) << "=\"\"";
+    out << "/></PluginState>";
+    return out.getMemoryBlock();
+}
+
+// An XML document of that many bytes, nearly all of them one CDATA section of the filler's characters.
+inline juce::MemoryBlock cdataFlood(std::size_t bytes, juce::String const& filler = "x")
+{
+    auto const head = text(start + "<![CDATA[");
+    auto const tail = text("]]></PluginState>");
+    auto const character = text(filler);
+    juce::MemoryBlock document(bytes);
+    document.fillWith('x');
+    for (auto offset = head.getSize(); offset + character.getSize() <= bytes - tail.getSize();
+         offset += character.getSize())
+        document.copyFrom(character.getData(), static_cast<int>(offset), character.getSize());
+    document.copyFrom(head.getData(), 0, head.getSize());
+    document.copyFrom(tail.getData(), static_cast<int>(bytes - tail.getSize()), tail.getSize());
+    return document;
 }
 
 // Damaged in the plainest way, for the text every refused document shows: the root is never closed.

@@ -23,6 +23,15 @@ juce::MemoryBlock Vst3ComponentState::save(juce::AudioPluginInstance& plugin)
     return {stream.getData(), static_cast<size_t>(stream.getSize())};
 }
 
+bool Vst3ComponentState::restore(juce::AudioPluginInstance& plugin, juce::MemoryBlock const& componentState)
+{
+    ComponentFinder finder;
+    plugin.getExtensions(finder);
+    Steinberg::MemoryStream stream(const_cast<void*>(componentState.getData()),
+                                   static_cast<Steinberg::TSize>(componentState.getSize()));
+    return finder.component != nullptr && finder.component->setState(&stream) == Steinberg::kResultOk;
+}
+
 juce::MemoryBlock Vst3ComponentState::asHostState(juce::MemoryBlock const& componentState)
 {
     juce::XmlElement state("VST3PluginState");

@@ -1,7 +1,7 @@
-#include "document/XmlDocumentGuard.h"
+#include "services/XmlDocumentGuard.h"
 
 #include "document/DocumentTestTrees.h"
-#include "document/StateDocumentLimits.h"
+#include "services/StateDocumentLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -95,17 +95,49 @@ TEST(XmlDocumentGuard, RefusesTagsAndTextTheParserWouldReadAnotherWay)
         EXPECT_FALSE(admits(text)) << text.substr(0, 80);
 }
 
+// The parser appends the number of a character reference as it is: beyond U+10FFFF (or cut to 32 bits) it
+// makes a text no UTF-8 reader takes back, a surrogate one that is no character.
+TEST(XmlDocumentGuard, AdmitsOnlyCharacterReferencesToUnicodeScalarValues)
+{
+    for (std::string const reference : {"&#x10FFFF;", "&#1114111;", "&#xD7FF;", "&#xE000;", "&#0065;"})
+    {
+        EXPECT_TRUE(admits(declaration + "<a n=\"" + reference + "\">" + reference + "</a>")) << reference;
+    }
+    for (std::string const reference :
+         {"&#x110000;", "&#xFFFFFFFF;", "&#1114112;", "&#100000000000;", "&#xD800;", "&#57343;"})
+    {
+        EXPECT_FALSE(admits(declaration + "<a n=\"" + reference + "\"/>")) << reference;
+        EXPECT_FALSE(admits(declaration + "<a>" + reference + "</a>")) << reference;
+    }
+}
+
+// The preference files carry a document type, which the parser skips by balancing '<' and '>'.
+TEST(XmlDocumentGuard, AdmitsADocumentTypeTheParserSkipsWhole)
+{
+    std::string const plist = "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"x.dtd\">\n"
+                              "<plist version=\"1.0\">\n<dict>\n\t<key>Scaling</key>\n</dict>\n</plist>\n";
+
+    EXPECT_TRUE(admits(declaration + plist));
+    EXPECT_TRUE(admits(declaration + "<!-- c -->\n<!DOCTYPE a [<!ELEMENT a ANY>]>\n<!-- d --><a/>"));
+    EXPECT_FALSE(admits(declaration + "<!DOCTYPE a [<!ELEMENT a ANY>]\n<a/>"));
+    EXPECT_FALSE(admits(declaration + "<!DOCTYPE a><!DOCTYPE a><a/>"));
+}
+
 TEST(XmlDocumentGuard, HoldsDocumentsToTheTreeLimits)
 {
     auto const nested = [](int depth)
     { return declaration + repeated("<n a=\"x>y\"><!-- <c> --><e/>", depth) + repeated("</n>", depth); };
-    auto const wide = [](std::size_t items)
-    { return declaration + "<a x=\"1\">" + repeated("<e/>", static_cast<int>(items) - 2) + "</a>"; };
+    // Every element, attribute and CDATA section is an item.
+    auto const wide = [](std::string const& item, std::size_t items)
+    { return declaration + "<a x=\"1\">" + repeated(item, static_cast<int>(items) - 2) + "</a>"; };
 
     EXPECT_TRUE(admits(nested(StateDocumentLimits::maxTreeDepth)));
     EXPECT_FALSE(admits(nested(StateDocumentLimits::maxTreeDepth + 1)));
-    EXPECT_TRUE(admits(wide(StateDocumentLimits::maxTreeItems)));
-    EXPECT_FALSE(admits(wide(StateDocumentLimits::maxTreeItems + 1)));
+    for (std::string const item : {"<e/>", "<![CDATA[]]>", "t<![CDATA[c]]>"})
+    {
+        EXPECT_TRUE(admits(wide(item, StateDocumentLimits::maxTreeItems))) << item;
+        EXPECT_FALSE(admits(wide(item, StateDocumentLimits::maxTreeItems + 1))) << item;
+    }
 }
 
 // Documents stitched from the pieces the parser treats specially: whatever the guard admits, JUCE reads

@@ -1,11 +1,14 @@
-#include "document/XmlDocumentGuard.h"
+#include "services/XmlDocumentGuard.h"
 
-#include "document/StateDocumentLimits.h"
+#include "services/StateDocumentLimits.h"
 
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
+#include <cstdint>
 
+namespace XmlDocumentGuardHelpers
+{
 namespace
 {
 bool isNameCharacter(char c)
@@ -46,20 +49,31 @@ std::size_t namedEntityLength(std::string_view rest)
     return 0;
 }
 
-// The length after the '&' of a character reference, with no more digits than the parser reads.
+// The parser appends any number it reads as a character: one beyond Unicode or a surrogate makes a text
+// that no UTF-8 reader takes back, so a document saved after it would no longer load.
+bool isUnicodeScalarValue(std::string_view digits, int base)
+{
+    std::uint64_t value = 0;
+    for (auto const c : digits)
+        value = value * static_cast<std::uint64_t>(base) +
+                static_cast<std::uint64_t>(
+                    juce::CharacterFunctions::getHexDigitValue(static_cast<unsigned char>(c)));
+    return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+}
+
+// The length after the '&' of a character reference to a Unicode scalar value, with no more digits than the
+// parser reads.
 std::size_t characterReferenceLength(std::string_view rest)
 {
-    if (startsWithIgnoringCase(rest, "#x"))
-    {
-        auto const digits = digitsBefore(rest.substr(2), 16, 8);
-        return digits == 0 ? 0 : digits + 3;
-    }
-    if (rest.starts_with('#'))
-    {
-        auto const digits = digitsBefore(rest.substr(1), 10, 12);
-        return digits == 0 ? 0 : digits + 2;
-    }
-    return 0;
+    auto const hex = startsWithIgnoringCase(rest, "#x");
+    if (!hex && !rest.starts_with('#'))
+        return 0;
+    auto const digitsStart = hex ? std::size_t{2} : std::size_t{1};
+    auto const base = hex ? 16 : 10;
+    auto const digits = digitsBefore(rest.substr(digitsStart), base, hex ? 8 : 12);
+    if (digits == 0 || !isUnicodeScalarValue(rest.substr(digitsStart, digits), base))
+        return 0;
+    return digitsStart + digits + 1;
 }
 
 // JUCE's decoder reads an overlong sequence as the character it spells: to the parser, "\xC0\xBC" is a '<'
@@ -76,10 +90,11 @@ bool hasOverlongSequence(std::string_view text)
     return false;
 }
 } // namespace
+} // namespace XmlDocumentGuardHelpers
 
 bool XmlDocumentGuard::admits(std::string_view text)
 {
-    return !hasOverlongSequence(text) && XmlDocumentGuard(text).document();
+    return !XmlDocumentGuardHelpers::hasOverlongSequence(text) && XmlDocumentGuard(text).document();
 }
 
 XmlDocumentGuard::XmlDocumentGuard(std::string_view textToCheck) : text(textToCheck) {}
@@ -109,15 +124,40 @@ bool XmlDocumentGuard::document()
     return depth == 0;
 }
 
-// An optional declaration at the very start, then white space and comments up to the root element.
+// An optional declaration at the very start, then white space and comments, an optional document type and
+// white space and comments again up to the root element.
 bool XmlDocumentGuard::prolog()
 {
     if (at("<?xml") && !skipPast("<?xml", "?>"))
         return false;
+    if (!skipComments() || (at("<!DOCTYPE") && (!documentType() || !skipComments())))
+        return false;
+    return at("<") && atNameCharacter(1);
+}
+
+// The parser skips a document type by counting '<' and '>' until they balance. What it declares is never
+// used: entity() admits no entity a document type could define.
+bool XmlDocumentGuard::documentType()
+{
+    position += std::string_view("<!DOCTYPE").size();
+    for (int open = 1; open > 0; ++position)
+    {
+        if (position == text.size())
+            return false;
+        if (text[position] == '<')
+            ++open;
+        else if (text[position] == '>')
+            --open;
+    }
+    return true;
+}
+
+bool XmlDocumentGuard::skipComments()
+{
     for (skipWhitespace(); at("<!--"); skipWhitespace())
         if (!skipPast("<!--", "-->"))
             return false;
-    return at("<") && atNameCharacter(1);
+    return true;
 }
 
 // "<name", attributes, then "/>" or ">" (opensElement). No white space or comment before the name, no
@@ -199,7 +239,8 @@ bool XmlDocumentGuard::content()
         }
         else if (at("<![CDATA["))
         {
-            if (!skipPast("<![CDATA[", "]]>"))
+            // Each section becomes an element of its own.
+            if (!count() || !skipPast("<![CDATA[", "]]>"))
                 return false;
         }
         else
@@ -212,7 +253,8 @@ bool XmlDocumentGuard::content()
 bool XmlDocumentGuard::entity()
 {
     auto const rest = text.substr(position + 1);
-    auto const length = std::max(namedEntityLength(rest), characterReferenceLength(rest));
+    auto const length = std::max(XmlDocumentGuardHelpers::namedEntityLength(rest),
+                                 XmlDocumentGuardHelpers::characterReferenceLength(rest));
     position += 1 + length;
     return length > 0;
 }
@@ -254,5 +296,6 @@ bool XmlDocumentGuard::at(std::string_view token) const
 
 bool XmlDocumentGuard::atNameCharacter(std::size_t offset) const
 {
-    return position + offset < text.size() && isNameCharacter(text[position + offset]);
+    return position + offset < text.size() &&
+           XmlDocumentGuardHelpers::isNameCharacter(text[position + offset]);
 }

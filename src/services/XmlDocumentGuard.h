@@ -6,8 +6,8 @@
 // Decides, before juce::XmlDocument sees a text, whether its parser may read it. The parser recurses once
 // per nested element and reads on after most errors, so a count that misjudges a single tag lets a small
 // document exhaust the stack. This check admits only the well-formed subset that juce::ValueTree::createXml
-// writes, read by the parser's own rules, and counts its elements and attributes against the tree limits.
-// Anything else is refused, never guessed at.
+// and the preference files write, read by the parser's own rules, and counts its elements, attributes and
+// CDATA sections against the tree limits. Anything else is refused, never guessed at.
 class XmlDocumentGuard
 {
 public:
@@ -20,6 +20,8 @@ private:
 
     bool document();
     bool prolog();
+    bool documentType();
+    bool skipComments();
     bool tag(bool& opensElement);
     bool attribute();
     bool quotedValue();
