@@ -18,6 +18,7 @@
 #include "state/ModuleStateModelEnvironment.h"
 #include "state/StateFunctionListener.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -151,7 +152,8 @@ void AudioProcessor::registerStateListeners()
 
 void AudioProcessor::usedWaveChanged()
 {
-    usedWave = document.usedWave.getIndex();
+    // The wave arrays have no element past the last wave: an index from a faulty source picks the nearest.
+    usedWave = std::clamp(document.usedWave.getIndex(), 0, document.usedWave.getNumSteps() - 1);
     auto const wave = static_cast<Defs::WaveId>(usedWave);
     voice->setWave(document.waveDatas[wave], document.oneShotEndPhase[wave]);
 }

@@ -467,6 +467,8 @@ void AudioProcessorBase::timerCallback()
     drainAudioSideWhenIdle();
     if (uiQueue != nullptr)
         uiQueue->process();
+    if (parameterHandler != nullptr)
+        parameterHandler->correctHostValues();
     if (readyDocument != nullptr)
         readyDocument->refresh();
     tickEditor();

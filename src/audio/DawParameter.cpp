@@ -121,11 +121,27 @@ void DawParameter::giveHostValueTo(ValueAdapter& state) const
 
 void DawParameter::setValue(float newValue)
 {
-    if (newValue == value.load())
+    const float taken = acceptable(newValue);
+    if (taken != newValue)
+        correctionPending.store(true);
+    if (taken == value.load())
         return;
-    store(newValue);
+    store(taken);
     hostSets.fetch_add(1, std::memory_order_release);
     factory.postUpdate(*this);
+}
+
+// A faulty host or script may send anything: outside 0..1 the value is clamped; NaN says nothing about
+// a value, so the parameter keeps the one it has rather than jump to its default.
+float DawParameter::acceptable(float hostValue) const
+{
+    return std::isnan(hostValue) ? value.load() : juce::jlimit(0.0f, 1.0f, hostValue);
+}
+
+void DawParameter::correctHostValue()
+{
+    if (correctionPending.exchange(false))
+        announceValue();
 }
 
 void DawParameter::applyHostValue()

@@ -43,6 +43,9 @@ public:
     // Gives state (the bound state's twin in a copy of the document) the host's current value when it
     // differs. Any thread.
     void giveHostValueTo(ValueAdapter& state) const;
+    // Message thread: tells the host the value taken in place of one it sent outside 0..1 or NaN, which
+    // it would otherwise keep showing and echo back.
+    void correctHostValue();
     // A change of the bound state on the message side (message thread).
     void notifyHost(float newValue, StateUpdateContext context);
 
@@ -71,6 +74,7 @@ public:
     bool isAutomatable() const override { return automatable; }
 
 private:
+    float acceptable(float hostValue) const;
     float toHostValue(ValueAdapter& state) const;
     void openGesture();
     void closeGesture();
@@ -90,6 +94,7 @@ private:
     // Host sets counted, and the count the audio side had seen when it last applied the value.
     std::atomic<std::uint32_t> hostSets{0};
     std::atomic<std::uint32_t> appliedSets{0};
+    std::atomic<bool> correctionPending{false};
     float defaultValue = 0.0f;
     ParameterHold hold;
     AbstractQuantification const* quantification = nullptr;

@@ -101,6 +101,13 @@ void DawParameterHandler::announceValues()
             own->announceValue();
 }
 
+void DawParameterHandler::correctHostValues()
+{
+    for (auto* parameter : processor->getParameters())
+        if (auto* own = dynamic_cast<DawParameter*>(parameter))
+            own->correctHostValue();
+}
+
 std::optional<std::int32_t> DawParameterHandler::findParameterIndex(ValueAdapter* adapter) const
 {
     if (adapter == nullptr)

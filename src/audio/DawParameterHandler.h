@@ -48,6 +48,8 @@ public:
     // the processor is built: under LV2 every parameter tells its value again (no gesture). Other
     // wrappers would report unchanged values as edits, so nothing happens there.
     void announceValues();
+    // Message thread: every parameter that took another value than the host sent tells the host.
+    void correctHostValues();
 
     std::optional<std::int32_t> findParameterIndex(ValueAdapter* adapter) const;
     // The parameter whose value above 0.5 bypasses the processor; this product has none.

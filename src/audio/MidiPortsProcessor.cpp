@@ -7,6 +7,8 @@
 #include "shell/ServiceProvider.h"
 #include "shell/StringEvent.h"
 
+#include <cstdint>
+
 namespace
 {
 constexpr int failureEventId = 2;
@@ -140,11 +142,12 @@ std::optional<int> MidiPortsProcessor::noteFilterFor(int octave, int noteIndex)
 {
     if (octave == 0)
         return std::nullopt;
-    // 128 is kept although no MIDI note has that number: the user chose a note that never triggers.
-    const int note = noteIndex + 12 * octave - 12;
+    // 128 is kept although no MIDI note has that number: the user chose a note that never triggers. The
+    // values come as stored, any 32-bit number: computed in 64 bits, nothing overflows.
+    const auto note = std::int64_t{noteIndex} + 12 * std::int64_t{octave} - 12;
     if (note < 0 || note > 128)
         return std::nullopt;
-    return note;
+    return static_cast<int>(note);
 }
 
 void MidiPortsProcessor::setNoteSelection(int octave, int noteIndex)

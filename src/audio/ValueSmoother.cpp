@@ -24,9 +24,16 @@ void ValueSmoother::samplerateChanged(double sampleRate)
     b = 1.0 - a;
 }
 
+// The settings it follows are normalised: whatever a state holds, the audio gets a value in 0..1, so no
+// setting can make the output louder than its ends do.
+float ValueSmoother::targetWithinRange() const
+{
+    return std::isnan(*target) ? 0.0f : juce::jlimit(0.0f, 1.0f, *target);
+}
+
 bool ValueSmoother::process(int numSamples)
 {
-    const float value = *target;
+    const float value = targetWithinRange();
     port->setConstant(value);
     if (initialised == 0)
     {

@@ -31,6 +31,8 @@ public:
     double getCornerFrequency() const;
 
 private:
+    float targetWithinRange() const;
+
     Port<512, 1>* port;
     const float* target;
     AudioMath* audioMath;

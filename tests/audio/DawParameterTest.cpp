@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,35 @@ TEST_F(HostParameters, ManyChangesBetweenDrainsMakeOnePendingEntryAndTheNewestWi
     parameter(4).setValue(0.7f);
     audioQueue.process();
     EXPECT_FLOAT_EQ(parameter(4).getValue(), 0.7f);
+}
+
+// A faulty host may send anything: the document gets the nearer end of 0..1, NaN leaves the value as it was,
+// and at the next correction the host is told, once, the value taken in place of the one it sent.
+TEST_F(HostParameters, ValuesOutsideZeroToOneAreClampedNaNKeepsTheValueAndTheHostIsTold)
+{
+    struct Case
+    {
+        float sent;
+        float taken;
+        bool told;
+    };
+    const auto infinity = std::numeric_limits<float>::infinity();
+    parameter(11).setValue(0.4f);
+    for (const auto& c :
+         {Case{std::numeric_limits<float>::quiet_NaN(), 0.4f, true}, Case{2.0f, 1.0f, true},
+          Case{infinity, 1.0f, true}, Case{-1.0f, 0.0f, true}, Case{-infinity, 0.0f, true},
+          Case{1.0e30f, 1.0f, true}, Case{1.0e-40f, 1.0e-40f, false}, Case{0.4f, 0.4f, false}})
+    {
+        parameter(11).setValue(c.sent);
+        audioQueue.process();
+        EXPECT_EQ(parameter(11).getValue(), c.taken) << c.sent;
+        EXPECT_EQ(audio.mix.getValue(), c.taken) << c.sent;
+        host.told.clear();
+        handler->correctHostValues();
+        handler->correctHostValues();
+        EXPECT_EQ(host.told, c.told ? Told{"11=" + juce::String(c.taken, 4).toStdString()} : Told{})
+            << c.sent;
+    }
 }
 
 TEST_F(HostParameters, EditorChangesReachTheHostInGesturesAndHoldBackTheHost)

@@ -1,10 +1,14 @@
 #include "ProductInstance.h"
 #include "audio/AbstractAudioTriggerProcessor.h"
+#include "document/PluginStateTransmitter.h"
+#include "document/StoredDocuments.h"
 #include "shell/SharedObjects.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace
@@ -231,6 +235,47 @@ TEST_P(ProductProcessor, TheDocumentsNoteFilterChoosesTheNotesThatRestart)
         instance.uiDocument().midi.inNote.setIndex(c.note, StateUpdateContext{});
         instance.block();
         EXPECT_EQ(restartsOn(c.played), c.restarts) << c.octave << " " << c.note << " " << c.played;
+    }
+}
+
+// Documents keep their MIDI values as stored, any 32-bit number; the note filter is computed from them
+// without overflow, and none of these values asks for a note that exists, so every note restarts.
+TEST_P(ProductProcessor, StoredOctavesAndNotesAtTheEndsOfTheIntRangeFilterNothing)
+{
+    using namespace StoredDocuments;
+    constexpr auto largest = std::numeric_limits<std::int32_t>::max();
+    constexpr auto smallest = std::numeric_limits<std::int32_t>::min();
+    instance.prepare(sampleRate());
+    auto& documents = instance.services().getService<PluginStateTransmitter>(ServiceDomain::shared);
+    struct Case
+    {
+        std::int32_t octave;
+        std::int32_t note;
+        bool filters;
+    };
+    for (auto c : {Case{largest, 0, false}, Case{largest, largest, false}, Case{smallest, 0, false},
+                   Case{smallest, smallest, false}, Case{1, largest, false}, Case{1, smallest, false},
+                   Case{5, 7, true}})
+    {
+        auto stored = document("4", membersOfVersion2("4"));
+        stored.getChildWithProperty("id", "speedType").setProperty("value", 1, nullptr);
+        auto midi = stored.getChildWithProperty("id", "midi");
+        midi.getChildWithProperty("id", "inOctave").setProperty("value", c.octave, nullptr);
+        midi.getChildWithProperty("id", "inNote").setProperty("value", c.note, nullptr);
+        juce::MemoryOutputStream bytes;
+        stored.writeToStream(bytes);
+        PluginStateLoader::Request request;
+        request.data = bytes.getData();
+        request.size = static_cast<int>(bytes.getDataSize());
+        auto result = documents.loadStateDocument(request);
+        documents.completeLoad(result);
+        instance.block();
+
+        auto const trace = juce::String(c.octave) + " " + juce::String(c.note);
+        ASSERT_TRUE(result.success) << trace;
+        EXPECT_EQ(instance.audioDocument().midi.inOctave.getIndex(), c.octave) << trace;
+        EXPECT_EQ(restartsOn(60), !c.filters) << trace;
+        EXPECT_TRUE(restartsOn(55)) << trace;
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 constexpr float threshold = 1.0f / 16384.0f;
@@ -125,6 +127,34 @@ TEST_F(ValueSmootherProcessorTest, SmallChangesAndResetsJumpWithoutAGlide)
     smoothers.process(64);
     EXPECT_FALSE(port.varying);
     EXPECT_EQ(port.samples[0], 0.9f);
+}
+
+// The settings smoothed are normalised: a state that holds something else (a faulty source) still gives the
+// audio a value in 0..1, NaN giving 0, and the glide to it stays within 0..1 too.
+TEST_F(ValueSmootherProcessorTest, ATargetOutsideZeroToOneReachesThePortAsTheNearerEnd)
+{
+    struct Case
+    {
+        float target;
+        float reached;
+    };
+    const auto infinity = std::numeric_limits<float>::infinity();
+    float setting = 0.5f;
+    Port<512, 1> port;
+    auto* smoother = add(setting, port);
+    smoothers.process(512);
+    for (const auto c : {Case{std::numeric_limits<float>::quiet_NaN(), 0.0f}, Case{2.0f, 1.0f},
+                         Case{-1.0f, 0.0f}, Case{infinity, 1.0f}, Case{-infinity, 0.0f}, Case{1.0e30f, 1.0f}})
+    {
+        setting = c.target;
+        smoothers.activate(smoother);
+        for (const float sample : runUntilSettled(port))
+            ASSERT_TRUE(sample >= 0.0f && sample <= 1.0f) << c.target << ": " << sample;
+        EXPECT_EQ(port.samples[0], c.reached) << c.target;
+        setting = 0.5f;
+        smoothers.activate(smoother);
+        runUntilSettled(port);
+    }
 }
 
 TEST_F(ValueSmootherProcessorTest, ANewSampleRateKeepsTheGlideGoing)

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace
 {
 using Dialog = MidiSetupDialogExtended;
@@ -287,4 +290,30 @@ TEST_F(MidiSetupDialogTest, WithADeviceOnlyItsChosenChannelRestartsTheWave)
     EXPECT_FALSE(restarts(1));
     EXPECT_TRUE(restarts(2));
     EXPECT_FALSE(restarts(3));
+}
+
+// Stored MIDI values are kept as they are, any 32-bit number: the dialog opens on them with no item ticked,
+// and a step from them neither overflows nor, without wrapping, goes anywhere.
+TEST_F(MidiSetupDialogTest, StoredValuesAtTheEndsOfTheIntRangeOpenAndStepSafely)
+{
+    for (auto const stored :
+         {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()})
+    {
+        midi().inOctave.getModifier().setValue(static_cast<MidiOctave>(stored), StateUpdateContext{});
+        midi().inNote.getModifier().setValue(static_cast<MidiOctaveNote>(stored), StateUpdateContext{});
+        auto const selects = open();
+        for (auto const row : {Dialog::octave, Dialog::note})
+        {
+            auto const trace = rowNames[row] + " " + juce::String(stored);
+            auto const menu = selects[row]->createPopupMenu();
+            for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+                EXPECT_FALSE(it.getItem().itemID >= 1 && it.getItem().isTicked) << trace;
+            selects[row]->stepSelection(1, false);
+            selects[row]->stepSelection(-1, false);
+            EXPECT_EQ(selects[row]->getValueAdapter()->getIndex(), stored) << trace;
+            selects[row]->stepSelection(1, true);
+            EXPECT_GE(selects[row]->getValueAdapter()->getIndex(), 0) << trace;
+            EXPECT_LT(selects[row]->getValueAdapter()->getIndex(), 12) << trace;
+        }
+    }
 }

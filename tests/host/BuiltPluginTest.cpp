@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 
 namespace juce
 {
@@ -128,6 +130,21 @@ juce::AudioBuffer<float> noise(int numSamples)
         for (int i = 0; i < numSamples; ++i)
             buffer.setSample(ch, i, random.nextFloat() - 0.5f);
     return buffer;
+}
+
+// The largest magnitude of the output; infinity when a sample is not finite.
+float peakOf(const juce::AudioBuffer<float>& output)
+{
+    float peak = 0.0f;
+    for (int ch = 0; ch < output.getNumChannels(); ++ch)
+        for (int i = 0; i < output.getNumSamples(); ++i)
+        {
+            const auto sample = output.getSample(ch, i);
+            if (!std::isfinite(sample))
+                return std::numeric_limits<float>::infinity();
+            peak = std::max(peak, std::abs(sample));
+        }
+    return peak;
 }
 
 // The product's chunk inside a hosting format's state: JUCE's VST3 host keeps it base64-encoded in XML
@@ -413,6 +430,78 @@ TEST_P(BuiltPluginTest, AStateWhoseJuceTrailerOverstatesItsSizeRestoresItsChunk)
         for (int i = 0; i < output.getNumSamples(); ++i)
             ASSERT_TRUE(std::isfinite(output.getSample(0, i))) << declaredSize;
     }
+}
+
+// A faulty host or script may send any float while audio streams. The plugin takes a value in 0..1 (NaN
+// keeps the value it had), the host reads that value back, the sound is never louder than the parameter
+// set to 0 or to 1 at the same moment makes it, and a save restores what was taken.
+TEST_P(BuiltPluginTest, HostValuesOutsideZeroToOneNeverHurtTheSound)
+{
+    struct Case
+    {
+        float before;
+        float sent;
+        float taken;
+    };
+    const auto nan = std::numeric_limits<float>::quiet_NaN();
+    const auto infinity = std::numeric_limits<float>::infinity();
+    const Case cases[]{{0.0f, nan, 0.0f},      {1.0f, nan, 1.0f},       {1.0f, 1.0e-40f, 1.0e-40f},
+                       {0.0f, infinity, 1.0f}, {1.0f, -infinity, 0.0f}, {1.0f, -1.0f, 0.0f},
+                       {0.0f, 2.0f, 1.0f},     {0.0f, 1.0e30f, 1.0f}};
+    auto plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    const auto input = noise(11025);
+    // Streams the noise with the parameter at before, sets it to value and streams the noise again.
+    const auto streamFrom =
+        [&](Session& session, juce::AudioProcessorParameter& parameter, float before, float value)
+    {
+        parameter.setValueNotifyingHost(before);
+        session.render(input);
+        parameter.setValueNotifyingHost(value);
+        return session.render(input);
+    };
+    const auto peakAfter = [&](juce::AudioProcessorParameter& parameter, float before, float value)
+    {
+        Session session(*plugin, sampleRate);
+        return peakOf(streamFrom(session, parameter, before, value));
+    };
+
+    for (auto* parameter : plugin->getParameters())
+    {
+        if (parameter == plugin->getBypassParameter())
+            continue;
+        for (const auto& c : cases)
+        {
+            const auto trace = parameter->getName(64) + " " + juce::String(parameter->getParameterIndex()) +
+                               ": " + juce::String(c.sent) + " after " + juce::String(c.before);
+            const auto loudest =
+                std::max(peakAfter(*parameter, c.before, 0.0f), peakAfter(*parameter, c.before, 1.0f));
+            Session session(*plugin, sampleRate);
+            // The band's low-pass keeps its state from one session to the next, so runs differ a little.
+            EXPECT_LE(peakOf(streamFrom(session, *parameter, c.before, c.sent)), loudest * 1.02f) << trace;
+
+            // The plugin tells the host its value from its message thread; the LV2 sends it with a block.
+            for (int i = 0; i < stretched(1000) / 100 && !(std::abs(parameter->getValue() - c.taken) < 1e-6f);
+                 ++i)
+            {
+                pumpMessages();
+                session.renderSeconds(0.0f, 0.005);
+            }
+            EXPECT_NEAR(parameter->getValue(), c.taken, 1e-6f) << trace;
+        }
+    }
+
+    juce::MemoryBlock chunk;
+    plugin->getStateInformation(chunk);
+    auto restored = load();
+    ASSERT_NE(restored, nullptr);
+    Session restoredSession(*restored, sampleRate);
+    restored->setStateInformation(chunk.getData(), (int)chunk.getSize());
+    restoredSession.renderSeconds(0.0f, 0.1);
+    pumpMessages();
+    for (auto* name : {"Loop Length", "Used Wave", "Band On", "Band Frequency", "Mix"})
+        EXPECT_EQ(findParameter(*restored, name)->getValue(), findParameter(*plugin, name)->getValue())
+            << name;
 }
 
 TEST_P(BuiltPluginTest, ReportsTheLatencyOfEachSpeedType)

@@ -13,6 +13,7 @@
 #include "ui/style/StyleWrapper.h"
 #include "ui/style/UiConstants.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace
@@ -109,18 +110,18 @@ void SelectControl::stepSelection(int delta, bool wrap)
         return;
     const int steps = adapter->getNumSteps();
     const int current = adapter->getIndex();
-    if (steps <= 0)
-        return;
-    for (int index = current;;)
+    // A stored index may be any 32-bit number: the steps are counted in 64 bits, and at most one round.
+    for (std::int64_t step = 1; step <= steps; ++step)
     {
-        index += delta;
+        auto index = current + step * delta;
         if (wrap)
             index = (index % steps + steps) % steps;
         if (index < 0 || index >= steps || index == current)
             return;
-        if (const auto found = selectable.find(index); found != selectable.end() && found->second)
+        const auto candidate = static_cast<int>(index);
+        if (const auto found = selectable.find(candidate); found != selectable.end() && found->second)
         {
-            adapter->setIndex(index, StateUpdateContext{});
+            adapter->setIndex(candidate, StateUpdateContext{});
             return;
         }
     }
@@ -167,7 +168,10 @@ juce::PopupMenu SelectControl::createPopupMenu() const
 int SelectControl::currentItemId() const
 {
     const auto* adapter = getValueAdapter();
-    return adapter != nullptr ? adapter->getIndex() + 1 : 0;
+    // An index outside the steps (a stored value kept as it was) names no item.
+    if (adapter == nullptr || adapter->getIndex() < 0 || adapter->getIndex() >= adapter->getNumSteps())
+        return 0;
+    return adapter->getIndex() + 1;
 }
 
 void SelectControl::hidePopup()

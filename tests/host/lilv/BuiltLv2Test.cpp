@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 namespace
@@ -163,4 +165,39 @@ TEST(BuiltLv2Options, InstantiatesAndDucksWithBlockLengthsOfFourOrEightBytes)
         ASSERT_EQ(output.size(), static_cast<std::size_t>(blockSize));
         EXPECT_LT(output[480] / level, 0.2f) << "ducked on the first beat";
     }
+}
+
+// JUCE's LV2 wrapper hands a patch:Set's float to the parameter as it came. Whatever a host sends, the sound
+// stays finite and no louder than a constant input (as every value in 0..1 keeps it), and the plugin tells
+// the value it took in place of the one sent: the nearer end of 0..1, or for NaN the value it had.
+TEST_F(BuiltLv2, PatchSetValuesOutsideZeroToOneAreTakenWithinIt)
+{
+    struct Case
+    {
+        float sent;
+        float taken;
+    };
+    const auto infinity = std::numeric_limits<float>::infinity();
+    const Case cases[]{{std::numeric_limits<float>::quiet_NaN(), 0.5f},
+                       {infinity, 1.0f},
+                       {-infinity, 0.0f},
+                       {-1.0f, 0.0f},
+                       {2.0f, 1.0f},
+                       {1.0e30f, 1.0f}};
+    toldValues({parameterUri(11)});
+    for (int index = 0; index < 12; ++index)
+        for (const auto& c : cases)
+        {
+            const auto uri = parameterUri(index);
+            SCOPED_TRACE(uri + " set to " + std::to_string(c.sent));
+            host.sendParameter(uri, 0.5f);
+            host.sendParameter(uri, c.sent);
+            gain.clear();
+            render(blockSize * 8);
+            for (float g : gain)
+                ASSERT_TRUE(std::isfinite(g) && std::abs(g) <= 1.0f + 1e-5f) << g;
+            auto told = toldValues({uri});
+            ASSERT_EQ(told.count(uri), 1u);
+            EXPECT_FLOAT_EQ(told[uri], c.taken);
+        }
 }
