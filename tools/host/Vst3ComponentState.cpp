@@ -11,16 +11,30 @@ struct ComponentFinder final : juce::ExtensionsVisitor
 
     Steinberg::Vst::IComponent* component = nullptr;
 };
+
+Steinberg::Vst::IComponent* componentOf(juce::AudioPluginInstance& plugin)
+{
+    ComponentFinder finder;
+    plugin.getExtensions(finder);
+    return finder.component;
+}
 } // namespace
 
 juce::MemoryBlock Vst3ComponentState::save(juce::AudioPluginInstance& plugin)
 {
-    ComponentFinder finder;
-    plugin.getExtensions(finder);
+    auto* component = componentOf(plugin);
     Steinberg::MemoryStream stream;
-    if (finder.component == nullptr || finder.component->getState(&stream) != Steinberg::kResultOk)
+    if (component == nullptr || component->getState(&stream) != Steinberg::kResultOk)
         return {};
     return {stream.getData(), static_cast<size_t>(stream.getSize())};
+}
+
+bool Vst3ComponentState::restore(juce::AudioPluginInstance& plugin, juce::MemoryBlock const& componentState)
+{
+    auto* component = componentOf(plugin);
+    juce::MemoryBlock readable(componentState);
+    Steinberg::MemoryStream stream(readable.getData(), static_cast<Steinberg::TSize>(readable.getSize()));
+    return component != nullptr && component->setState(&stream) == Steinberg::kResultOk;
 }
 
 juce::MemoryBlock Vst3ComponentState::asHostState(juce::MemoryBlock const& componentState)
