@@ -202,7 +202,12 @@ void AudioProcessorBase::getStateInformation(juce::MemoryBlock& destination)
 {
     juce::MemoryBlock chunk;
     if (!MessageThreadAccess::run([this, &chunk] { writeState(chunk); }, messageThreadWaitMs))
-        writeReadyState(chunk);
+    {
+        if (const auto pending = pendingRestore.get())
+            chunk = pending->data;
+        else
+            writeReadyState(chunk);
+    }
     destination.append(chunk.getData(), chunk.getSize());
 }
 
@@ -210,6 +215,7 @@ void AudioProcessorBase::writeState(juce::MemoryBlock& destination)
 {
     if (transmitter == nullptr || factory == nullptr)
         return;
+    applyPendingRestore();
     catchUpWithTheAudioSide();
     auto request = saveRequestFor(destination, factory->createState());
     transmitter->writeStateDocument(request);
@@ -235,16 +241,36 @@ void AudioProcessorBase::setStateInformation(const void* data, int sizeInBytes)
     if (data == nullptr || sizeInBytes <= 0)
         return;
     // Read in place: a copy of a chunk far larger than any document would cost more than refusing it.
-    if (MessageThreadAccess::run([this, data, sizeInBytes] { restoreState(data, sizeInBytes); }))
+    const auto restoreNow = [this, data, sizeInBytes]
+    {
+        // This restore comes after any that is still pending.
+        pendingRestore.clear();
+        restoreState(data, sizeInBytes);
+    };
+    if (MessageThreadAccess::run(restoreNow))
         return;
-    // The message thread is busy for long: the chunk is restored as soon as it comes back.
+    // The message thread is busy for long: the chunk is restored as soon as it comes back, before any
+    // save or later restore, and saves meanwhile return it.
+    pendingRestore.put(juce::MemoryBlock(data, static_cast<size_t>(sizeInBytes)));
     juce::MessageManager::callAsync(
-        [processor = juce::WeakReference<AudioProcessorBase>(this),
-         chunk = juce::MemoryBlock(data, static_cast<size_t>(sizeInBytes))]
+        [processor = juce::WeakReference<AudioProcessorBase>(this)]
         {
             if (processor != nullptr)
-                processor->restoreState(chunk.getData(), static_cast<int>(chunk.getSize()));
+                processor->applyPendingRestore();
         });
+}
+
+// The chunk stays pending until the ready copy holds its state, so that a save from another thread finds
+// one or the other.
+void AudioProcessorBase::applyPendingRestore()
+{
+    const auto pending = pendingRestore.get();
+    if (!pending.has_value())
+        return;
+    restoreState(pending->data.getData(), static_cast<int>(pending->data.getSize()));
+    if (readyDocument != nullptr)
+        readyDocument->refresh();
+    pendingRestore.clear(pending->generation);
 }
 
 // A chunk that does not load leaves the current state as it is; the outcome is reported either way.

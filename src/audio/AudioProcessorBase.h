@@ -2,6 +2,7 @@
 
 #include "audio/AudioNode.h"
 #include "audio/BlockWatch.h"
+#include "audio/PendingRestore.h"
 #include "audio/PositionCarrier.h"
 #include "shell/EventResponder.h"
 #include "shell/Service.h"
@@ -78,7 +79,8 @@ public:
 
     // The state chunk is a document of the document service; the message-side document is written and
     // a restored chunk loaded on the message thread, whichever thread the host calls on. A save that cannot
-    // reach the message thread soon writes the message side's ready copy with the host's values instead.
+    // reach the message thread soon returns a restore still waiting for it, else writes the message side's
+    // ready copy with the host's values.
     void getStateInformation(juce::MemoryBlock& destination) override;
     void setStateInformation(const void* data, int sizeInBytes) override;
 
@@ -163,6 +165,7 @@ private:
     void programNameChanged(StateUpdateContext context);
     void writeState(juce::MemoryBlock& destination);
     void restoreState(const void* data, int sizeInBytes);
+    void applyPendingRestore();
     void announceParameterValues();
     PluginStateBase* getMessageDocument() const;
 
@@ -179,6 +182,7 @@ private:
     std::vector<std::unique_ptr<StateListener>> postInitListeners;
     // The message-side document as a save may write it from any thread.
     std::unique_ptr<ReadyDocument> readyDocument;
+    PendingRestore pendingRestore;
     std::unique_ptr<ProductFactoryBase> factory;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(AudioProcessorBase)

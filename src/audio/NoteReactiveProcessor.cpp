@@ -25,8 +25,11 @@ void NoteReactiveProcessor::setNoteFilter(bool enabled, int note)
     noteFilterNote = note;
 }
 
-void NoteReactiveProcessor::processMidi(juce::MidiBuffer& midi, int)
+void NoteReactiveProcessor::processMidi(juce::MidiBuffer& midi, int numSamples)
 {
+    // A host may hand events past the block; like a late event they play at its last sample, so that every
+    // block consumes its own events and none pile up.
+    const int lastSample = std::max(0, numSamples - 1);
     // Raw bytes: reading a juce::MidiMessage could allocate for long system-exclusive messages.
     for (const auto metadata : midi)
     {
@@ -37,12 +40,13 @@ void NoteReactiveProcessor::processMidi(juce::MidiBuffer& midi, int)
         const int data2 = metadata.data[2];
         const bool isNoteOn = status == 0x90 && data2 > 0;
         const bool isNoteOff = status == 0x80 || (status == 0x90 && data2 == 0);
+        const int position = std::min(metadata.samplePosition, lastSample);
         if (isNoteOff && passesNoteFilter(data1))
-            addMidiEvent(metadata.samplePosition, NoteEvent::noteOff, data1, 0);
+            addMidiEvent(position, NoteEvent::noteOff, data1, 0);
         else if (isNoteOn && passesNoteFilter(data1))
-            addMidiEvent(metadata.samplePosition, NoteEvent::noteOn, data1, data2);
+            addMidiEvent(position, NoteEvent::noteOn, data1, data2);
         else if (status == 0xB0 && data1 == 123)
-            addMidiEvent(metadata.samplePosition, NoteEvent::allNotesOff, 0, 0);
+            addMidiEvent(position, NoteEvent::allNotesOff, 0, 0);
     }
 }
 

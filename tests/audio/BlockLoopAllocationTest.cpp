@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -68,6 +70,33 @@ TEST(BlockLoopAllocation, NothingIsAllocatedAfterTheFirstBlock)
     processor.setPlayHead(nullptr);
 }
 
+// A host that hands MIDI offsets past the block, many at a time: they are played within the block, so the
+// pending events stay within one block's and the audio thread allocates nothing once they have room.
+// Note-offs, which change nothing in the product: every note-on is a trigger, which the message side hears
+// of.
+TEST(BlockLoopAllocation, MidiPastTheBlockDoesNotPileUp)
+{
+    ProductInstance instance;
+    instance.prepare(48000.0, 256);
+    juce::MidiBuffer late;
+    for (int k = 0; k < 10000; ++k)
+        late.addEvent(juce::MidiMessage::noteOff(1, 60), 256 + k);
+    juce::AudioBuffer<float> buffer(2, 256);
+    // Silence sends no MIDI out: the same events go in with every block.
+    const auto run = [&]
+    {
+        buffer.clear();
+        instance.processor->processBlock(buffer, late);
+        instance.playHead->advance(256);
+    };
+
+    run();
+    const AllocationCounter counter;
+    for (int block = 1; block < 40; ++block)
+        run();
+    EXPECT_EQ(counter.count(), 0);
+}
+
 namespace
 {
 using SpeedType = OscControllerBeatRetriggeredSpeedType;
@@ -94,8 +123,10 @@ juce::MemoryBlock chunkWithSpeedType(SpeedType type)
     return chunk;
 }
 
-// The host's audio thread: blocks of 256 samples under the callback lock, a MIDI note now and then,
-// counting what it allocates and frees once the first blocks are done.
+// The host's audio thread: blocks of 256 samples under the callback lock, one per period at 48 kHz as a
+// host's audio device asks for them, a MIDI note now and then, counting what it allocates and frees once
+// the first blocks are done. Unpaced, it would post the message side more updates between two timer ticks
+// than any host does, and empty the pools the product fills for real-time use.
 class AudioThread
 {
 public:
@@ -131,13 +162,16 @@ private:
             process(buffer, midi, block);
         const AllocationCounter counter;
         counting = true;
+        auto deadline = Clock::now();
         for (int block = 8; streaming; ++block)
         {
             process(buffer, midi, block);
             allocations = counter.count();
             frees = counter.releases();
             ++blocks;
-            std::this_thread::yield();
+            // A device that missed its period asks for the next block at once, not for the ones it missed.
+            deadline = std::max(deadline + period, Clock::now());
+            std::this_thread::sleep_until(deadline);
         }
     }
 
@@ -155,6 +189,9 @@ private:
         instance.processor->processBlock(buffer, midi);
         instance.playHead->advance(256);
     }
+
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto period = std::chrono::microseconds(256 * 1000000 / 48000);
 
     ProductInstance& instance;
     juce::AudioBuffer<float> source;
@@ -180,8 +217,9 @@ TEST(BlockLoopAllocation, TheProductAllocatesNothingOnTheAudioThreadWhileTheHost
     AudioThread audio(instance);
     ASSERT_TRUE(audio.waitForCounting());
 
+    // At least 40 rounds, while at least 100 blocks stream.
     auto& document = instance.uiDocument();
-    for (int round = 0; round < 40; ++round)
+    for (int round = 0; round < 40 || audio.blocks <= 100; ++round)
     {
         auto const wave = static_cast<Defs::WaveId>(round % 16);
         float const level = round % 2 == 0 ? 0.5f : -0.5f;

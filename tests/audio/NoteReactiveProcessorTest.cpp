@@ -79,6 +79,18 @@ TEST_F(NoteReactiveProcessorTest, EventsBeyondTheBlockWaitForTheirBlock)
     EXPECT_EQ(runBlock(512), (Log{"segment 0 88", "on 70 0", "segment 88 424"}));
 }
 
+// Hosts may hand offsets past the block: such events play at its last sample, in the order they came, and
+// leave nothing for the next block.
+TEST_F(NoteReactiveProcessorTest, MidiPastTheBlockPlaysAtItsLastSample)
+{
+    const auto midi = notes({{511, MidiMessage::noteOn(1, 48, 1.0f)},
+                             {600, MidiMessage::noteOn(1, 60, 1.0f)},
+                             {1 << 30, MidiMessage::noteOff(1, 48)}});
+    EXPECT_EQ(runBlock(512, midi),
+              (Log{"segment 0 511", "on 48 127", "on 60 127", "off 48", "segment 511 1"}));
+    EXPECT_EQ(runBlock(512), (Log{"segment 0 512"}));
+}
+
 TEST_F(NoteReactiveProcessorTest, EachSegmentSeesTheTransportAtItsFirstSample)
 {
     juce::AudioPlayHead::PositionInfo info;

@@ -382,6 +382,30 @@ TEST(StateChunk, HoldsTheCurrentStateWhenTheMessageThreadCannotBeReached)
     expectEdited(restored.uiDocument());
 }
 
+// A restore that cannot reach the stuck message thread is put off; a save meanwhile returns it, and a later
+// restore that does reach the message thread comes after it, not before.
+TEST(StateChunk, ARestorePutOffByABusyMessageThreadIsSavedAsGivenAndYieldsToALaterRestore)
+{
+    ProductInstance edited;
+    edit(edited.uiDocument());
+    auto const editedChunk = saveOf(edited);
+    ProductInstance fresh;
+    auto const freshChunk = saveOf(fresh);
+
+    ProductInstance instance;
+    std::thread(
+        [&] {
+            instance.processor->setStateInformation(editedChunk.getData(),
+                                                    static_cast<int>(editedChunk.getSize()));
+        })
+        .join();
+    EXPECT_EQ(saveWhileTheMessageThreadIsBusy(instance), editedChunk) << "before it is applied";
+
+    instance.processor->setStateInformation(freshChunk.getData(), static_cast<int>(freshChunk.getSize()));
+    runPostedMessages();
+    EXPECT_EQ(instance.uiDocument().loopLength.getIndex(), fresh.uiDocument().loopLength.getIndex());
+}
+
 TEST(StateChunk, AFreshInstanceSavedWhileItsMessageThreadIsBusyGivesTheDefaults)
 {
     ProductInstance fresh;

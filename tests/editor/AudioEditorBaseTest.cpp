@@ -16,6 +16,7 @@
 #include "ui/menus/MainMenuBuilder.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
 #include "ui/services/TimerSlave.h"
+#include "ui/support/DesktopFocus.h"
 #include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
@@ -331,16 +332,7 @@ TEST_F(AudioEditorBaseTest, ChoosingAScalingItemStoresItAndResizesTheEditor)
     window.addAndMakeVisible(opened);
     window.addToDesktop(0);
     window.setVisible(true);
-    // JUCE dismisses a menu at once while none of the program's windows has the focus.
-    ASSERT_TRUE(pumpUntil(
-        [&]
-        {
-            if (juce::Process::isForegroundProcess() && window.getPeer()->isFocused())
-                return true;
-            window.getPeer()->grabFocus();
-            juce::Thread::sleep(5);
-            return false;
-        }));
+    ASSERT_TRUE(takeDesktopFocus(*window.getPeer()));
 
     auto& lookAndFeel = services.getService<HxLookAndFeel>(ui);
     services.getService<MainMenuBuilder>(ui).show(services, opened);

@@ -18,6 +18,7 @@
 #include "ui/menus/MainMenuBuilder.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
 #include "ui/style/UiConstants.h"
+#include "ui/support/DesktopFocus.h"
 #include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
@@ -188,15 +189,7 @@ public:
         window.setTopLeftPosition(100, 100);
         window.addToDesktop(0);
         window.setVisible(true);
-        focused = pumpUntil(
-            [&]
-            {
-                if (juce::Process::isForegroundProcess() && window.getPeer()->isFocused())
-                    return true;
-                window.getPeer()->grabFocus();
-                juce::Thread::sleep(5);
-                return false;
-            });
+        focused = takeDesktopFocus(*window.getPeer());
     }
 
     ~EditorOnDesktop()

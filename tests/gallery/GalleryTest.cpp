@@ -9,6 +9,7 @@
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/MainMenuBuilder.h"
+#include "ui/support/DesktopFocus.h"
 #include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
@@ -138,15 +139,7 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
         pumpMessages(300);
         auto* peer = gallery.getPeer();
         ASSERT_NE(peer, nullptr);
-        // JUCE closes a menu at once while no window of the program has the focus; the window manager may
-        // still be handing it around after the last test's window went, so it must stay a moment.
-        auto const focused = [&] { return juce::Process::isForegroundProcess() && peer->isFocused(); };
-        for (int attempt = 0; attempt < 20 && !focused(); ++attempt)
-        {
-            peer->grabFocus();
-            pumpMessages(150);
-        }
-        ASSERT_TRUE(focused());
+        ASSERT_TRUE(takeDesktopFocus(*peer));
         Pointer pointer(*peer);
         auto& band = *gallery.getBandSwitch();
         auto& menuButton = gallery.getMenuSection().getMenuButton();

@@ -577,19 +577,18 @@ struct TimedSave
     double milliseconds = 0.0;
 };
 
-// Keeps the message thread busy for three seconds in a posted task and meanwhile saves the instance from a
-// thread of its own, as hosts that save on other threads do. An open editor makes the host's message
-// thread the plugin's.
-TimedSave saveFromAnotherThreadWhileTheMessageThreadIsBusy(juce::AudioPluginInstance& plugin)
+// Keeps the message thread busy in a posted task for that long and meanwhile runs the host's work on a
+// thread of its own, as hosts that save and restore on other threads do. An open editor makes the host's
+// message thread the plugin's.
+void whileTheMessageThreadIsBusy(int milliseconds, std::function<void()> const& hostWork)
 {
-    TimedSave save;
     std::atomic<bool> busy{false};
-    std::atomic<bool> saved{false};
+    std::atomic<bool> done{false};
     juce::MessageManager::callAsync(
-        [&busy]
+        [&busy, milliseconds]
         {
             busy = true;
-            juce::Thread::sleep(3000);
+            juce::Thread::sleep(milliseconds);
         });
     std::thread host(
         [&]
@@ -597,13 +596,26 @@ TimedSave saveFromAnotherThreadWhileTheMessageThreadIsBusy(juce::AudioPluginInst
             while (!busy)
                 juce::Thread::sleep(1);
             juce::Thread::sleep(100);
-            auto const start = juce::Time::getMillisecondCounterHiRes();
-            save.componentState = Vst3ComponentState::save(plugin);
-            save.milliseconds = juce::Time::getMillisecondCounterHiRes() - start;
-            saved = true;
+            hostWork();
+            done = true;
         });
-    HostedEditor::runUntil([&saved] { return saved.load(); }, 10000);
+    HostedEditor::runUntil([&done] { return done.load(); }, milliseconds + 10000);
     host.join();
+}
+
+TimedSave timedSave(juce::AudioPluginInstance& plugin)
+{
+    TimedSave save;
+    auto const start = juce::Time::getMillisecondCounterHiRes();
+    save.componentState = Vst3ComponentState::save(plugin);
+    save.milliseconds = juce::Time::getMillisecondCounterHiRes() - start;
+    return save;
+}
+
+TimedSave saveFromAnotherThreadWhileTheMessageThreadIsBusy(juce::AudioPluginInstance& plugin)
+{
+    TimedSave save;
+    whileTheMessageThreadIsBusy(3000, [&] { save = timedSave(plugin); });
     std::cout << "[ save while the message thread is busy: " << save.milliseconds << " ms ]" << std::endl;
     return save;
 }
@@ -663,6 +675,37 @@ TEST_F(BuiltEditorTest, AFreshInstanceSavedFromAnotherThreadWhileTheMessageThrea
     for (auto const index : bound)
         EXPECT_NEAR(parameters[index]->getValue(), fresh->getParameters()[index]->getValue(), 1e-6f)
             << parameters[index]->getName(64);
+}
+
+// A host restores on one thread while its message thread is busy (as with a slow restore on another
+// thread), then saves: the restore cannot wait that long for the message thread, yet every save after it
+// returns the state it was given, before and after the message thread applies it.
+TEST_F(BuiltEditorTest, ASaveAfterARestoreThatCouldNotReachTheMessageThreadReturnsTheRestoredState)
+{
+    HostedEditor editor(*plugin);
+    ASSERT_TRUE(editor.isOpen() && editor.settle());
+    auto document = ProductChunk::documentOf(*plugin);
+    ASSERT_EQ(loopLengthOf(document), 1);
+    memberOf(document, "loopLength").setProperty("value", 2, nullptr);
+    auto const componentState = ProductChunk::pack(document);
+
+    bool restored = false;
+    TimedSave saveRightAfter;
+    whileTheMessageThreadIsBusy(4000,
+                                [&]
+                                {
+                                    restored = Vst3ComponentState::restore(*plugin, componentState);
+                                    juce::Thread::sleep(100);
+                                    saveRightAfter = timedSave(*plugin);
+                                });
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(loopLengthOf(ProductChunk::unpack(saveRightAfter.componentState)), 2) << "before it is applied";
+
+    HostedEditor::runFor(300);
+    EXPECT_EQ(juce::roundToInt(plugin->getParameters()[1]->getValue() * 3.0f), 2) << "applied";
+    auto const saveOnceApplied = saveFromAnotherThreadWhileTheMessageThreadIsBusy(*plugin);
+    EXPECT_EQ(loopLengthOf(ProductChunk::unpack(saveOnceApplied.componentState)), 2) << "after it is applied";
+    EXPECT_EQ(loopLengthOf(ProductChunk::documentOf(*plugin)), 2);
 }
 
 namespace

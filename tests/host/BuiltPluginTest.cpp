@@ -600,7 +600,9 @@ TEST(Vst3StateSave, AHostValueIsInASaveRightAfterStreamingStopped)
         EXPECT_NEAR(static_cast<double>(mixMember), value, 1e-6) << value;
     }
     std::cout << "[ slowest save right after streaming stopped: " << slowest << " ms ]" << std::endl;
-    EXPECT_LT(slowest, 50.0);
+    // Well below the 100 ms the save waits at most for the audio side, and the 1.2 s idle rule; the save's
+    // own work takes longer in sanitiser builds.
+    EXPECT_LT(slowest, stretched(50));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BuiltPluginTest, ::testing::Values(Format::vst3, Format::lv2),

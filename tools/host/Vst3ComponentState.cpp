@@ -11,25 +11,31 @@ struct ComponentFinder final : juce::ExtensionsVisitor
 
     Steinberg::Vst::IComponent* component = nullptr;
 };
+
+Steinberg::Vst::IComponent* componentOf(juce::AudioPluginInstance& plugin)
+{
+    ComponentFinder finder;
+    plugin.getExtensions(finder);
+    return finder.component;
+}
 } // namespace
 
 juce::MemoryBlock Vst3ComponentState::save(juce::AudioPluginInstance& plugin)
 {
-    ComponentFinder finder;
-    plugin.getExtensions(finder);
+    auto* component = componentOf(plugin);
     Steinberg::MemoryStream stream;
-    if (finder.component == nullptr || finder.component->getState(&stream) != Steinberg::kResultOk)
+    if (component == nullptr || component->getState(&stream) != Steinberg::kResultOk)
         return {};
     return {stream.getData(), static_cast<size_t>(stream.getSize())};
 }
 
 bool Vst3ComponentState::restore(juce::AudioPluginInstance& plugin, juce::MemoryBlock const& componentState)
 {
-    ComponentFinder finder;
-    plugin.getExtensions(finder);
+    auto* component = componentOf(plugin);
+    // Read in place, as a host hands its own copy: the stream only reads.
     Steinberg::MemoryStream stream(const_cast<void*>(componentState.getData()),
                                    static_cast<Steinberg::TSize>(componentState.getSize()));
-    return finder.component != nullptr && finder.component->setState(&stream) == Steinberg::kResultOk;
+    return component != nullptr && component->setState(&stream) == Steinberg::kResultOk;
 }
 
 juce::MemoryBlock Vst3ComponentState::asHostState(juce::MemoryBlock const& componentState)

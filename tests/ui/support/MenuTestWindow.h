@@ -3,6 +3,7 @@
 #include "ui/UiDomainInstance.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
+#include "ui/support/DesktopFocus.h"
 #include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,7 @@ protected:
                                          absorber.get());
         editor.addToDesktop(0);
         editor.setVisible(true);
-        // JUCE dismisses a menu at once while none of the program's windows has the focus.
-        ASSERT_TRUE(takeFocus());
+        ASSERT_TRUE(takeDesktopFocus(*editor.getPeer()));
     }
 
     void TearDown() override
@@ -64,21 +64,6 @@ protected:
         lookAndFeel().getMenuWindows().forEach([&](juce::Component& window)
                                                { first = first != nullptr ? first : &window; });
         return first;
-    }
-
-    // Asks for the focus until the window keeps it for a moment: the window manager may still be handing
-    // it around after another test's window went.
-    bool takeFocus()
-    {
-        const auto focused = [&]
-        { return juce::Process::isForegroundProcess() && editor.getPeer()->isFocused(); };
-        for (int attempt = 0; attempt < 20; ++attempt)
-        {
-            editor.getPeer()->grabFocus();
-            if (pumpUntil(focused, 100) && !pumpUntil([&] { return !focused(); }, 150))
-                return true;
-        }
-        return false;
     }
 
     // A few turns of the message loop, for what is posted to it.
