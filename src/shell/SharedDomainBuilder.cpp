@@ -15,7 +15,6 @@
 
 namespace
 {
-constexpr auto shared = ServiceDomain::shared;
 constexpr int defaultBlockSize = 4096;
 constexpr double defaultSampleRate = 44100.0;
 } // namespace
@@ -30,15 +29,18 @@ void SharedDomainBuilder::build()
 
 void SharedDomainBuilder::registerServicesOfTheInstance()
 {
-    factory.addService(shared, std::make_unique<Preferences>(&factory, factory.getIdentity().bundleId));
-    auto audioMath = std::make_unique<AudioMath>(factory, &factory.getService<Preferences>(shared));
+    factory.addService(ServiceDomain::shared,
+                       std::make_unique<Preferences>(&factory, factory.getIdentity().bundleId));
+    auto audioMath =
+        std::make_unique<AudioMath>(factory, &factory.getService<Preferences>(ServiceDomain::shared));
     audioMath->prepare(defaultBlockSize, defaultSampleRate);
-    factory.addService(shared, std::move(audioMath));
-    factory.addService(shared, std::make_unique<HostInfo>());
+    factory.addService(ServiceDomain::shared, std::move(audioMath));
+    factory.addService(ServiceDomain::shared, std::make_unique<HostInfo>());
     auto filePaths = std::make_unique<FilePathManager>();
     auto* defaultEnvironment = filePaths.get();
-    factory.addService(shared, std::move(filePaths));
-    factory.addService(shared, std::make_unique<ModuleStateModelEnvironmentFactory>(defaultEnvironment));
+    factory.addService(ServiceDomain::shared, std::move(filePaths));
+    factory.addService(ServiceDomain::shared,
+                       std::make_unique<ModuleStateModelEnvironmentFactory>(defaultEnvironment));
 }
 
 void SharedDomainBuilder::registerEvents()
@@ -46,19 +48,19 @@ void SharedDomainBuilder::registerEvents()
     auto dispatcher = std::make_unique<EventDispatcher>();
     auto events = std::make_unique<CollectingEventFactory>(*dispatcher);
     events->subscribe(CollectingEventFactory::failureId);
-    factory.addService<AbstractEventDispatcher>(shared, std::move(dispatcher));
-    factory.addService<EventFactory>(shared, std::move(events));
+    factory.addService<AbstractEventDispatcher>(ServiceDomain::shared, std::move(dispatcher));
+    factory.addService<EventFactory>(ServiceDomain::shared, std::move(events));
 }
 
 void SharedDomainBuilder::registerWorkers()
 {
-    factory.addService(shared, std::make_unique<WorkerHandler>(factory));
+    factory.addService(ServiceDomain::shared, std::make_unique<WorkerHandler>(factory));
     initialiseTexts();
-    auto& workers = factory.getService<WorkerHandler>(shared);
-    auto& updateCheck = workers.addWorker(
-        std::make_unique<UpdateCheck>(factory, factory.getService<EventFactory>(shared), workers,
-                                      factory.getService<Preferences>(shared), ConnectEndpoint::getUrl()));
-    factory.registerExternalService(shared, UpdateCheck::interfaceName(),
+    auto& workers = factory.getService<WorkerHandler>(ServiceDomain::shared);
+    auto& updateCheck = workers.addWorker(std::make_unique<UpdateCheck>(
+        factory, factory.getService<EventFactory>(ServiceDomain::shared), workers,
+        factory.getService<Preferences>(ServiceDomain::shared), ConnectEndpoint::getUrl()));
+    factory.registerExternalService(ServiceDomain::shared, UpdateCheck::interfaceName(),
                                     dynamic_cast<UpdateCheck*>(&updateCheck));
 }
 
