@@ -147,6 +147,10 @@ constexpr juce::Point<int> scaling175At200{465, 674};
 // Bare background above the mix knob, left of the logo and far from where the menu opens: a click there
 // changes nothing.
 constexpr juce::Point<int> backgroundSpot{8, 40};
+// Room right of the editor and below it for a menu that opens beyond its edges.
+constexpr juce::Point<int> menuRoom{240, 320};
+// Below the menu button, over the editor's right edge, where the main menu lies.
+juce::Rectangle<int> const underMenuButton{560, 40, 44, 100};
 
 // The editor open at the zoom, settled, with its pictures taken as the user sees them.
 class EditorAtZoom
@@ -164,7 +168,8 @@ public:
 
     bool isReady() const { return settled; }
     // JUCE closes a menu at once while none of the host's windows has the focus: a click on bare background
-    // gives it.
+    // gives it. The host sees no sign of the plugin having handled that click, so the wait is a stretched
+    // time.
     void takeFocus(PointerEvents& pointer) const
     {
         pointer.click(onScreen(backgroundSpot));
@@ -173,8 +178,13 @@ public:
     void openMainMenu(PointerEvents& pointer) const
     {
         takeFocus(pointer);
+        auto const before = picture(menuRoom);
         pointer.click(onScreen(menuButtonCentre));
-        HostedEditor::runFor(600);
+        pictureOnceItShows([&](juce::Image const& shown)
+                           { return changedPixels(before, shown, scaled(underMenuButton, zoom)) > 1000; },
+                           1000, menuRoom);
+        // JUCE's menu takes no click released within 250 ms of its opening.
+        HostedEditor::runFor(menuClickGuardMilliseconds);
     }
     juce::Rectangle<int> bounds() const { return editor->getScreenBounds(); }
     juce::Point<int> onScreen(juce::Point<int> position) const
@@ -187,10 +197,38 @@ public:
         auto const area = bounds().withSize(bounds().getWidth() + beyond.x, bounds().getHeight() + beyond.y);
         return ScreenCapture::capture(area.getIntersection({0, 0, 1280, 800}));
     }
+    // Runs the message loop, looking at the editor every tenth of a second (after beforeEachLook), until a
+    // picture shows what is waited for or the time is up. The last picture.
+    juce::Image pictureOnceItShows(
+        std::function<bool(juce::Image const&)> const& shows, int timeoutMilliseconds,
+        juce::Point<int> beyond = {}, std::function<void()> const& beforeEachLook = [] {}) const
+    {
+        auto shown = picture(beyond);
+        auto held = shows(shown);
+        auto looked = juce::Time::getMillisecondCounter();
+        HostedEditor::runUntil(
+            [&]
+            {
+                auto const now = juce::Time::getMillisecondCounter();
+                if (!held && now - looked >= lookMilliseconds)
+                {
+                    looked = now;
+                    beforeEachLook();
+                    shown = picture(beyond);
+                    held = shows(shown);
+                }
+                return held;
+            },
+            timeoutMilliseconds);
+        return shown;
+    }
 
     int const zoom;
 
 private:
+    static constexpr juce::uint32 lookMilliseconds = 100;
+    static constexpr int menuClickGuardMilliseconds = 300;
+
     bool written = false;
     bool settled = false;
     std::unique_ptr<HostedEditor> editor;
@@ -270,7 +308,6 @@ bool clickUntilItShows(EditorAtZoom const& editor, PointerEvents& pointer, juce:
         [&] { return changedPixels(before, editor.picture(), scaled(control, editor.zoom)) > 20; });
 }
 
-constexpr juce::Point<int> menuRoom{240, 320};
 juce::Rectangle<int> const resetButtonArea{564, 184, 20, 20};
 
 // A member of the saved document, by its id.
@@ -338,7 +375,7 @@ TEST_F(BuiltEditorTest, TheMainMenuOpensFromItsButtonAtEachZoom)
         auto const before = editor.picture(menuRoom);
         // The menu lies below the button, over the editor's right edge. A menu that opens while the host's
         // window still takes the focus closes at once: the click is repeated then.
-        auto const underButton = scaled({560, 40, 44, 100}, zoom);
+        auto const underButton = scaled(underMenuButton, zoom);
         EXPECT_TRUE(
             repeatUntil([&] { pointer.click(editor.onScreen(menuButtonCentre)); },
                         [&] { return changedPixels(before, editor.picture(menuRoom), underButton) > 1000; }))
@@ -387,12 +424,14 @@ TEST_F(BuiltEditorTest, AFailedStateLoadShowsItsDialogAtEachZoom)
             state, juce::MemoryBlock(garbage.toRawUTF8(), garbage.getNumBytesAsUTF8()));
         ASSERT_FALSE(broken.isEmpty());
         plugin->setStateInformation(broken.getData(), static_cast<int>(broken.getSize()));
-        HostedEditor::runFor(600);
 
-        auto const after = editor.picture();
+        // The backdrop darkens the whole editor and the panel covers its middle.
+        auto const dialogShown = [&](juce::Image const& after) {
+            return changedPixels(before, after, scaled({150, 120, 300, 60}, zoom)) > 10000 * zoom / 100;
+        };
+        auto const after = editor.pictureOnceItShows(dialogShown, 3000);
         EXPECT_TRUE(
             ScreenCapture::savePng(after, EditorScreenshot::fileFor(screenshots(), zoom, "failure-dialog")));
-        // The backdrop darkens the whole editor and the panel covers its middle.
         EXPECT_GT(changedPixels(before, after, scaled({150, 120, 300, 60}, zoom)), 10000 * zoom / 100)
             << zoom;
     }
@@ -588,6 +627,7 @@ void whileTheMessageThreadIsBusy(int milliseconds, std::function<void()> const& 
         [&busy, milliseconds]
         {
             busy = true;
+            // The busy spell is the situation under test, not a wait for something.
             juce::Thread::sleep(milliseconds);
         });
     std::thread host(
@@ -639,6 +679,7 @@ TEST_F(BuiltEditorTest, AClickedValueIsInASaveFromAnotherThreadWhileTheMessageTh
                             [&] { return juce::roundToInt(loopLength->getValue() * 3.0f) == 2; }));
 
     auto const save = saveFromAnotherThreadWhileTheMessageThreadIsBusy(*plugin);
+    // The bound the product promises a host's save, so it is not stretched.
     EXPECT_LT(save.milliseconds, 1000.0) << "no long wait for the message thread";
     EXPECT_EQ(loopLengthOf(ProductChunk::unpack(save.componentState)), 2) << "1/2";
 
@@ -647,7 +688,8 @@ TEST_F(BuiltEditorTest, AClickedValueIsInASaveFromAnotherThreadWhileTheMessageTh
     ASSERT_NE(restored, nullptr) << error;
     auto const hostState = Vst3ComponentState::asHostState(save.componentState);
     restored->setStateInformation(hostState.getData(), static_cast<int>(hostState.getSize()));
-    HostedEditor::runFor(200);
+    HostedEditor::runUntil(
+        [&] { return juce::roundToInt(restored->getParameters()[1]->getValue() * 3.0f) == 2; }, 1000);
     EXPECT_EQ(juce::roundToInt(restored->getParameters()[1]->getValue() * 3.0f), 2);
     EXPECT_EQ(loopLengthOf(ProductChunk::documentOf(*restored)), 2);
 }
@@ -701,7 +743,8 @@ TEST_F(BuiltEditorTest, ASaveAfterARestoreThatCouldNotReachTheMessageThreadRetur
     EXPECT_TRUE(restored);
     EXPECT_EQ(loopLengthOf(ProductChunk::unpack(saveRightAfter.componentState)), 2) << "before it is applied";
 
-    HostedEditor::runFor(300);
+    HostedEditor::runUntil(
+        [&] { return juce::roundToInt(plugin->getParameters()[1]->getValue() * 3.0f) == 2; }, 1000);
     EXPECT_EQ(juce::roundToInt(plugin->getParameters()[1]->getValue() * 3.0f), 2) << "applied";
     auto const saveOnceApplied = saveFromAnotherThreadWhileTheMessageThreadIsBusy(*plugin);
     EXPECT_EQ(loopLengthOf(ProductChunk::unpack(saveOnceApplied.componentState)), 2) << "after it is applied";
@@ -833,13 +876,10 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
 
         // Over the wave area the band shows; its place is that of the wave's return.
         pointer.moveTo(editor.onScreen({290, 120}));
-        auto hovered = plain;
-        for (int waited = 0; waited < 3000 && changedPixels(plain, hovered, scaled(waveArea, zoom)) <= 1000;
-             waited += 100)
-        {
-            HostedEditor::runFor(100);
-            hovered = editor.picture();
-        }
+        auto const hovered =
+            editor.pictureOnceItShows([&](juce::Image const& shown)
+                                      { return changedPixels(plain, shown, scaled(waveArea, zoom)) > 1000; },
+                                      3000);
         EXPECT_TRUE(ScreenCapture::savePng(hovered, EditorScreenshot::fileFor(screenshots(), zoom, "band")));
         EXPECT_GT(changedPixels(plain, hovered, scaled(waveArea, zoom)), 1000) << zoom;
 
@@ -1087,10 +1127,13 @@ TEST_F(BuiltEditorTest, AnAddressNoProgramCanOpenShowsAFailureText)
     auto const before = editor.picture();
     EXPECT_TRUE(chooseFromMainMenu(editor, pointer, videoTutorials));
     setenv("PATH", path.toRawUTF8(), 1);
-    HostedEditor::runFor(300);
-    auto const shown = editor.picture();
-    EXPECT_TRUE(ScreenCapture::savePng(shown, EditorScreenshot::fileFor(screenshots(), 100, "link-failed")));
     // The failure dialog's panel covers the middle.
+    auto const shown = editor.pictureOnceItShows(
+        [&](juce::Image const& picture) {
+            return changedPixels(before, picture, {150, 120, 300, 60}) > 10000;
+        },
+        3000);
+    EXPECT_TRUE(ScreenCapture::savePng(shown, EditorScreenshot::fileFor(screenshots(), 100, "link-failed")));
     EXPECT_GT(changedPixels(before, shown, {150, 120, 300, 60}), 10000);
     emptyFolder.getFile().deleteRecursively();
 }
@@ -1124,11 +1167,17 @@ juce::Image failedAddress(juce::AudioPluginInstance& plugin, PointerEvents& poin
     juce::String const path = std::getenv("PATH");
     setenv("PATH", emptyFolder.getFile().getFullPathName().toRawUTF8(), 1);
     EditorAtZoom editor(plugin, zoom);
-    auto const shown = editor.isReady() && chooseFromMainMenu(editor, pointer, row);
+    auto const before = editor.picture();
+    auto const chosen = editor.isReady() && chooseFromMainMenu(editor, pointer, row);
     setenv("PATH", path.toRawUTF8(), 1);
-    HostedEditor::runFor(300);
+    // The failure dialog's panel covers the middle.
+    auto const shown = editor.pictureOnceItShows(
+        [&](juce::Image const& picture) {
+            return changedPixels(before, picture, scaled({150, 120, 300, 60}, zoom)) > 10000 * zoom / 100;
+        },
+        chosen ? 3000 : 0);
     emptyFolder.getFile().deleteRecursively();
-    return shown ? editor.picture() : juce::Image();
+    return chosen ? shown : juce::Image();
 }
 } // namespace
 
@@ -1188,9 +1237,12 @@ TEST_F(BuiltEditorTest, AClickOrADoubleClickOnADialogButtonReachesNothingBeneath
                 editor.takeFocus(pointer);
                 auto const before = editor.picture();
                 ASSERT_TRUE(chooseFromMainMenu(editor, pointer, button.opener)) << button.what << zoom;
-                HostedEditor::runFor(300);
+                // The dialog has begun to show: its button is ready once it looks the same.
+                untilStill(editor, juce::Rectangle<int>(100, 26).withCentre(button.centre));
                 clickTimes(pointer, editor.onScreen(button.centre), clicks);
                 pointer.moveTo(editor.onScreen(backgroundSpot));
+                // Time for a click that wrongly reached an entry to show: what must not happen has no moment
+                // to poll for.
                 HostedEditor::runFor(1000);
                 auto const after = editor.picture();
                 EXPECT_EQ(changedPixels(before, after, scaled(dialogProbe, zoom)), 0)
@@ -1336,14 +1388,18 @@ TEST_F(BuiltEditorTest, TheOscilloscopeShowsTheOutputWhileTheHostPlaysAtEachZoom
         HostedEditor::runFor(200);
         auto const quiet = editor.picture();
         renderInBlocks(*plugin, playHead, sine(0.8f, 1000.0, static_cast<int>(sampleRate * 2.5)), blockSize);
-        HostedEditor::runFor(400);
-        auto const playing = editor.picture();
-        EXPECT_TRUE(
-            ScreenCapture::savePng(playing, EditorScreenshot::fileFor(screenshots(), zoom, "oscilloscope")));
-
         auto const area = scaled(scopeArea, zoom);
         auto const minimum = area.getWidth() * area.getHeight() / 20;
         // Quiet, only the silent centre line and the tip text have the shade.
+        auto const playing = editor.pictureOnceItShows(
+            [&](juce::Image const& shown) {
+                return pixelsWhere(shown, area, isOutputShade) >
+                       pixelsWhere(quiet, area, isOutputShade) + minimum;
+            },
+            2000);
+        EXPECT_TRUE(
+            ScreenCapture::savePng(playing, EditorScreenshot::fileFor(screenshots(), zoom, "oscilloscope")));
+
         EXPECT_GT(pixelsWhere(playing, area, isOutputShade),
                   pixelsWhere(quiet, area, isOutputShade) + minimum)
             << zoom;
@@ -1376,12 +1432,8 @@ TEST_F(BuiltEditorTest, TheMidiHintShowsWhileTheHostPlaysWithoutNotesAtEachZoom)
         EXPECT_EQ(pixelsWhere(editor.picture(), area, isAccent), 0) << "nothing before the host plays";
 
         renderInBlocks(*plugin, playHead, silence(blockSize * 4), blockSize);
-        auto picture = editor.picture();
-        for (int waited = 0; waited < 4000 && pixelsWhere(picture, area, isAccent) == 0; waited += 100)
-        {
-            HostedEditor::runFor(100);
-            picture = editor.picture();
-        }
+        auto const picture = editor.pictureOnceItShows(
+            [&](juce::Image const& shown) { return pixelsWhere(shown, area, isAccent) > 0; }, 4000);
         EXPECT_TRUE(
             ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), zoom, "hint-midi")));
         EXPECT_GT(pixelsWhere(picture, area, isAccent), 20 * zoom / 100) << zoom;
@@ -1421,7 +1473,8 @@ juce::Rectangle<int> boundsWhere(juce::Image const& picture, juce::Rectangle<int
 // and the hint that shows while the host plays sends the user to the sidechain; its help says how.
 TEST_F(BuiltEditorTest, TheAudioHintShowsWhileHitsReachOnlyTheMainInputAndItsHelpOpensAtEachZoom)
 {
-    // Centred over the tip line, clear of the wave's dip at the left; the help icon ends the hint on the right.
+    // Centred over the tip line, clear of the wave's dip at the left; the help icon ends the hint on the
+    // right.
     juce::Rectangle<int> const hintRow{254, 168, 305, 23};
     juce::Rectangle<int> const helpRow{406, 168, 190, 23};
     juce::Colour const accent{0xFFFFE12E};
@@ -1442,13 +1495,9 @@ TEST_F(BuiltEditorTest, TheAudioHintShowsWhileHitsReachOnlyTheMainInputAndItsHel
         }
         auto const area = scaled(hintRow, zoom);
         auto const isAccent = [accent](juce::Colour colour) { return colour == accent; };
-        auto picture = editor.picture();
-        for (int waited = 0; waited < 4000 && pixelsWhere(picture, area, isAccent) == 0; waited += 100)
-        {
-            renderInBlocks(*plugin, playHead, hitsEveryBeat(blockSize * 10), blockSize);
-            HostedEditor::runFor(100);
-            picture = editor.picture();
-        }
+        auto const picture = editor.pictureOnceItShows(
+            [&](juce::Image const& shown) { return pixelsWhere(shown, area, isAccent) > 0; }, 4000, {},
+            [&] { renderInBlocks(*plugin, playHead, hitsEveryBeat(blockSize * 10), blockSize); });
         EXPECT_TRUE(
             ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), zoom, "hint-audio")));
         EXPECT_GT(pixelsWhere(picture, area, isAccent), 20 * zoom / 100) << zoom;
@@ -1568,15 +1617,13 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnARubberBandOverThreePointsShowsTheSele
                                                   juce::Point<int>(334, 40), juce::Point<int>(71, 40)};
     auto const handleShown = [&](juce::Image const& image, juce::Point<int> corner)
     { return image.getPixelAt(waveOrigin.x + corner.x, waveOrigin.y + corner.y) == juce::Colours::white; };
-    auto picture = editor.picture();
-    for (int waited = 0;
-         waited < 3000 && !std::all_of(corners.begin(), corners.end(),
-                                       [&](auto corner) { return handleShown(picture, corner); });
-         waited += 100)
-    {
-        HostedEditor::runFor(100);
-        picture = editor.picture();
-    }
+    auto const picture = editor.pictureOnceItShows(
+        [&](juce::Image const& shown)
+        {
+            return std::all_of(corners.begin(), corners.end(),
+                               [&](auto corner) { return handleShown(shown, corner); });
+        },
+        3000);
     EXPECT_TRUE(
         ScreenCapture::savePng(picture, EditorScreenshot::fileFor(screenshots(), 100, "selection-box")));
     for (auto const corner : corners)
