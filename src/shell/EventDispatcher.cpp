@@ -30,8 +30,13 @@ void EventDispatcher::removeResponder(EventResponder& responder)
     for (auto it = entries.begin(); it != entries.end();)
     {
         it->second->remove(&responder);
-        it = it->second->isEmpty() ? entries.erase(it) : std::next(it);
+        it = it->second->isEmpty() ? eraseResponderEntry(it) : std::next(it);
     }
+}
+
+EventDispatcher::Entries::iterator EventDispatcher::eraseResponderEntry(Entries::iterator entry)
+{
+    return entries.erase(entry);
 }
 
 void EventDispatcher::dispatch(const Event& event)

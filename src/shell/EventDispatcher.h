@@ -23,8 +23,12 @@ public:
     int countResponders(EventId id) const;
 
 private:
-    // An id's list is dropped with its last responder, which stops a delivery still walking it.
-    std::map<EventId, std::unique_ptr<RemovalSafeList<EventResponder>>> entries;
+    using Entries = std::map<EventId, std::unique_ptr<RemovalSafeList<EventResponder>>>;
+
+    Entries entries;
+
+    // Drops an id's list with its last responder, which stops a delivery still walking it.
+    Entries::iterator eraseResponderEntry(Entries::iterator entry);
 
     JUCE_DECLARE_NON_COPYABLE(EventDispatcher)
 };

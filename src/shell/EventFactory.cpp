@@ -1,10 +1,15 @@
 #include "shell/EventFactory.h"
 
 EventFactory::EventFactory(EventDispatcher& dispatcher, PayloadRelease payloadRelease)
-    : TargetedTaskFactory<EventDispatcher>(&dispatcher), actionPool(poolSize, poolGrowStep, payloadRelease),
-      stringPool(poolSize, poolGrowStep, payloadRelease), intPool(poolSize, poolGrowStep, payloadRelease)
+    : TargetedTaskFactory<EventDispatcher>(&dispatcher), pools(payloadRelease)
 {
     addPipe(std::make_unique<Pipe<EventDispatchBase, EventFactory>>(*this, &EventFactory::repost));
+}
+
+EventFactory::Pools::Pools(PayloadRelease payloadRelease)
+    : action(poolSize, poolGrowStep, payloadRelease), string(poolSize, poolGrowStep, payloadRelease),
+      integer(poolSize, poolGrowStep, payloadRelease)
+{
 }
 
 EventFactory::~EventFactory() = default;
@@ -43,10 +48,10 @@ EventDispatchBase& EventFactory::take(const Event& event)
     };
 
     if (event.getKind() == Event::string)
-        return fill(*stringPool.take());
+        return fill(*pools.string.take());
     if (event.getKind() == Event::integer)
-        return fill(*intPool.take());
-    return fill(*actionPool.take());
+        return fill(*pools.integer.take());
+    return fill(*pools.action.take());
 }
 
 void EventFactory::repost(EventDispatchBase& task, LinkableTaskFactory* origin)

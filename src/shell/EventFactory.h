@@ -45,9 +45,17 @@ protected:
     EventDispatchBase& take(const Event& event);
 
 private:
-    Recycler<EventDispatch<ActionEvent>, MultiOutputFifo> actionPool;
-    Recycler<EventDispatch<StringEvent>, MultiOutputFifo> stringPool;
-    Recycler<EventDispatch<IntEvent>, MultiOutputFifo> intPool;
+    // One pool of dispatch tasks per event kind.
+    struct Pools
+    {
+        explicit Pools(PayloadRelease payloadRelease);
+
+        Recycler<EventDispatch<ActionEvent>, MultiOutputFifo> action;
+        Recycler<EventDispatch<StringEvent>, MultiOutputFifo> string;
+        Recycler<EventDispatch<IntEvent>, MultiOutputFifo> integer;
+    };
+
+    Pools pools;
 
     void repost(EventDispatchBase& task, LinkableTaskFactory* origin);
 };
