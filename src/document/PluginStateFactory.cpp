@@ -2,7 +2,7 @@
 
 #include "document/PluginStateBase.h"
 
-StateModel& PluginStateFactory::getDocumentModel(PluginStateBase& document) const
+StateModel& PluginStateFactory::getDecodeTarget(PluginStateBase& document) const
 {
     return document;
 }

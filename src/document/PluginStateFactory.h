@@ -27,6 +27,6 @@ public:
     // Versioned when the document class has stored versions.
     virtual TypeDescriptor const& getStateDescriptor() const = 0;
     // The model encoded and decoded for a document: the document itself.
-    virtual StateModel& getDocumentModel(PluginStateBase& document) const;
+    virtual StateModel& getDecodeTarget(PluginStateBase& document) const;
     virtual AbstractDocumentConverterWrapper const& getDocumentConverter() const = 0;
 };

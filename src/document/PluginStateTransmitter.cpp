@@ -70,7 +70,7 @@ void PluginStateTransmitter::writeSnapshot(SaveRequest& request)
     auto services = request.services != nullptr ? request.services : std::make_shared<ServiceProvider>();
     ValueTreeTranscoderSettings settings(services);
     addSaveServices(*services, snapshot);
-    auto document = ValueTreeEncoder(settings).setRootName(documentObject(factory.getDocumentModel(snapshot)),
+    auto document = ValueTreeEncoder(settings).setRootName(documentObject(factory.getDecodeTarget(snapshot)),
                                                            factory.getStateDescriptor());
     if (document.isValid())
         addRootProperties(document, request, snapshot);
@@ -197,7 +197,7 @@ void PluginStateTransmitter::decode(juce::ValueTree const& document, ValueTreeTr
                                     PluginStateLoader::Result& result)
 {
     ValueTreeDecoder(settings).decodeVersioned(document, factory.getStateDescriptor(),
-                                               documentObject(factory.getDocumentModel(*result.state)));
+                                               documentObject(factory.getDecodeTarget(*result.state)));
     result.services = settings.getRegistry();
     result.errors = settings.getErrors();
     result.warnings = PluginStateSanitiser::sanitise(*result.state);
