@@ -1,5 +1,7 @@
 #include "audio/WaveSet.h"
 
+#include "document/PluginState.h"
+
 #include <algorithm>
 
 WaveSet::WaveSet(Waves& waveModels, WaveDatas& waveDatas)
@@ -41,4 +43,9 @@ Wave* WaveSet::findWave(const StateModel& model) const
         std::find_if(waves.begin(), waves.end(),
                      [&model](const auto& wave) { return wave->getModelId() == model.getId(); });
     return found != waves.end() ? found->get() : nullptr;
+}
+
+std::unique_ptr<WaveSet> createWaveSet(PluginState& document)
+{
+    return std::make_unique<WaveSet>(document.waves, document.waveDatas);
 }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class PluginState;
+
 // The evaluators of the sixteen waves of one document, rendering through one shared scratch table.
 // Building a set gives every wave that is rendered fresh tables; every wave starts out to be rendered.
 class WaveSet
@@ -38,3 +40,6 @@ private:
     std::vector<float> scratch;
     std::array<std::unique_ptr<Wave>, numWaves> waves;
 };
+
+// The set over a document's "waves" and "waveDatas", owned by the caller.
+std::unique_ptr<WaveSet> createWaveSet(PluginState& document);

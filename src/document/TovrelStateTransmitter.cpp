@@ -24,6 +24,5 @@ void TovrelStateTransmitter::afterLoad(TransmitTarget&, PluginStateLoader::Resul
         for (int i = 0; i < WaveSet::numWaves; ++i)
             defaultWaves.push_back(document->waves.getElement(i)->clone());
     // The tables belong to the loaded document's wave data and travel with it to both trees.
-    WaveSet waves(document->waves, document->waveDatas);
-    waves.update();
+    createWaveSet(*document)->update();
 }

@@ -103,9 +103,7 @@ void ProductFactory::createAudioServices()
     auto& document = getAudioDocument();
     addService<AllPortsBase>(
         audio, std::make_unique<AllPorts>(document.waveDatas, document.bandFrequency, document.mix));
-    addService<AbstractWaveProcessor>(
-        audio, std::make_unique<WaveProcessor>(
-                   *this, std::make_unique<WaveSet>(document.waves, document.waveDatas)));
+    addService<AbstractWaveProcessor>(audio, std::make_unique<WaveProcessor>(*this, createWaveSet(document)));
     auto midiPorts = std::make_unique<MidiPortsProcessor>(*this, std::move(midiInputs));
     midiPorts->addMidiInStates(document.midi.inDevice, document.midi.inChannel);
     midiPorts->addMidiInNoteStates(document.midi.inOctave, document.midi.inNote);
