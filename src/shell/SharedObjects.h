@@ -8,9 +8,9 @@
 
 #include <array>
 
-// Per-instance objects kept outside the plugin document: the audio trigger's settings, the input
-// monitoring settings, the oscilloscope's pictures of the input, the output and the sidechain, and
-// the wave clipboard.
+// Per-instance objects kept outside the plugin document: the wave clipboard, the audio trigger's
+// settings, the input monitoring settings, and the oscilloscope's pictures of the input, the output and
+// the sidechain.
 class SharedObjects : public Service
 {
 public:
@@ -26,8 +26,9 @@ public:
     // The trigger settings and the input monitoring take the values an instance starts with.
     SharedObjects();
 
+    // Destroyed from the oscilloscope buffers back to the wave clipboard.
+    WaveClipboard waveClipboard;
     AudioTriggerState triggerSettings;
     InputMonitoringStateModel inputMonitoring;
     std::array<OscilloscopeBuffer, 3> oscilloscopeBuffers;
-    WaveClipboard waveClipboard;
 };
