@@ -2,10 +2,18 @@
 
 #include "document/AbstractDocumentConverterWrapper.h"
 #include "document/DocumentBytes.h"
-#include "document/PluginStateLoaderContext.h"
+#include "document/PluginStateTransmitter.h"
+#include "shell/ServiceProvider.h"
 #include "state/VersionedTypeDescriptor.h"
 
 #include <juce_core/juce_core.h>
+
+LegacyBankStateLoader::LegacyBankStateLoader(ServiceProvider& services,
+                                             AbstractDocumentConverterWrapper const& converter)
+    : documentConverter(converter)
+{
+    services.fillServiceDelayed(transmitter, ServiceDomain::shared);
+}
 
 bool LegacyBankStateLoader::canLoad(Request const& request) const
 {
@@ -18,7 +26,9 @@ bool LegacyBankStateLoader::canLoad(Request const& request) const
 
 PluginStateLoader::Result LegacyBankStateLoader::load(Request const&)
 {
-    if (dynamic_cast<VersionedTypeDescriptor const*>(&context.getStateDescriptor()) == nullptr)
+    // Before its service is registered there is no document class to ask; the record is refused all the same.
+    if (transmitter != nullptr &&
+        dynamic_cast<VersionedTypeDescriptor const*>(&transmitter->getStateDescriptor()) == nullptr)
         return Result::failure(differentPluginVersion);
     // Reading a legacy record would need a version named "Legacy" to translate from; the document
     // class has only its stored versions.

@@ -3,7 +3,8 @@
 #include "document/PluginStateLoader.h"
 
 class AbstractDocumentConverterWrapper;
-class PluginStateLoaderContext;
+class PluginStateTransmitter;
+class ServiceProvider;
 
 // Recognises the product's legacy program records by their version word and refuses them: no stored
 // version of the document class leads from a legacy record.
@@ -14,18 +15,18 @@ public:
         "Document of different plugin version not supported.";
     static constexpr char const* legacyNotSupported = "Legacy document not supported.";
 
-    LegacyBankStateLoader(PluginStateLoaderContext& contextToUse,
-                          AbstractDocumentConverterWrapper const& converter)
-        : context(contextToUse), documentConverter(converter)
-    {
-    }
+    // Asks the registry for the "PluginStateTransmitter" of domain 0, which is the document service that
+    // holds this loader once it is registered.
+    LegacyBankStateLoader(ServiceProvider& services, AbstractDocumentConverterWrapper const& converter);
 
     bool canLoad(Request const& request) const override;
     Result load(Request const& request) override;
 
     AbstractDocumentConverterWrapper const& getDocumentConverter() const { return documentConverter; }
+    // Null until the document service is registered.
+    PluginStateTransmitter* getTransmitter() const { return transmitter; }
 
 private:
-    PluginStateLoaderContext& context;
+    PluginStateTransmitter* transmitter = nullptr;
     AbstractDocumentConverterWrapper const& documentConverter;
 };

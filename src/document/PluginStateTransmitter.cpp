@@ -38,7 +38,7 @@ void* documentObject(StateModel& model)
 PluginStateTransmitter::PluginStateTransmitter(ServiceProvider& services, PluginStateFactory& productFactory,
                                                PluginStateLoader::Request defaultDocument)
     : ServiceProviderCarrier(&services), factory(productFactory), defaultRequest(std::move(defaultDocument)),
-      legacyLoader(*this, productFactory.getDocumentConverter()),
+      legacyLoader(services, productFactory.getDocumentConverter()),
       loaders({&binaryLoader, &nullLoader, &zipLoader, &zipFileLoader, &xmlLoader, &legacyLoader})
 {
     for (auto const& version : factory.getVersionList())

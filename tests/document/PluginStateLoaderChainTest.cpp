@@ -7,6 +7,7 @@
 #include "document/LegacyBankStateLoader.h"
 #include "document/NullLoader.h"
 #include "document/PluginStateLoaderContext.h"
+#include "document/PluginStateTransmitter.h"
 #include "document/StateDocumentWriter.h"
 #include "document/XmlLoader.h"
 #include "document/ZipFileLoader.h"
@@ -19,8 +20,9 @@
 
 namespace
 {
-// The loader chain of the document service over a reader that only records what reaches it.
-class RecordingContext : public PluginStateLoaderContext
+// The loader chain of the document service over a reader that only records what reaches it. The legacy
+// loader asks a document service registered on the same class for it.
+class RecordingContext : public PluginStateLoaderContext, public PluginStateFactory
 {
 public:
     explicit RecordingContext(bool versioned = true)
@@ -30,6 +32,8 @@ public:
             descriptor = std::make_unique<VersionedTypeDescriptor>(std::move(inner));
         else
             descriptor = std::move(inner);
+        services.registerExternalService(ServiceDomain::shared, PluginStateTransmitter::interfaceName(),
+                                         &transmitter);
     }
 
     PluginStateLoader::Result dispatchToMatchingLoader(PluginStateLoader::Request const& request) override
@@ -56,14 +60,23 @@ public:
         return result;
     }
     TypeDescriptor const& getStateDescriptor() const override { return *descriptor; }
+    // The legacy loader needs no document.
+    std::unique_ptr<PluginStateBase> createState() override { return nullptr; }
+    VersionList getVersionList() const override { return {}; }
+    AbstractDocumentConverterWrapper const& getDocumentConverter() const override
+    {
+        return DocumentConverterWrapper<DocumentConverter>::getShared();
+    }
 
     std::unique_ptr<TypeDescriptor> descriptor;
+    ServiceProvider services;
+    PluginStateTransmitter transmitter{services, *this, {}};
     BinaryLoader binary{*this};
     NullLoader null{*this};
     ZipLoader zip{*this};
     ZipFileLoader zipFile{*this};
     XmlLoader xml{*this};
-    LegacyBankStateLoader legacy{*this, DocumentConverterWrapper<DocumentConverter>::getShared()};
+    LegacyBankStateLoader legacy{services, getDocumentConverter()};
     PluginStateLoaderChain chain{{&binary, &null, &zip, &zipFile, &xml, &legacy}};
 
     juce::ValueTree read;

@@ -173,3 +173,13 @@ TEST_F(TransmitterFixture, DecoderMessagesAndRepairsDoNotFailTheLoad)
     EXPECT_EQ(result.warnings.size(), 1);
     EXPECT_FLOAT_EQ(loaded(result).mix.getValue(), 1.0f);
 }
+
+TEST_F(TransmitterFixture, TheLegacyLoaderFindsItsServiceOnceTheServiceIsRegistered)
+{
+    EXPECT_EQ(transmitter.getLegacyLoader().getTransmitter(), nullptr);
+
+    services.get().registerExternalService(ServiceDomain::shared, PluginStateTransmitter::interfaceName(),
+                                           &transmitter);
+
+    EXPECT_EQ(transmitter.getLegacyLoader().getTransmitter(), &transmitter);
+}

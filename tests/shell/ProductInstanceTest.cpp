@@ -6,6 +6,7 @@
 #include "audio/ParameterQuantification.h"
 #include "audio/ValueSmootherProcessor.h"
 #include "audio/WaveAudioMath.h"
+#include "document/PluginStateTransmitter.h"
 #include "services/Preferences.h"
 #include "services/SystemInformationService.h"
 #include "shell/CollectingEventFactory.h"
@@ -134,6 +135,9 @@ TEST(ProductInstance, BuildsItsServicesWithWhatTheyAreWiredTo)
     EXPECT_EQ(trigger.getInputMonitoringProcessor(), nullptr) << "this product registers none";
     EXPECT_EQ(&trigger.getInputMonitoring(), &services.getService<SharedObjects>(shared).inputMonitoring);
     EXPECT_TRUE(trigger.isIdle());
+
+    auto& transmitter = services.getService<PluginStateTransmitter>(shared);
+    EXPECT_EQ(transmitter.getLegacyLoader().getTransmitter(), &transmitter);
 }
 
 TEST(ProductInstance, TheOscillatorQualityIsCubicAndNeverTravelsWithADocument)
