@@ -15,7 +15,9 @@
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/MainMenuBuilder.h"
 #include "ui/menus/PopupCloseClickAbsorber.h"
+#include "ui/services/OpenGlHandler.h"
 #include "ui/services/TimerSlave.h"
+#include "ui/services/UiModifierState.h"
 #include "ui/support/DesktopFocus.h"
 #include "ui/support/PostedMessages.h"
 
@@ -109,9 +111,12 @@ TEST_F(AudioEditorBaseTest, TheDeferredStartRegistersTheEditorPostsTheStatusAndC
     RecordingResponder status(editor.services().getService<AbstractEventDispatcher>(ui), events, "tip",
                               {AudioEditorBase::statusTextId});
     auto const& lookAndFeel = editor.services().getService<HxLookAndFeel>(ui);
+    auto const& modifiers = editor.services().getService<UiModifierState>(ui);
     EXPECT_FALSE(opened.isReady());
     EXPECT_EQ(editor.services().findService<AudioEditorBase>(ui), nullptr);
     EXPECT_EQ(lookAndFeel.getEditor(), nullptr);
+    EXPECT_EQ(modifiers.getEditor(), nullptr);
+    EXPECT_FALSE(modifiers.isEditorRegistered());
     EXPECT_FALSE(updateCheck.isStarted());
 
     editor.start();
@@ -119,6 +124,8 @@ TEST_F(AudioEditorBaseTest, TheDeferredStartRegistersTheEditorPostsTheStatusAndC
     EXPECT_TRUE(opened.isReady());
     EXPECT_EQ(editor.services().findService<AudioEditorBase>(ui), &opened);
     EXPECT_EQ(lookAndFeel.getEditor(), static_cast<Service*>(&opened));
+    EXPECT_EQ(modifiers.getEditor(), static_cast<Service*>(&opened));
+    EXPECT_TRUE(modifiers.isEditorRegistered());
     // After what the instance said before (the load of its first preset).
     EXPECT_EQ(events[events.size() - 1], "tip:1:Tovrel 2.0.9") << events.joinIntoString(", ");
     EXPECT_TRUE(updateCheck.isStarted());
@@ -196,6 +203,12 @@ TEST_F(AudioEditorBaseTest, AResizeTheHostRefusesKeepsTheZoom)
     EXPECT_EQ(opened.getZoom(), 100);
     EXPECT_EQ(opened.getWidth(), 604);
     opened.removeComponentListener(&host);
+}
+
+TEST_F(AudioEditorBaseTest, TheProductAsksForOpenGl)
+{
+    editor.open();
+    EXPECT_TRUE(editor.services().getService<OpenGlHandler>(ui).useOpenGl);
 }
 
 TEST_F(AudioEditorBaseTest, TheDeveloperSwitchKeepsOpenGlOff)

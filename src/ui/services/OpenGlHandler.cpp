@@ -6,5 +6,5 @@
 OpenGlHandler::OpenGlHandler(ServiceProvider const& services)
     : bufferedImages(services.getService<BufferedImageHandler>(ServiceDomain::ui))
 {
-    bufferedImages.setBuffered(true);
+    bufferedImages.setBuffered(bufferImages);
 }

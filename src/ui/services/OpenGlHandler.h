@@ -16,8 +16,10 @@ public:
     // "BufferedImageHandler" must be registered in the UI domain.
     explicit OpenGlHandler(ServiceProvider const& services);
 
-    bool useOpenGl = true;
+    // Off until the product chooses OpenGL.
+    bool useOpenGl = false;
 
 private:
     BufferedImageHandler& bufferedImages;
+    bool bufferImages = true;
 };

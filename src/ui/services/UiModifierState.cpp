@@ -11,13 +11,15 @@ void set(SimpleStateModel<bool>& model, bool value)
 }
 } // namespace
 
-UiModifierState::UiModifierState(ServiceProvider const& services)
+UiModifierState::UiModifierState(ServiceProvider& services)
     : uiQueue(services.getService<TaskQueue>(ServiceDomain::message)),
       modifierSource(&juce::ModifierKeys::getCurrentModifiersRealtime),
       revealer(ctrlAltCommandDown,
                [this](StateUpdateContext const&) { reveal(ctrlAltCommandDown.getValue()); })
 {
     uiQueue.addPreHook(std::unique_ptr<Task>(this));
+    services.fillServiceDelayed<Service>(editor, ServiceDomain::ui, "AudioEditorBase",
+                                         [this](Service&) { editorRegistered = true; });
 }
 
 UiModifierState::~UiModifierState()

@@ -19,8 +19,8 @@ public:
 
     using ModifierSource = std::function<juce::ModifierKeys()>;
 
-    // Hooks itself into the message domain's "TaskQueue", which must outlive it.
-    explicit UiModifierState(ServiceProvider const& services);
+    // Hooks itself into the message domain's "TaskQueue", which must outlive it, and asks for the editor.
+    explicit UiModifierState(ServiceProvider& services);
     ~UiModifierState() override;
 
     void run() override;
@@ -29,6 +29,10 @@ public:
     void setModifierSource(ModifierSource source);
     // The keys held at this moment, read from the source now rather than from the last poll.
     juce::ModifierKeys current() const { return modifierSource(); }
+    // The editor once it has registered as "AudioEditorBase" in the UI domain, after its content is built;
+    // null before. Nothing here reads it.
+    Service* getEditor() const { return editor; }
+    bool isEditorRegistered() const { return editorRegistered; }
 
     SimpleStateModel<bool> shiftDown;
     SimpleStateModel<bool> ctrlDown;
@@ -40,6 +44,8 @@ public:
 
 private:
     TaskQueue& uiQueue;
+    Service* editor = nullptr;
+    bool editorRegistered = false;
     ModifierSource modifierSource;
     StateFunctionListener revealer;
 

@@ -17,7 +17,7 @@ TEST(OpenGlHandler, TurnsBufferingOnForComponentsBeforeAndAfterIt)
     juce::Component after;
     images.add(&after);
 
-    EXPECT_TRUE(services.getService<OpenGlHandler>(ServiceDomain::ui).useOpenGl);
+    EXPECT_FALSE(services.getService<OpenGlHandler>(ServiceDomain::ui).useOpenGl) << "until the product asks";
     EXPECT_NE(before.getCachedComponentImage(), nullptr);
     EXPECT_NE(after.getCachedComponentImage(), nullptr);
     services.clearDomain(ServiceDomain::ui);
