@@ -6,6 +6,7 @@
 #include "document/InitialisedTexts.h"
 #include "document/LegacyBankStateLoader.h"
 #include "document/NullLoader.h"
+#include "document/PluginStateFactory.h"
 #include "document/PluginStateLoaderContext.h"
 #include "document/PluginStateTransmitter.h"
 #include "document/StateDocumentWriter.h"
@@ -13,6 +14,7 @@
 #include "document/ZipFileLoader.h"
 #include "document/ZipLoader.h"
 #include "services/StateDocumentLimits.h"
+#include "shell/ServiceProvider.h"
 #include "state/ComplexTypeDescriptor.h"
 #include "state/VersionedTypeDescriptor.h"
 

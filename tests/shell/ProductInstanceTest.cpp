@@ -140,6 +140,18 @@ TEST(ProductInstance, BuildsItsServicesWithWhatTheyAreWiredTo)
     EXPECT_EQ(transmitter.getLegacyLoader().getTransmitter(), &transmitter);
 }
 
+// Members are laid out in declaration order and destroyed in reverse: the oscilloscope buffers (last first),
+// the input monitoring, the trigger settings, then the wave clipboard.
+TEST(ProductInstance, SharedObjectsGoFromTheOscilloscopeBuffersBackToTheWaveClipboard)
+{
+    auto const objects = std::make_unique<SharedObjects>();
+    auto const address = [](auto const& member) { return reinterpret_cast<std::uintptr_t>(&member); };
+
+    EXPECT_LT(address(objects->waveClipboard), address(objects->triggerSettings));
+    EXPECT_LT(address(objects->triggerSettings), address(objects->inputMonitoring));
+    EXPECT_LT(address(objects->inputMonitoring), address(objects->oscilloscopeBuffers));
+}
+
 TEST(ProductInstance, TheOscillatorQualityIsCubicAndNeverTravelsWithADocument)
 {
     ProductInstance instance;
