@@ -41,7 +41,7 @@ public:
     TypeDescriptor const& getTypeDescriptor() const override { return X::getStaticTypeDescriptor(); }
 
 protected:
-    std::unique_ptr<ComplexStateModel> createEmptyInstance() const override
+    std::unique_ptr<ComplexStateModel> createInstance() const override
     {
         if constexpr (std::is_default_constructible_v<X>)
             return std::make_unique<X>();
@@ -49,7 +49,7 @@ protected:
             return nullptr;
     }
 
-    ComplexStateModelDescriptorBase const& getClassDescriptor() const override
+    ComplexStateModelDescriptorBase const& getComplexDescriptor() const override
     {
         return X::getStaticClassDescriptor();
     }
