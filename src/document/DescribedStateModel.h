@@ -12,8 +12,8 @@ using StateClassBuilder = ClassDescriptorBuilder<X, ComplexStateModelDescriptor<
 
 // What a composite state class X of the document owes the framework, taken from X's one descriptor.
 // X names its stored type in typeName and lists its members in a static buildClassDescriptor(builder).
-// A class that cannot be made without arguments is never created or cloned through the framework:
-// its descriptor creates nothing and its clone is null.
+// A class that cannot be made without arguments is never created by its descriptor; it clones itself
+// only where it overrides createInstance with the arguments it keeps.
 template <class X, class Base>
 class DescribedStateModel : public Base
 {
@@ -41,7 +41,7 @@ public:
     TypeDescriptor const& getTypeDescriptor() const override { return X::getStaticTypeDescriptor(); }
 
 protected:
-    std::unique_ptr<ComplexStateModel> createEmptyInstance() const override
+    std::unique_ptr<ComplexStateModel> createInstance() const override
     {
         if constexpr (std::is_default_constructible_v<X>)
             return std::make_unique<X>();
@@ -49,7 +49,7 @@ protected:
             return nullptr;
     }
 
-    ComplexStateModelDescriptorBase const& getClassDescriptor() const override
+    ComplexStateModelDescriptorBase const& getComplexDescriptor() const override
     {
         return X::getStaticClassDescriptor();
     }

@@ -60,6 +60,11 @@ PluginState::PluginState(ServiceProvider& services)
 {
 }
 
+std::unique_ptr<ComplexStateModel> PluginState::createInstance() const
+{
+    return std::make_unique<PluginState>(*getServiceProvider());
+}
+
 float PluginState::getDefaultOneShotEndPhase(Defs::WaveId wave)
 {
     static constexpr std::array<float, 16> defaults{

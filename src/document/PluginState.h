@@ -66,4 +66,9 @@ public:
     // How the wave oscillator reads the tables; outside the class descriptor, so documents neither
     // store nor restore it, and nothing changes it.
     EnumState<WaveOscQuality> oscillatorQuality{WaveOscQuality::Cubic};
+
+protected:
+    // A new document on this one's registry, so that a clone (the snapshot of a recorded assignment)
+    // exists although the descriptor makes none.
+    std::unique_ptr<ComplexStateModel> createInstance() const override;
 };

@@ -9,7 +9,7 @@ class FloatState;
 
 // The root of a plugin document: its metadata, then the product's members in the subclass. Each
 // plugin instance registers its two live documents under this name, one per state tree. Documents
-// are made only by the product factory, never by their descriptor nor by cloning.
+// are made by the product factory or by cloning one, never by their descriptor.
 class PluginStateBase : public DescribedStateModel<PluginStateBase, ComplexStateModel>,
                         public ServiceProviderCarrier,
                         public Service

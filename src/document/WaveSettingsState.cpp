@@ -13,9 +13,14 @@ bool snapsByDefault(ServiceProvider const& services)
 }
 } // namespace
 
-WaveSettingsState::WaveSettingsState(ServiceProvider const& services)
+WaveSettingsState::WaveSettingsState(ServiceProvider const& registry) : services(registry)
 {
     isSnapped.getModifier().setValue(snapsByDefault(services), StateUpdateContext{});
+}
+
+std::unique_ptr<ComplexStateModel> WaveSettingsState::createInstance() const
+{
+    return std::make_unique<WaveSettingsState>(services);
 }
 
 void WaveSettingsState::buildClassDescriptor(StateClassBuilder<WaveSettingsState>& builder)

@@ -27,4 +27,11 @@ public:
     BoolState showTripletGrid{false};
     BoolState showNoteGrid{false};
     EnumState<OscilloscopeViewMode> oscilloscopeViewMode{OscilloscopeViewMode::Auto};
+
+protected:
+    // New settings on the same registry, so that a clone exists although the descriptor makes none.
+    std::unique_ptr<ComplexStateModel> createInstance() const override;
+
+private:
+    ServiceProvider const& services;
 };

@@ -3,6 +3,7 @@
 #include "state/TypeDescriptor.h"
 #include "state/VariableDescriptor.h"
 
+#include <functional>
 #include <vector>
 
 class ComplexTypeDescriptor;
@@ -32,4 +33,9 @@ private:
     ComplexTypeDescriptor const& owner;
     std::vector<TypeDescriptor::Flag const*> flags;
     int index = -1;
+
+protected:
+    // From the owner pointer a member is handed to the pointer its accessor expects: the identity, as
+    // every owner is handed as the class that declares the member.
+    std::function<void*(void*)> m_caster = [](void* ownerValue) { return ownerValue; };
 };

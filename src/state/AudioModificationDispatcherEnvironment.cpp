@@ -25,7 +25,7 @@ std::shared_ptr<StateModelModifier::Data>
 AudioModificationDispatcherEnvironment::createData(StateModel& model, Context const& context) const
 {
     auto const* loggingRoot = dynamic_cast<StateModelTreeLoggingRootBase const*>(&model);
-    auto const startsSubtree = loggingRoot != nullptr && loggingRoot->isLoggingRoot();
+    auto const startsSubtree = loggingRoot != nullptr && loggingRoot->isLoggingRoot(getHint());
     if (isListedRoot(model) || startsSubtree)
     {
         if (startsSubtree && loggingRoot->keepsAudioData())

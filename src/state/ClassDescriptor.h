@@ -32,7 +32,7 @@ public:
 
         void* valuePointer(void* ownerValue) const override
         {
-            return describedPointerTo(static_cast<X*>(ownerValue)->*field);
+            return describedPointerTo(static_cast<X*>(m_caster(ownerValue))->*field);
         }
 
         void releaseValuePointer(void*) const override {}

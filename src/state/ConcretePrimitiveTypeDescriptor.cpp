@@ -84,7 +84,7 @@ ConcretePrimitiveTypeDescriptor<T>::ConcretePrimitiveTypeDescriptor()
 }
 
 template <class T>
-ConcretePrimitiveTypeDescriptor<T> const& ConcretePrimitiveTypeDescriptor<T>::getShared()
+ConcretePrimitiveTypeDescriptor<T> const& ConcretePrimitiveTypeDescriptor<T>::getInstance()
 {
     static ConcretePrimitiveTypeDescriptor const instance;
     return instance;

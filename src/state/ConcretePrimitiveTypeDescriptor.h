@@ -7,7 +7,7 @@ template <class T>
 class ConcretePrimitiveTypeDescriptor final : public PrimitiveTypeDescriptor
 {
 public:
-    static ConcretePrimitiveTypeDescriptor const& getShared();
+    static ConcretePrimitiveTypeDescriptor const& getInstance();
 
     void* createInstance() const override;
     void fromString(juce::String const& text, void* value) const override;

@@ -3,6 +3,7 @@
 #include "state/DirectSimpleStateModelModifier.h"
 #include "state/SimpleStateModelDescriptor.h"
 #include "state/SimpleStateModelModificationModifier.h"
+#include "state/SimpleStateModelOperationSet.h"
 #include "state/StateListener.h"
 #include "state/StateModel.h"
 
@@ -12,7 +13,7 @@ class ValueAdapter;
 
 // A state model holding one value: bool, int, float, juce::String or an enumeration.
 template <class T>
-class SimpleStateModel : public StateModel
+class SimpleStateModel : public StateModel, public SimpleStateModelOperationSet<T, void>
 {
 public:
     // Derived states are described, stored and cloned as this plain model.

@@ -17,7 +17,7 @@ class SimpleStateModelDescriptor final : public ProjectionTypeDescriptor<SimpleS
 public:
     SimpleStateModelDescriptor()
         : ProjectionTypeDescriptor<Model, P>(
-              ConcretePrimitiveTypeDescriptor<P>::getShared(),
+              ConcretePrimitiveTypeDescriptor<P>::getInstance(),
               [](Model const& model, P& stored, ServiceProvider*) { Model::projectGet(model, stored); },
               [](P const& stored, Model& model, ServiceProvider*) { Model::projectSet(stored, model); })
     {

@@ -26,8 +26,11 @@ protected:
     createModifier(StateModel& model, juce::String const& memberName, Context const& context) = 0;
 
     bool isListedRoot(StateModel const& model) const;
+    // Passed along to the logging roots' queries; null in this system.
+    void const* getHint() const { return hint; }
 
 private:
     int zone;
+    void const* hint = nullptr;
     std::set<std::uint32_t> rootIds;
 };

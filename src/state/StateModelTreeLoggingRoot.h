@@ -10,7 +10,8 @@ class StateModelTreeLoggingRoot : public M, public StateModelTreeLoggingRootBase
 public:
     using M::M;
 
-    bool isLoggingRoot() const override { return true; }
+    bool isLoggingRoot(void const*) const override { return true; }
     bool keepsAudioData() const override { return true; }
-    int getMaxLogSteps() const override { return 0; }
+    int getMaxLogSteps(void const*) const override { return 0; }
+    bool reservedQuery() const override { return false; }
 };

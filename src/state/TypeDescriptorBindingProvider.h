@@ -14,7 +14,7 @@ public:
     {
         if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
                       std::is_same_v<T, juce::String>)
-            return ConcretePrimitiveTypeDescriptor<T>::getShared();
+            return ConcretePrimitiveTypeDescriptor<T>::getInstance();
         else
             return T::getStaticTypeDescriptor();
     }

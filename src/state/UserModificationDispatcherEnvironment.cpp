@@ -23,7 +23,7 @@ UserModificationDispatcherEnvironment::createModifier(StateModel& model, juce::S
 {
     auto const* loggingRoot = dynamic_cast<StateModelTreeLoggingRootBase const*>(&model);
     auto const startsSubtree =
-        isListedRoot(model) || (loggingRoot != nullptr && loggingRoot->isLoggingRoot());
+        isListedRoot(model) || (loggingRoot != nullptr && loggingRoot->isLoggingRoot(getHint()));
 
     std::shared_ptr<StateModelModifier::Data> data;
     if (startsSubtree)
@@ -41,7 +41,7 @@ UserModificationDispatcherEnvironment::createData(StateModel& model) const
 {
     auto const* loggingRoot = dynamic_cast<StateModelTreeLoggingRootBase const*>(&model);
     auto const maxSteps = isListedRoot(model)      ? std::numeric_limits<int>::max()
-                          : loggingRoot != nullptr ? loggingRoot->getMaxLogSteps()
+                          : loggingRoot != nullptr ? loggingRoot->getMaxLogSteps(getHint())
                                                    : 0;
     auto data = std::make_shared<UserModificationDispatcher::Data>(*receiver);
     if (maxSteps >= 1)

@@ -64,9 +64,10 @@ public:
     // The "enumeration" of "Point" values both wave classes store their points as.
     static TypeDescriptor const& getPointListDescriptor();
 
-    bool isLoggingRoot() const override { return true; }
+    bool isLoggingRoot(void const*) const override { return true; }
     bool keepsAudioData() const override { return true; }
-    int getMaxLogSteps() const override { return 100; }
+    int getMaxLogSteps(void const*) const override { return 100; }
+    bool reservedQuery() const override { return false; }
 
     // A new model of this class holding the snapshot.
     virtual std::unique_ptr<WaveStateModel> createWithData(DataPtr snapshot) const;

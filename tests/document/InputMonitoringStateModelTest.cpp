@@ -15,6 +15,6 @@ TEST(InputMonitoringStateModel, DescribesThreePlainMembersAndRootsItsOwnData)
     EXPECT_EQ(static_cast<int>(created->mode.getValue()), 0);
     EXPECT_EQ(static_cast<int>(created->source.getValue()), 0);
     EXPECT_EQ(created->instanceId.getValue(), 0);
-    EXPECT_TRUE(created->isLoggingRoot());
-    EXPECT_EQ(created->getMaxLogSteps(), 0);
+    EXPECT_TRUE(created->isLoggingRoot(nullptr));
+    EXPECT_EQ(created->getMaxLogSteps(nullptr), 0);
 }

@@ -98,7 +98,8 @@ TEST(PluginStateMetaData, RootsModificationDataOfItsOwnWithoutAnEditLog)
 {
     PluginStateMetaData const metaData;
 
-    EXPECT_TRUE(metaData.isLoggingRoot());
+    EXPECT_TRUE(metaData.isLoggingRoot(nullptr));
     EXPECT_TRUE(metaData.keepsAudioData());
-    EXPECT_EQ(metaData.getMaxLogSteps(), 0);
+    EXPECT_EQ(metaData.getMaxLogSteps(nullptr), 0);
+    EXPECT_FALSE(metaData.reservedQuery());
 }

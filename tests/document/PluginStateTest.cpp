@@ -1,6 +1,7 @@
 #include "document/PluginState.h"
 #include "DocumentServices.h"
 #include "MemberListing.h"
+#include "state/RecordingReceiver.h"
 #include "state/StoredForm.h"
 #include "state/ValueTreeAccessor.h"
 #include "state/VersionedTypeDescriptor.h"
@@ -19,9 +20,31 @@ juce::String repeated(juce::String const& text, int times)
 class PluginStateTest : public ::testing::Test
 {
 protected:
+    // A document decoded from one whose stored and transient members differ from the defaults.
+    std::unique_ptr<PluginState> makeLoadedDocument()
+    {
+        PluginState edited(services.get());
+        edited.usedWave.setIndex(12, StateUpdateContext{});
+        edited.midi.inNote.setIndex(11, StateUpdateContext{});
+        edited.waves[WaveId::Wave16].getModifier().addPoint(4096, -0.5f, WavePoint::hard,
+                                                            StateUpdateContext{});
+        auto loaded = std::make_unique<PluginState>(services.get());
+        decode(encode(edited), *loaded);
+        loaded->mainVolume.getModifier().setValue(0.5f, StateUpdateContext{});
+        loaded->waveSettings.editMode.getModifier().setValue(2, StateUpdateContext{});
+        return loaded;
+    }
+
     DocumentServices services;
     PluginState state{services.get()};
 };
+
+void expectSameDocument(PluginState& actual, PluginState& expected)
+{
+    EXPECT_EQ(xmlOf(encode(actual)), xmlOf(encode(expected)));
+    EXPECT_EQ(actual.mainVolume.getValue(), expected.mainVolume.getValue());
+    EXPECT_EQ(actual.waveSettings.editMode.getValue(), expected.waveSettings.editMode.getValue());
+}
 } // namespace
 
 TEST_F(PluginStateTest, DescriptorListsTheMembersInStoredOrderWithFourTransients)
@@ -54,11 +77,35 @@ TEST_F(PluginStateTest, DescriptorKnowsTheVersionsNewestFirst)
     EXPECT_EQ(&versioned.getInnerDescriptor(), &PluginState::getStaticClassDescriptor());
 }
 
-TEST_F(PluginStateTest, DocumentsAreNeverCreatedByTheirDescriptorsNorCloned)
+TEST_F(PluginStateTest, DocumentsAreNeverCreatedByTheirDescriptors)
 {
     EXPECT_EQ(PluginState::getStaticTypeDescriptor().createInstance(), nullptr);
     EXPECT_EQ(PluginStateBase::getStaticTypeDescriptor().createInstance(), nullptr);
-    EXPECT_EQ(state.clone(), nullptr);
+}
+
+TEST_F(PluginStateTest, ACloneOfALoadedDocumentEqualsIt)
+{
+    auto const loaded = makeLoadedDocument();
+
+    auto const copy = loaded->clone();
+
+    auto* document = dynamic_cast<PluginState*>(copy.get());
+    ASSERT_NE(document, nullptr);
+    expectSameDocument(*document, *loaded);
+    EXPECT_EQ(document->getServiceProvider(), &services.get());
+}
+
+TEST_F(PluginStateTest, ARecordedAssignmentFromALoadedDocumentIsRecorded)
+{
+    auto const loaded = makeLoadedDocument();
+    auto const receiver = std::make_shared<RecordingReceiver>();
+    auto const recording = state.createModificationModifier({receiver, {}, false, true});
+
+    recording->assignFrom(*loaded, StateUpdateContext{3});
+
+    ASSERT_EQ(receiver->received.size(), 1u);
+    receiver->received.front().redo->apply(state.getDirectModifier(), StateUpdateContext{3});
+    expectSameDocument(state, *loaded);
 }
 
 TEST_F(PluginStateTest, MembersAreReachedInDescriptorOrder)

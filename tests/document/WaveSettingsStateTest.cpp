@@ -25,7 +25,24 @@ TEST(WaveSettingsState, StartsFromTheDefaults)
     EXPECT_FALSE(settings.showNoteGrid.getValue());
     EXPECT_EQ(settings.oscilloscopeViewMode.getValue(), OscilloscopeViewMode::Auto);
     EXPECT_EQ(settings.oscilloscopeViewMode.getDefaultValue(), OscilloscopeViewMode::Auto);
-    EXPECT_EQ(settings.clone(), nullptr);
+}
+
+TEST(WaveSettingsState, AClonePreservesEverySetting)
+{
+    DocumentServices services;
+    WaveSettingsState settings(services.get());
+    settings.editMode.getModifier().setValue(3, StateUpdateContext{});
+    settings.showNoteGrid.getModifier().setValue(true, StateUpdateContext{});
+    settings.oscilloscopeViewMode.setIndex(1, StateUpdateContext{});
+
+    auto const copy = settings.clone();
+
+    auto const* cloned = dynamic_cast<WaveSettingsState const*>(copy.get());
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->editMode.getValue(), 3);
+    EXPECT_FALSE(cloned->isSnapped.getValue());
+    EXPECT_TRUE(cloned->showNoteGrid.getValue());
+    EXPECT_EQ(cloned->oscilloscopeViewMode.getValue(), static_cast<OscilloscopeViewMode>(1));
 }
 
 TEST(WaveSettingsState, SnapsOnlyWhenThePreferenceHoldsExactlyYes)

@@ -109,5 +109,6 @@ TEST(ActiveZoneDisposer, ClonesKeepTheActiveFlagWhileNewDisposersStartInactive)
     EXPECT_FALSE(created->isActive());
     EXPECT_EQ(descriptor.getName(), "ActiveZoneDisposerDescriptor");
     EXPECT_FALSE(disposer.keepsAudioData());
-    EXPECT_EQ(disposer.getMaxLogSteps(), 0);
+    EXPECT_EQ(disposer.getMaxLogSteps(nullptr), 0);
+    EXPECT_FALSE(disposer.reservedQuery());
 }

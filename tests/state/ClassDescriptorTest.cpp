@@ -75,7 +75,7 @@ TEST(ClassDescriptor, MembersKeepTheBuildersOrderFlagsAndIndexes)
     EXPECT_EQ(names, (std::vector<juce::String>{"count", "level", "label", "on", "steps", "count"}));
     EXPECT_EQ(record.getName(), "Record");
     EXPECT_EQ(&record.getMembers()[2]->getType(),
-              &ConcretePrimitiveTypeDescriptor<juce::String>::getShared());
+              &ConcretePrimitiveTypeDescriptor<juce::String>::getInstance());
 }
 
 TEST(ClassDescriptor, FindMemberAnswersTheLaterOfTwoEqualKeysAndNullForUnknownOnes)
@@ -98,7 +98,7 @@ TEST(ClassDescriptor, CreatesDefaultInstancesAndAnswersNoFlagsAndNoEmptyValues)
     auto const descriptor = buildRecordDescriptor();
     std::unique_ptr<Record> created{static_cast<Record*>(descriptor->createInstance())};
     std::unique_ptr<bool> flag{
-        static_cast<bool*>(ConcretePrimitiveTypeDescriptor<bool>::getShared().createInstance())};
+        static_cast<bool*>(ConcretePrimitiveTypeDescriptor<bool>::getInstance().createInstance())};
 
     EXPECT_EQ(created->count, 3);
     EXPECT_FALSE(*flag);
@@ -196,7 +196,7 @@ TEST(ClassDescriptor, AccessorMemberWritesBackOnlyWhenDecoding)
         int writes = 0;
     };
     auto const descriptor = ClassDescriptorBuilder<Gauge>("Gauge")
-                                .accessor<int>("reading", ConcretePrimitiveTypeDescriptor<int>::getShared(),
+                                .accessor<int>("reading", ConcretePrimitiveTypeDescriptor<int>::getInstance(),
                                                &Gauge::get, [](Gauge& gauge, int value) { gauge.set(value); })
                                 .build();
     auto const& member = *dynamic_cast<ComplexTypeDescriptor const&>(*descriptor).getMembers()[0];

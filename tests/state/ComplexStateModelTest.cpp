@@ -53,7 +53,7 @@ struct Unclonable final : TestComposite<Unclonable>
     SimpleStateModel<int> count;
 
 protected:
-    std::unique_ptr<ComplexStateModel> createEmptyInstance() const override { return nullptr; }
+    std::unique_ptr<ComplexStateModel> createInstance() const override { return nullptr; }
 };
 
 // Logs which model was notified, by name, with the notification's reason.

@@ -11,14 +11,14 @@ template <class T>
 T parse(juce::String const& text)
 {
     T value{};
-    ConcretePrimitiveTypeDescriptor<T>::getShared().fromString(text, &value);
+    ConcretePrimitiveTypeDescriptor<T>::getInstance().fromString(text, &value);
     return value;
 }
 
 template <class T>
 juce::String format(T value)
 {
-    return ConcretePrimitiveTypeDescriptor<T>::getShared().toString(&value);
+    return ConcretePrimitiveTypeDescriptor<T>::getInstance().toString(&value);
 }
 } // namespace
 
@@ -60,7 +60,7 @@ TEST(PrimitiveValueForm, FloatAndStringTexts)
 
 TEST(PrimitiveValueForm, StoredForms)
 {
-    auto const& floats = ConcretePrimitiveTypeDescriptor<float>::getShared();
+    auto const& floats = ConcretePrimitiveTypeDescriptor<float>::getInstance();
     float half = 0.5f;
     auto const stored = floats.toVar(&half);
     EXPECT_TRUE(stored.isDouble());
@@ -70,19 +70,19 @@ TEST(PrimitiveValueForm, StoredForms)
     floats.fromVar(juce::var(1), &fromInt);
     EXPECT_EQ(fromInt, 1.0f);
 
-    auto const& ints = ConcretePrimitiveTypeDescriptor<int>::getShared();
+    auto const& ints = ConcretePrimitiveTypeDescriptor<int>::getInstance();
     int number = -4;
     EXPECT_TRUE(ints.toVar(&number).isInt());
     ints.fromVar(juce::var(12), &number);
     EXPECT_EQ(number, 12);
 
-    auto const& bools = ConcretePrimitiveTypeDescriptor<bool>::getShared();
+    auto const& bools = ConcretePrimitiveTypeDescriptor<bool>::getInstance();
     bool flag = true;
     EXPECT_TRUE(bools.toVar(&flag).isBool());
     bools.fromVar(juce::var(false), &flag);
     EXPECT_FALSE(flag);
 
-    auto const& strings = ConcretePrimitiveTypeDescriptor<juce::String>::getShared();
+    auto const& strings = ConcretePrimitiveTypeDescriptor<juce::String>::getInstance();
     juce::String text = "kept";
     EXPECT_TRUE(strings.toVar(&text).isString());
     strings.fromVar(juce::var("read"), &text);
@@ -91,15 +91,15 @@ TEST(PrimitiveValueForm, StoredForms)
 
 TEST(PrimitiveValueForm, NamesAndFreshValues)
 {
-    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<bool>::getShared().getName(), "bool");
-    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<int>::getShared().getName(), "int");
-    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<float>::getShared().getName(), "float");
-    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<juce::String>::getShared().getName(), "string");
+    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<bool>::getInstance().getName(), "bool");
+    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<int>::getInstance().getName(), "int");
+    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<float>::getInstance().getName(), "float");
+    EXPECT_EQ(ConcretePrimitiveTypeDescriptor<juce::String>::getInstance().getName(), "string");
 
     std::unique_ptr<int> number{
-        static_cast<int*>(ConcretePrimitiveTypeDescriptor<int>::getShared().createInstance())};
+        static_cast<int*>(ConcretePrimitiveTypeDescriptor<int>::getInstance().createInstance())};
     std::unique_ptr<juce::String> text{static_cast<juce::String*>(
-        ConcretePrimitiveTypeDescriptor<juce::String>::getShared().createInstance())};
+        ConcretePrimitiveTypeDescriptor<juce::String>::getInstance().createInstance())};
     EXPECT_EQ(*number, 0);
     EXPECT_TRUE(text->isEmpty());
 }
@@ -111,8 +111,8 @@ TEST(PrimitiveValueForm, StoredNumbersBeyondTheRangeSaturate)
     using IntLimits = std::numeric_limits<int>;
     using FloatLimits = std::numeric_limits<float>;
     auto const nan = std::numeric_limits<double>::quiet_NaN();
-    auto const& ints = ConcretePrimitiveTypeDescriptor<int>::getShared();
-    auto const& floats = ConcretePrimitiveTypeDescriptor<float>::getShared();
+    auto const& ints = ConcretePrimitiveTypeDescriptor<int>::getInstance();
+    auto const& floats = ConcretePrimitiveTypeDescriptor<float>::getInstance();
 
     struct Case
     {

@@ -63,7 +63,7 @@ class OneObjectSubtype final : public SubtypeDescriptor
 public:
     explicit OneObjectSubtype(void const* claimedObject)
         : SubtypeDescriptor([]() -> TypeDescriptor const&
-                            { return ConcretePrimitiveTypeDescriptor<int>::getShared(); }),
+                            { return ConcretePrimitiveTypeDescriptor<int>::getInstance(); }),
           claimed(claimedObject)
     {
     }
@@ -102,7 +102,7 @@ TEST(SequenceDescriptor, ConcurrentFirstWalksResolveTheElementTypeOnce)
         {
             ++resolutions;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            return ConcretePrimitiveTypeDescriptor<int>::getShared();
+            return ConcretePrimitiveTypeDescriptor<int>::getInstance();
         });
     std::vector<std::thread> threads;
     std::vector<TypeDescriptor const*> seen(4);
@@ -114,7 +114,7 @@ TEST(SequenceDescriptor, ConcurrentFirstWalksResolveTheElementTypeOnce)
 
     EXPECT_EQ(resolutions, 1);
     for (auto const* type : seen)
-        EXPECT_EQ(type, &ConcretePrimitiveTypeDescriptor<int>::getShared());
+        EXPECT_EQ(type, &ConcretePrimitiveTypeDescriptor<int>::getInstance());
 }
 
 TEST(SequenceDescriptor, ShrinksWithoutVisitingWhenTheVisitorSkipsTheElements)

@@ -24,8 +24,8 @@ public:
     TypeDescriptor const& getTypeDescriptor() const override { return getStaticTypeDescriptor(); }
 
 protected:
-    std::unique_ptr<ComplexStateModel> createEmptyInstance() const override { return std::make_unique<X>(); }
-    ComplexStateModelDescriptorBase const& getClassDescriptor() const override
+    std::unique_ptr<ComplexStateModel> createInstance() const override { return std::make_unique<X>(); }
+    ComplexStateModelDescriptorBase const& getComplexDescriptor() const override
     {
         return getStaticTypeDescriptor();
     }

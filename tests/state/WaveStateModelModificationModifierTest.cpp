@@ -90,7 +90,7 @@ public:
 
     WaveStateModel& wave;
     TargetedModificationLog<StateModelModifier, StateUpdateContext, StateModelModification> log{
-        *this, wave.getMaxLogSteps()};
+        *this, wave.getMaxLogSteps(nullptr)};
     std::vector<WaveStateModel::DataPtr> receivedBeforeApplying;
     std::vector<StateUpdateContext> contexts;
 };

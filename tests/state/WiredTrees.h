@@ -29,7 +29,7 @@ struct Shape final : TestComposite<Shape, StateModelTreeLoggingRoot<ComplexState
     static constexpr char const* typeName = "Shape";
     static void describe(Builder& builder);
 
-    int getMaxLogSteps() const override { return 100; }
+    int getMaxLogSteps(void const*) const override { return 100; }
 
     SimpleStateModel<int> count;
     SimpleStateModel<float> curve;
