@@ -108,7 +108,7 @@ TEST(SequenceDescriptor, ConcurrentFirstWalksResolveTheElementTypeOnce)
     std::vector<TypeDescriptor const*> seen(4);
 
     for (size_t i = 0; i < seen.size(); ++i)
-        threads.emplace_back([&, i] { seen[i] = &descriptor.getElementType(); });
+        threads.emplace_back([&, i] { seen[i] = &descriptor.getElementDescriptor(); });
     for (auto& thread : threads)
         thread.join();
 

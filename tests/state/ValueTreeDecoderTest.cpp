@@ -277,7 +277,7 @@ TEST(ValueTreeDecoder, RunsTheDecodedHooksOfClassesAndSequences)
     struct CountingPoints final : AbstractStlContainerDescriptor<std::vector<Point>>
     {
         CountingPoints() : AbstractStlContainerDescriptor(Point::getStaticTypeDescriptor()) {}
-        void valueDecoded(void*) const override { ++calls; }
+        void finishDecoding(void*) const override { ++calls; }
         mutable int calls = 0;
     };
     struct CountingRecord final : ClassDescriptor<Patch>
