@@ -20,9 +20,9 @@ WaveSettingsState::WaveSettingsState(ServiceProvider const& services)
 
 void WaveSettingsState::buildClassDescriptor(StateClassBuilder<WaveSettingsState>& builder)
 {
-    builder.member("editMode", &WaveSettingsState::editMode)
-        .member("isSnapped", &WaveSettingsState::isSnapped)
-        .member("showTripletGrid", &WaveSettingsState::showTripletGrid)
-        .member("showNoteGrid", &WaveSettingsState::showNoteGrid)
-        .member("oscilloscopeViewMode", &WaveSettingsState::oscilloscopeViewMode);
+    builder.addMember("editMode", &WaveSettingsState::editMode)
+        .addMember("isSnapped", &WaveSettingsState::isSnapped)
+        .addMember("showTripletGrid", &WaveSettingsState::showTripletGrid)
+        .addMember("showNoteGrid", &WaveSettingsState::showNoteGrid)
+        .addMember("oscilloscopeViewMode", &WaveSettingsState::oscilloscopeViewMode);
 }

@@ -29,11 +29,11 @@ struct Settings final : TestComposite<Settings>
     static constexpr char const* typeName = "Settings";
     static void describe(Builder& builder)
     {
-        builder.member("loopLength", &Settings::loopLength)
-            .member("usedWave", &Settings::usedWave)
-            .member("bandOn", &Settings::bandOn)
-            .member("bandFrequency", &Settings::bandFrequency)
-            .member("mix", &Settings::mix);
+        builder.addMember("loopLength", &Settings::loopLength)
+            .addMember("usedWave", &Settings::usedWave)
+            .addMember("bandOn", &Settings::bandOn)
+            .addMember("bandFrequency", &Settings::bandFrequency)
+            .addMember("mix", &Settings::mix);
     }
 
     EnumState<Defs::LfoLength> loopLength{Defs::LfoLength::Quarter};

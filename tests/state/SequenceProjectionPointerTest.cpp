@@ -24,7 +24,7 @@ struct Node
     static TypeDescriptor const& getStaticTypeDescriptor()
     {
         static auto const descriptor =
-            ClassDescriptorBuilder<Node>("Node").member("weight", &Node::weight).build();
+            ClassDescriptorBuilder<Node>("Node").addMember("weight", &Node::weight).build();
         return *descriptor;
     }
 };

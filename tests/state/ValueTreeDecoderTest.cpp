@@ -287,7 +287,7 @@ TEST(ValueTreeDecoder, RunsTheDecodedHooksOfClassesAndSequences)
     };
     CountingPoints const pointsType;
     auto const descriptor = ClassDescriptorBuilder<Patch, CountingRecord>("Patch")
-                                .member("points", &Patch::points, pointsType)
+                                .addMember("points", &Patch::points, pointsType)
                                 .build();
     Patch patch;
     ValueTreeTranscoderSettings settings;
