@@ -49,7 +49,7 @@ protected:
             return nullptr;
     }
 
-    ComplexStateModelDescriptorBase const& getClassDescriptor() const override
+    ComplexStateModelDescriptorBase const& getComplexDescriptor() const override
     {
         return X::getStaticClassDescriptor();
     }

@@ -50,7 +50,7 @@ std::vector<ComplexStateModel::Member> const& ComplexStateModel::getMembers() co
         membersResolved = true;
         // The providers hand out the members as parts of this very object.
         auto* self = const_cast<void*>(getSelf());
-        for (auto const* provider : getClassDescriptor().getMemberProviders())
+        for (auto const* provider : getComplexDescriptor().getMemberProviders())
             members.push_back({&provider->getModel(self), &provider->getMember()});
     }
     return members;

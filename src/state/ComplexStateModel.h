@@ -36,7 +36,7 @@ public:
 protected:
     // Null for a class that cannot be made without arguments.
     virtual std::unique_ptr<ComplexStateModel> createEmptyInstance() const = 0;
-    virtual ComplexStateModelDescriptorBase const& getClassDescriptor() const = 0;
+    virtual ComplexStateModelDescriptorBase const& getComplexDescriptor() const = 0;
     // The object the descriptor's member providers reach the members from: this model as the class the
     // descriptor describes.
     virtual void const* getSelf() const = 0;

@@ -25,7 +25,7 @@ public:
 
 protected:
     std::unique_ptr<ComplexStateModel> createEmptyInstance() const override { return std::make_unique<X>(); }
-    ComplexStateModelDescriptorBase const& getClassDescriptor() const override
+    ComplexStateModelDescriptorBase const& getComplexDescriptor() const override
     {
         return getStaticTypeDescriptor();
     }
