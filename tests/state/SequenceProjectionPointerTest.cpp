@@ -94,7 +94,7 @@ TEST(SequenceDescriptor, CountChangedByTheVisitorResizesBeforeAnyElement)
     EXPECT_TRUE(created->empty());
 }
 
-TEST(SequenceDescriptor, ConcurrentFirstWalksResolveTheElementTypeOnce)
+TEST(SequenceDescriptor, ConcurrentFirstWalksResolveTheElementDescriptorOnce)
 {
     std::atomic<int> resolutions{0};
     AbstractStlContainerDescriptor<std::vector<int>> const descriptor(
