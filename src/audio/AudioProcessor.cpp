@@ -153,7 +153,7 @@ void AudioProcessor::registerStateListeners()
 void AudioProcessor::usedWaveChanged()
 {
     // The wave arrays have no element past the last wave: an index from a faulty source picks the nearest.
-    usedWave = std::clamp(document.usedWave.getIndex(), 0, document.usedWave.getNumSteps() - 1);
+    usedWave = std::clamp(document.usedWave.getIndex(), 0, document.usedWave.getNumValues() - 1);
     auto const wave = static_cast<Defs::WaveId>(usedWave);
     voice->setWave(document.waveDatas[wave], document.oneShotEndPhase[wave]);
 }

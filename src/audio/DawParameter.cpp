@@ -59,21 +59,21 @@ void DawParameter::connectWith(AbstractQuantification const& quantificationToUse
     if (adapter.isContinuous())
     {
         receiver = [&adapter](float v)
-        { adapter.setNormalised(v, StateUpdateContext{StateUpdateContext::hostParameter}); };
+        { adapter.setNormalisedValue(v, StateUpdateContext{StateUpdateContext::hostParameter}); };
         discrete = false;
         numSteps = -1;
-        defaultValue = adapter.getDefaultNormalised();
+        defaultValue = adapter.getDefaultNormalisedValue();
     }
     else
     {
         receiver = [&adapter, &quantificationToUse](float v)
         {
-            adapter.setIndex(quantificationToUse.toIndex(adapter.getNumSteps(), v),
+            adapter.setIndex(quantificationToUse.toIndex(adapter.getNumValues(), v),
                              StateUpdateContext{StateUpdateContext::hostParameter});
         };
         discrete = true;
-        numSteps = adapter.getNumSteps();
-        defaultValue = quantificationToUse.toNormalised(adapter.getDefaultIndex(), adapter.getNumSteps());
+        numSteps = adapter.getNumValues();
+        defaultValue = quantificationToUse.toNormalised(adapter.getDefaultIndex(), adapter.getNumValues());
     }
     // The host sees the bound state's value from the start, not 0: a host that echoes the values it
     // reads must not switch the effect off when no document could be loaded.
@@ -86,8 +86,8 @@ void DawParameter::connectWith(AbstractQuantification const& quantificationToUse
 float DawParameter::toHostValue(ValueAdapter& state) const
 {
     if (state.isContinuous())
-        return state.getNormalised();
-    return quantification->toNormalised(state.getIndex(), state.getNumSteps());
+        return state.getNormalisedValue();
+    return quantification->toNormalised(state.getIndex(), state.getNumValues());
 }
 
 void DawParameter::takeValueOf(ValueAdapter& state)
@@ -110,11 +110,11 @@ void DawParameter::giveHostValueTo(ValueAdapter& state) const
     const float hostValue = value.load();
     if (state.isContinuous())
     {
-        if (std::abs(state.getNormalised() - hostValue) > 1.0e-6f)
-            state.setNormalised(hostValue, host);
+        if (std::abs(state.getNormalisedValue() - hostValue) > 1.0e-6f)
+            state.setNormalisedValue(hostValue, host);
         return;
     }
-    const int index = quantification->toIndex(state.getNumSteps(), hostValue);
+    const int index = quantification->toIndex(state.getNumValues(), hostValue);
     if (index != state.getIndex())
         state.setIndex(index, host);
 }

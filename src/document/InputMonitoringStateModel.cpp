@@ -2,9 +2,9 @@
 
 void InputMonitoringStateModel::buildClassDescriptor(StateClassBuilder<InputMonitoringStateModel>& builder)
 {
-    builder.member("mode", &InputMonitoringStateModel::mode)
-        .member("source", &InputMonitoringStateModel::source)
-        .member("instanceId", &InputMonitoringStateModel::instanceId);
+    builder.addMember("mode", &InputMonitoringStateModel::mode)
+        .addMember("source", &InputMonitoringStateModel::source)
+        .addMember("instanceId", &InputMonitoringStateModel::instanceId);
 }
 
 void InputMonitoringStateModel::setInstanceValues()

@@ -5,5 +5,5 @@ MidiExtState::MidiExtState(MidiChannel channel) : DescribedStateModel(channel) {
 void MidiExtState::buildClassDescriptor(StateClassBuilder<MidiExtState>& builder)
 {
     MidiState::buildClassDescriptor(builder);
-    builder.member("inOctave", &MidiExtState::inOctave).member("inNote", &MidiExtState::inNote);
+    builder.addMember("inOctave", &MidiExtState::inOctave).addMember("inNote", &MidiExtState::inNote);
 }

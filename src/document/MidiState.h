@@ -19,8 +19,8 @@ public:
     template <class X>
     static void buildClassDescriptor(StateClassBuilder<X>& builder)
     {
-        builder.template member<EnumState<MidiDevice>>("inDevice", &X::inDevice)
-            .template member<EnumState<MidiChannel>>("inChannel", &X::inChannel);
+        builder.template addMember<EnumState<MidiDevice>>("inDevice", &X::inDevice)
+            .template addMember<EnumState<MidiChannel>>("inChannel", &X::inChannel);
     }
 
     EnumState<MidiDevice> inDevice{MidiDevice{}};

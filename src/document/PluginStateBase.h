@@ -27,7 +27,7 @@ public:
     template <class X>
     static void buildClassDescriptor(StateClassBuilder<X>& builder)
     {
-        builder.template member<PluginStateMetaData>(metaDataKey, &X::metaData);
+        builder.template addMember<PluginStateMetaData>(metaDataKey, &X::metaData);
     }
 
     // The document's master volume, read by the processor for its output stage.

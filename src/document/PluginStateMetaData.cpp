@@ -2,19 +2,19 @@
 
 void PluginStateMetaData::buildClassDescriptor(StateClassBuilder<PluginStateMetaData>& builder)
 {
-    builder.member(versionKey, &PluginStateMetaData::version)
-        .member(productNameKey, &PluginStateMetaData::productName)
-        .member(productVersionKey, &PluginStateMetaData::productVersion)
-        .member("requester", &PluginStateMetaData::requester)
+    builder.addMember(versionKey, &PluginStateMetaData::version)
+        .addMember(productNameKey, &PluginStateMetaData::productName)
+        .addMember(productVersionKey, &PluginStateMetaData::productVersion)
+        .addMember("requester", &PluginStateMetaData::requester)
         .markTransient()
-        .member("pluginStateDirty", &PluginStateMetaData::pluginStateDirty)
+        .addMember("pluginStateDirty", &PluginStateMetaData::pluginStateDirty)
         .markTransient()
-        .member("disposer", &PluginStateMetaData::disposer)
+        .addMember("disposer", &PluginStateMetaData::disposer)
         .markTransient()
-        .member("programName", &PluginStateMetaData::programName)
+        .addMember("programName", &PluginStateMetaData::programName)
         .markTransient()
-        .member("programTag", &PluginStateMetaData::programTag)
+        .addMember("programTag", &PluginStateMetaData::programTag)
         .markTransient()
-        .member("editorOpen", &PluginStateMetaData::editorOpen)
+        .addMember("editorOpen", &PluginStateMetaData::editorOpen)
         .markTransient();
 }

@@ -62,28 +62,28 @@ void PluginStateSanitiser::sanitiseValue(ValueAdapter& state)
 void PluginStateSanitiser::sanitiseDiscrete(ValueAdapter& state)
 {
     auto const index = state.getIndex();
-    if (index >= 0 && index < state.getNumSteps())
+    if (index >= 0 && index < state.getNumValues())
         return;
 
     state.setIndex(state.getDefaultIndex(), StateUpdateContext{});
     warnings.add("Value " + juce::String(index) + " of " + path() + " is out of range 0.." +
-                 juce::String(state.getNumSteps() - 1) + "; set to " + juce::String(state.getIndex()) + ".");
+                 juce::String(state.getNumValues() - 1) + "; set to " + juce::String(state.getIndex()) + ".");
 }
 
 void PluginStateSanitiser::sanitiseContinuous(ValueAdapter& state)
 {
-    auto const value = state.getNormalised();
+    auto const value = state.getNormalisedValue();
     if (!std::isfinite(value))
     {
-        state.setNormalised(state.getDefaultNormalised(), StateUpdateContext{});
+        state.setNormalisedValue(state.getDefaultNormalisedValue(), StateUpdateContext{});
         warnings.add("Value of " + path() + " is not a finite number; set to " +
-                     juce::String(state.getNormalised()) + ".");
+                     juce::String(state.getNormalisedValue()) + ".");
     }
     else if (value < 0.0f || value > 1.0f)
     {
-        state.setNormalised(juce::jlimit(0.0f, 1.0f, value), StateUpdateContext{});
+        state.setNormalisedValue(juce::jlimit(0.0f, 1.0f, value), StateUpdateContext{});
         warnings.add("Value " + juce::String(value) + " of " + path() + " is out of range 0..1; set to " +
-                     juce::String(state.getNormalised()) + ".");
+                     juce::String(state.getNormalisedValue()) + ".");
     }
 }
 

@@ -23,5 +23,5 @@ protected:
     void afterLoad(TransmitTarget& target, PluginStateLoader::Result& result) override;
 
 private:
-    std::vector<std::unique_ptr<StateModel>> defaultWaves;
+    std::vector<std::unique_ptr<StateModel>> presetWaves;
 };

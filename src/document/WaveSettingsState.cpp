@@ -25,9 +25,9 @@ std::unique_ptr<ComplexStateModel> WaveSettingsState::createInstance() const
 
 void WaveSettingsState::buildClassDescriptor(StateClassBuilder<WaveSettingsState>& builder)
 {
-    builder.member("editMode", &WaveSettingsState::editMode)
-        .member("isSnapped", &WaveSettingsState::isSnapped)
-        .member("showTripletGrid", &WaveSettingsState::showTripletGrid)
-        .member("showNoteGrid", &WaveSettingsState::showNoteGrid)
-        .member("oscilloscopeViewMode", &WaveSettingsState::oscilloscopeViewMode);
+    builder.addMember("editMode", &WaveSettingsState::editMode)
+        .addMember("isSnapped", &WaveSettingsState::isSnapped)
+        .addMember("showTripletGrid", &WaveSettingsState::showTripletGrid)
+        .addMember("showNoteGrid", &WaveSettingsState::showNoteGrid)
+        .addMember("oscilloscopeViewMode", &WaveSettingsState::oscilloscopeViewMode);
 }

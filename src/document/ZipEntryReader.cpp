@@ -1,16 +1,18 @@
 #include "document/ZipEntryReader.h"
 
-std::optional<juce::MemoryBlock> ZipEntryReader::read(void const* data, std::size_t size,
-                                                      juce::String const& entryName, std::size_t maxBytes)
+ZipEntryReader::ZipEntryReader(void const* data, std::size_t size)
+    : archive(paddedCopy(data, size)), zip(new juce::MemoryInputStream(archive, false), true)
 {
-    if (data == nullptr)
-        return std::nullopt;
-    // JUCE decodes entry names up to a few bytes past their end while a UTF-8 sequence continues;
-    // zero bytes after the archive keep that inside the buffer.
-    juce::MemoryBlock archive(data, size);
-    archive.append("\0\0\0\0", 4);
-    juce::ZipFile zip(new juce::MemoryInputStream(archive, false), true);
+}
 
+bool ZipEntryReader::holds(juce::String const& entryName) const
+{
+    return zip.getIndexOfFileName(entryName, true) >= 0;
+}
+
+std::optional<juce::MemoryBlock> ZipEntryReader::readEntry(juce::String const& entryName,
+                                                           std::size_t maxBytes)
+{
     auto const index = zip.getIndexOfFileName(entryName, true);
     if (index < 0)
         return std::nullopt;
@@ -22,6 +24,23 @@ std::optional<juce::MemoryBlock> ZipEntryReader::read(void const* data, std::siz
     if (!content || static_cast<juce::int64>(content->getSize()) != zip.getEntry(index)->uncompressedSize)
         return std::nullopt;
     return content;
+}
+
+std::optional<juce::MemoryBlock> ZipEntryReader::read(void const* data, std::size_t size,
+                                                      juce::String const& entryName, std::size_t maxBytes)
+{
+    return ZipEntryReader(data, size).readEntry(entryName, maxBytes);
+}
+
+juce::MemoryBlock ZipEntryReader::paddedCopy(void const* data, std::size_t size)
+{
+    juce::MemoryBlock copy;
+    if (data != nullptr)
+        copy.append(data, size);
+    // JUCE decodes entry names up to a few bytes past their end while a UTF-8 sequence continues;
+    // zero bytes after the archive keep that inside the buffer.
+    copy.append("\0\0\0\0", 4);
+    return copy;
 }
 
 std::optional<juce::MemoryBlock> ZipEntryReader::readAll(juce::InputStream& entry, std::size_t maxBytes)

@@ -13,11 +13,16 @@ bool ZipFileLoader::canLoad(Request const& request) const
 
 PluginStateLoader::Result ZipFileLoader::load(Request const& request)
 {
-    return PackedDocument::load(context, request, StateDocumentMarkers::zipFile,
-                                [](std::string_view archive)
-                                {
-                                    return ZipEntryReader::read(archive.data(), archive.size(),
-                                                                StateDocumentMarkers::zipFileEntry,
-                                                                StateDocumentLimits::maxBytes);
-                                });
+    auto entryFound = true;
+    auto result = PackedDocument::load(context, request, StateDocumentMarkers::zipFile,
+                                       [&entryFound](std::string_view bytes)
+                                       {
+                                           ZipEntryReader archive(bytes.data(), bytes.size());
+                                           entryFound = archive.holds(StateDocumentMarkers::zipFileEntry);
+                                           return archive.readEntry(StateDocumentMarkers::zipFileEntry,
+                                                                    StateDocumentLimits::maxBytes);
+                                       });
+    // Bytes that are no archive, or an archive without the entry, fail without a text of their own;
+    // the load's outcome still tells the user.
+    return entryFound ? result : Result::failure();
 }

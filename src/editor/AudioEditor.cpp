@@ -297,7 +297,7 @@ void AudioEditor::layoutMixKnob(LambdaControlLayout& layout)
 void AudioEditor::rotateMixKnob(TransformableSvgElement& top, juce::Point<float> pivot, ValueAdapter& value)
 {
     static auto const angles = RingElement::range(-135.0f, 135.0f);
-    auto const range = angles(value.getNormalised());
+    auto const range = angles(value.getNormalisedValue());
     auto const angle = juce::jmax(range.getStart(), range.getEnd());
     auto const turned = juce::AffineTransform::rotation(angle, pivot.x, pivot.y);
     if (turned == top.transform)
@@ -363,7 +363,7 @@ void AudioEditor::layoutBandSlider(LambdaControlLayout& layout)
     auto const area = layout.getArea();
     auto const inner = border.subtractedFrom(area);
     auto const* value = layout.control != nullptr ? layout.control->getValueAdapter() : nullptr;
-    auto const v = value != nullptr ? value->getNormalised() : 0.0f;
+    auto const v = value != nullptr ? value->getNormalisedValue() : 0.0f;
     auto const px = static_cast<int>(v * static_cast<float>(area.getWidth() - handle.x));
     auto const centre = handle.x / 2 + px;
     layout.setBounds(Names::BACK, inner);

@@ -19,21 +19,24 @@ public:
 
     bool isContinuous() const override { return false; }
 
-    float getDefaultNormalised() const override
+    float getDefaultNormalisedValue() const override
     {
-        return IndexedSteps::positionOf(getDefaultIndex(), this->getNumSteps());
+        return IndexedSteps::positionOf(getDefaultIndex(), this->getNumValues());
     }
 
-    float getNormalised() const override { return IndexedSteps::positionOf(getIndex(), this->getNumSteps()); }
-
-    void setNormalised(float position, StateUpdateContext const& context) override
+    float getNormalisedValue() const override
     {
-        setIndex(IndexedSteps::indexOf(position, this->getNumSteps()), context);
+        return IndexedSteps::positionOf(getIndex(), this->getNumValues());
     }
 
-    juce::String getTextForNormalised(float position) const override
+    void setNormalisedValue(float position, StateUpdateContext const& context) override
     {
-        return getTextForIndex(IndexedSteps::indexOf(position, this->getNumSteps()));
+        setIndex(IndexedSteps::indexOf(position, this->getNumValues()), context);
+    }
+
+    juce::String getTextForNormalisedValue(float position) const override
+    {
+        return getTextForIndex(IndexedSteps::indexOf(position, this->getNumValues()));
     }
 
     int getDefaultIndex() const override { return indexOf(this->getDefaultValue()); }
@@ -45,8 +48,8 @@ public:
         this->getModifier().setValue(valueOf(index), context.completedWith(this->getDefaultContext()));
     }
 
-    int getNextIndex() const override { return IndexedSteps::next(getIndex(), this->getNumSteps()); }
-    int getPreviousIndex() const override { return IndexedSteps::previous(getIndex(), this->getNumSteps()); }
+    int getNextIndex() const override { return IndexedSteps::next(getIndex(), this->getNumValues()); }
+    int getPreviousIndex() const override { return IndexedSteps::previous(getIndex(), this->getNumValues()); }
 
     juce::String getTextForIndex(int index) const override { return this->getConverter().toString(index); }
 
@@ -54,7 +57,7 @@ public:
     void beginChangeGesture() override {}
     void endChangeGesture() override {}
 
-    juce::String getText() const override { return getTextForIndex(getIndex()); }
+    juce::String getValueText() const override { return getTextForIndex(getIndex()); }
 
 private:
     static int indexOf(T const& value) { return static_cast<int>(value); }

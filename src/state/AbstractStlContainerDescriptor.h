@@ -12,7 +12,7 @@ public:
 
     void* createInstance() const override { return new C(); }
 
-    int size(void const* sequence) const override { return static_cast<int>(container(sequence).size()); }
+    int getSize(void const* sequence) const override { return static_cast<int>(container(sequence).size()); }
 
     // Lengthens with default-constructed elements.
     void resize(void* sequence, int count) const override
@@ -20,11 +20,11 @@ public:
         container(sequence).resize(static_cast<typename C::size_type>(juce::jmax(0, count)));
     }
 
-    void forEach(ElementFunction const& function, void* sequence) const override
+    void forEachElement(ElementFunction const& function, void* sequence) const override
     {
         auto& elements = container(sequence);
         for (size_t i = 0; i < elements.size(); ++i)
-            function(static_cast<int>(i), getElementType(), describedPointerTo(elements[i]));
+            function(static_cast<int>(i), getElementDescriptor(), describedPointerTo(elements[i]));
     }
 
 private:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "state/DefaultArrayElement.h"
 #include "state/EnumerationTypeDescriptor.h"
 #include "state/OwningPointerTypeDescriptor.h"
 
@@ -21,7 +20,7 @@ public:
 
     void* createInstance() const override { return new A(); }
 
-    int size(void const* sequence) const override { return slots(sequence).size(); }
+    int getSize(void const* sequence) const override { return slots(sequence).size(); }
 
     // Never more slots than the array has elements; removed elements are deleted, new slots are empty.
     void resize(void* sequence, int count) const override
@@ -34,21 +33,21 @@ public:
             elements.add(nullptr);
     }
 
-    void forEach(ElementFunction const& function, void* sequence) const override
+    void forEachElement(ElementFunction const& function, void* sequence) const override
     {
         auto& elements = slots(sequence);
         for (int i = 0; i < elements.size(); ++i)
-            function(i, getElementType(), elements.getRawDataPointer() + i);
+            function(i, getElementDescriptor(), elements.getRawDataPointer() + i);
     }
 
     // Fills every empty or missing slot with a default element.
-    void valueDecoded(void* sequence) const override
+    void finishDecoding(void* sequence) const override
     {
         auto& elements = slots(sequence);
         resize(sequence, A::numElements);
         for (int i = 0; i < A::numElements; ++i)
             if (elements[i] == nullptr)
-                elements.set(i, DefaultArrayElement<Element>::create().release());
+                elements.set(i, A::createElement().release());
     }
 
 private:

@@ -25,17 +25,17 @@ public:
         {
         }
 
-        void visit(ValueVisitor& visitor, void* ownerValue) const override
+        void visitValue(ValueVisitor& visitor, void* ownerValue) const override
         {
-            visitor.visitMember(*this, valuePointer(ownerValue));
+            visitor.visitMember(*this, acquireValue(ownerValue));
         }
 
-        void* valuePointer(void* ownerValue) const override
+        void* acquireValue(void* ownerValue) const override
         {
             return describedPointerTo(static_cast<X*>(m_caster(ownerValue))->*field);
         }
 
-        void releaseValuePointer(void*) const override {}
+        void releaseValue(void*) const override {}
 
     private:
         T X::*field;
@@ -56,7 +56,7 @@ public:
         {
         }
 
-        void visit(ValueVisitor& visitor, void* ownerValue) const override
+        void visitValue(ValueVisitor& visitor, void* ownerValue) const override
         {
             auto& object = *static_cast<X*>(ownerValue);
             auto temporary = getter(object);
@@ -65,12 +65,12 @@ public:
                 setter(object, temporary);
         }
 
-        void* valuePointer(void* ownerValue) const override
+        void* acquireValue(void* ownerValue) const override
         {
             return new T(getter(*static_cast<X const*>(ownerValue)));
         }
 
-        void releaseValuePointer(void* pointer) const override { delete static_cast<T*>(pointer); }
+        void releaseValue(void* pointer) const override { delete static_cast<T*>(pointer); }
 
     private:
         Getter getter;

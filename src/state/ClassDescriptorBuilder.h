@@ -25,17 +25,17 @@ public:
 
     // A member stored in a field, described by T's shared descriptor.
     template <class T>
-    ClassDescriptorBuilder& member(juce::String key, T X::*field)
+    ClassDescriptorBuilder& addMember(juce::String key, T X::*field)
     {
-        return member(std::move(key), field, TypeDescriptorBindingProvider<T>::getTypeDescriptor());
+        return addMember(std::move(key), field, TypeDescriptorBindingProvider<T>::getTypeDescriptor());
     }
 
     // A member stored in a field, described by a descriptor that outlives this class descriptor.
     template <class T>
-    ClassDescriptorBuilder& member(juce::String key, T X::*field, TypeDescriptor const& type)
+    ClassDescriptorBuilder& addMember(juce::String key, T X::*field, TypeDescriptor const& typeDescriptor)
     {
         auto& added = add(std::make_unique<typename ClassDescriptor<X>::template Member<T>>(
-            std::move(key), type, field, *classDescriptor));
+            std::move(key), typeDescriptor, field, *classDescriptor));
         if constexpr (std::is_base_of_v<ComplexStateModelDescriptorBase, D>)
             classDescriptor->addMemberProvider(
                 std::make_unique<typename D::template MemberProvider<T>>(field, added));
@@ -65,7 +65,7 @@ public:
     // Hands the finished descriptor to the caller; the builder no longer owns it.
     std::unique_ptr<TypeDescriptor> build()
     {
-        finishStep();
+        finishMember();
         if (typeName.isNotEmpty())
             classDescriptor->setTypeName(typeName);
         return std::move(outermost);
@@ -75,7 +75,7 @@ public:
 
 protected:
     // Runs before each further declaration step that ends the current member, and in build.
-    void finishStep() override { lastMember = nullptr; }
+    void finishMember() override { lastMember = nullptr; }
 
     D* classDescriptor;
     std::unique_ptr<TypeDescriptor> outermost;

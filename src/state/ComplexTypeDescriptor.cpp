@@ -8,7 +8,7 @@ void ComplexTypeDescriptor::visit(ValueVisitor& visitor, void* value) const
     auto* memberVisitor = visitor.beginClass(*this, value);
     if (memberVisitor != nullptr)
         for (auto* member : members)
-            member->visit(*memberVisitor, value);
+            member->visitValue(*memberVisitor, value);
     visitor.endClass(*this, value, memberVisitor);
 }
 

@@ -1,91 +1,23 @@
 #pragma once
 
 #include "state/ArrayModelDescriptor.h"
-#include "state/DefaultArrayElement.h"
-#include "state/DirectArrayModelModifier.h"
+#include "state/ConstructableArrayModel.h"
 #include "state/EnumValueCount.h"
-#include "state/StateModel.h"
-#include "state/StateModelVisitor.h"
 
-#include <functional>
-#include <limits>
-
-// A state model owning one element model of type T for each value of the enumeration E; element i
-// belongs to the value i. Elements change through their own modifiers; the array's modifier assigns
-// whole arrays.
+// One element model of type T for each value of the enumeration E, each made by T's default
+// construction unless the owner gives a factory.
 template <class T, class E>
-class EnumArrayModel final : public StateModel
+class EnumArrayModel final
+    : public ConstructableArrayModel<T, EnumValueCount<E>::value, E, EnumArrayModel<T, E>, true>
 {
+    using Base = ConstructableArrayModel<T, EnumValueCount<E>::value, E, EnumArrayModel<T, E>, true>;
+
 public:
-    using Element = T;
-    using ElementFactory = std::function<std::unique_ptr<T>(E)>;
-
-    static constexpr int numElements = EnumValueCount<E>::value;
-
-    EnumArrayModel() : EnumArrayModel([](E) { return DefaultArrayElement<T>::create(); }) {}
-
-    // Makes element i with createElement(i), in index order.
-    explicit EnumArrayModel(ElementFactory const& createElement)
-    {
-        for (int i = 0; i < numElements; ++i)
-        {
-            elements.add(createElement(static_cast<E>(i)).release());
-            elementNames.add(juce::String(i));
-        }
-    }
-
-    // Null for an index outside the array.
-    T* getElement(int index) const { return elements[index]; }
-
-    T& operator[](E value) const
-    {
-        jassert(static_cast<int>(value) >= 0 && static_cast<int>(value) < numElements);
-        return *elements.getUnchecked(static_cast<int>(value));
-    }
-
-    // The array's own id up to the end of its last element's range.
-    std::pair<std::uint32_t, std::uint32_t> getIdRange() const override
-    {
-        auto const own = getId();
-        if (auto const* last = elements.getLast())
-            return {own, juce::jmax(own, last->getIdRange().second)};
-        return {own, own == std::numeric_limits<std::uint32_t>::max() ? own : own + 1};
-    }
-
-    StateModelModifier& getDirectModifier() override { return directModifier; }
-
-    std::unique_ptr<StateModel> clone() const override
-    {
-        auto copy = std::make_unique<EnumArrayModel>();
-        copy->getModifier().assignFrom(*this, StateUpdateContext{});
-        return copy;
-    }
+    using Base::Base;
 
     TypeDescriptor const& getTypeDescriptor() const override { return getStaticTypeDescriptor(); }
-
     static TypeDescriptor const& getStaticTypeDescriptor()
     {
         return ArrayModelDescriptor<EnumArrayModel>::getShared();
     }
-
-    // Elements are named by their index.
-    void visitMembers(StateModelVisitor& visitor) override
-    {
-        for (int i = 0; i < elements.size(); ++i)
-        {
-            auto* element = elements.getUnchecked(i);
-            auto const& elementName = elementNames.getReference(i);
-            if (visitor.enter(*element, elementName, nullptr))
-                element->visitMembers(visitor);
-            visitor.leave(*element, elementName, nullptr);
-        }
-    }
-
-private:
-    friend class ArrayModelDescriptor<EnumArrayModel>;
-
-    DirectArrayModelModifier<EnumArrayModel> directModifier{*this};
-    juce::OwnedArray<T> elements;
-    // Made with the elements: a visit on the audio thread (a load) makes no text.
-    juce::StringArray elementNames;
 };

@@ -15,15 +15,15 @@ EnumerationTypeDescriptor::EnumerationTypeDescriptor(Binding binding)
 
 void EnumerationTypeDescriptor::visit(ValueVisitor& visitor, void* sequence) const
 {
-    auto const currentCount = size(sequence);
+    auto const currentCount = getSize(sequence);
     auto count = currentCount;
     auto* elementVisitor = visitor.beginEnumeration(*this, sequence, count);
     if (count != currentCount)
         resize(sequence, count);
     if (elementVisitor != nullptr)
-        forEach([elementVisitor](int index, TypeDescriptor const& type, void* element)
-                { elementVisitor->visitElement(index, type, element); },
-                sequence);
+        forEachElement([elementVisitor](int index, TypeDescriptor const& type, void* element)
+                       { elementVisitor->visitElement(index, type, element); },
+                       sequence);
     visitor.endEnumeration(*this, sequence, elementVisitor);
 }
 
@@ -31,8 +31,8 @@ void EnumerationTypeDescriptor::visit(TypeDescriptorVisitor& visitor) const
 {
     auto* elementVisitor = visitor.beginEnumeration(*this);
     if (elementVisitor != nullptr)
-        elementVisitor->visitElementType(getElementType());
+        elementVisitor->visitElementType(getElementDescriptor());
     visitor.endEnumeration(*this, elementVisitor);
 }
 
-void EnumerationTypeDescriptor::valueDecoded(void*) const {}
+void EnumerationTypeDescriptor::finishDecoding(void*) const {}

@@ -14,12 +14,12 @@ public:
     void visit(ValueVisitor& visitor, void* sequence) const override;
     void visit(TypeDescriptorVisitor& visitor) const override;
 
-    virtual int size(void const* sequence) const = 0;
+    virtual int getSize(void const* sequence) const = 0;
     virtual void resize(void* sequence, int count) const = 0;
-    virtual void forEach(ElementFunction const& function, void* sequence) const = 0;
-    TypeDescriptor const& getElementType() const { return elementType.get(); }
+    virtual void forEachElement(ElementFunction const& function, void* sequence) const = 0;
+    TypeDescriptor const& getElementDescriptor() const { return elementType.get(); }
     // Called by the decoder after it has finished a sequence.
-    virtual void valueDecoded(void* sequence) const;
+    virtual void finishDecoding(void* sequence) const;
 
 private:
     BoundTypeDescriptor elementType;

@@ -18,45 +18,45 @@ public:
     }
 
     bool isContinuous() const override { return true; }
-    int getNumSteps() const override { return 2; }
+    int getNumValues() const override { return 2; }
 
-    float getDefaultNormalised() const override { return this->getDefaultValue(); }
-    float getNormalised() const override { return this->getValue(); }
+    float getDefaultNormalisedValue() const override { return this->getDefaultValue(); }
+    float getNormalisedValue() const override { return this->getValue(); }
 
-    void setNormalised(float position, StateUpdateContext const& context) override
+    void setNormalisedValue(float position, StateUpdateContext const& context) override
     {
         this->getModifier().setValue(position, context.completedWith(this->getDefaultContext()));
     }
 
-    juce::String getTextForNormalised(float position) const override
+    juce::String getTextForNormalisedValue(float position) const override
     {
         return this->getConverter().toString(position);
     }
 
     int getDefaultIndex() const override
     {
-        return IndexedSteps::indexOf(getDefaultNormalised(), getNumSteps());
+        return IndexedSteps::indexOf(getDefaultNormalisedValue(), getNumValues());
     }
-    int getIndex() const override { return IndexedSteps::indexOf(getNormalised(), getNumSteps()); }
+    int getIndex() const override { return IndexedSteps::indexOf(getNormalisedValue(), getNumValues()); }
 
     void setIndex(int index, StateUpdateContext const& context) override
     {
-        setNormalised(IndexedSteps::positionOf(index, getNumSteps()), context);
+        setNormalisedValue(IndexedSteps::positionOf(index, getNumValues()), context);
     }
 
-    int getNextIndex() const override { return IndexedSteps::next(getIndex(), getNumSteps()); }
-    int getPreviousIndex() const override { return IndexedSteps::previous(getIndex(), getNumSteps()); }
+    int getNextIndex() const override { return IndexedSteps::next(getIndex(), getNumValues()); }
+    int getPreviousIndex() const override { return IndexedSteps::previous(getIndex(), getNumValues()); }
 
     juce::String getTextForIndex(int index) const override
     {
-        return getTextForNormalised(IndexedSteps::positionOf(index, getNumSteps()));
+        return getTextForNormalisedValue(IndexedSteps::positionOf(index, getNumValues()));
     }
 
     // Bracket a continuous change (a drag); host parameters turn them into the host's gesture.
     void beginChangeGesture() override { touchWithSubKind(StateUpdateContext::gestureBegins); }
     void endChangeGesture() override { touchWithSubKind(StateUpdateContext::gestureEnds); }
 
-    juce::String getText() const override { return getTextForNormalised(getNormalised()); }
+    juce::String getValueText() const override { return getTextForNormalisedValue(getNormalisedValue()); }
 
 private:
     void touchWithSubKind(std::uint8_t subKind)

@@ -11,5 +11,5 @@ class HelperIntBasedState : public AbstractIntBasedState<T>
 public:
     using AbstractIntBasedState<T>::AbstractIntBasedState;
 
-    int getNumSteps() const override { return N; }
+    int getNumValues() const override { return N; }
 };

@@ -25,11 +25,11 @@ public:
     virtual std::unique_ptr<StateListener> createValueAdapterListener(bool callNow,
                                                                       ContextCallback callback) = 0;
     std::unique_ptr<StateListener> createAdapterListener(bool callNow, Callback callback);
-    virtual int getNumSteps() const = 0;
-    virtual float getDefaultNormalised() const = 0;
-    virtual float getNormalised() const = 0;
-    virtual void setNormalised(float position, StateUpdateContext const& context) = 0;
-    virtual juce::String getTextForNormalised(float position) const = 0;
+    virtual int getNumValues() const = 0;
+    virtual float getDefaultNormalisedValue() const = 0;
+    virtual float getNormalisedValue() const = 0;
+    virtual void setNormalisedValue(float position, StateUpdateContext const& context) = 0;
+    virtual juce::String getTextForNormalisedValue(float position) const = 0;
     virtual int getDefaultIndex() const = 0;
     virtual int getIndex() const = 0;
     virtual void setIndex(int index, StateUpdateContext const& context) = 0;
@@ -38,6 +38,6 @@ public:
     virtual juce::String getTextForIndex(int index) const = 0;
     virtual void beginChangeGesture() = 0;
     virtual void endChangeGesture() = 0;
-    virtual juce::String getText() const = 0;
+    virtual juce::String getValueText() const = 0;
     virtual StateModel& getStateModel() = 0;
 };

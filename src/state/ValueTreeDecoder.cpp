@@ -116,7 +116,7 @@ void ValueTreeDecoder::visitElement(int index, TypeDescriptor const& elementType
 
 void ValueTreeDecoder::endEnumeration(EnumerationTypeDescriptor const& type, void* sequence, ValueVisitor*)
 {
-    type.valueDecoded(sequence);
+    type.finishDecoding(sequence);
     endParts();
 }
 

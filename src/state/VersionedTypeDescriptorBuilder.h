@@ -22,7 +22,7 @@ public:
     B& translatorVt(juce::String olderVersion, Translator translator, juce::String producedVersion)
     {
         auto& builder = static_cast<B&>(*this);
-        finishStep();
+        finishMember();
         if (versioned == nullptr)
             wrapClassDescriptor(builder);
 
@@ -36,7 +36,7 @@ public:
 
 protected:
     // Runs before each version step and when the descriptor is built.
-    virtual void finishStep() {}
+    virtual void finishMember() {}
 
 private:
     void wrapClassDescriptor(B& builder)

@@ -5,9 +5,9 @@
 TypeDescriptor const& WavePoint::getStaticTypeDescriptor()
 {
     static auto const descriptor = ClassDescriptorBuilder<WavePoint>("Point")
-                                       .member("x", &WavePoint::x)
-                                       .member("y", &WavePoint::y)
-                                       .member("factor", &WavePoint::factor)
+                                       .addMember("x", &WavePoint::x)
+                                       .addMember("y", &WavePoint::y)
+                                       .addMember("factor", &WavePoint::factor)
                                        .build();
     return *descriptor;
 }

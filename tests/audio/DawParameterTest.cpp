@@ -29,11 +29,11 @@ struct Settings final : TestComposite<Settings>
     static constexpr char const* typeName = "Settings";
     static void describe(Builder& builder)
     {
-        builder.member("loopLength", &Settings::loopLength)
-            .member("usedWave", &Settings::usedWave)
-            .member("bandOn", &Settings::bandOn)
-            .member("bandFrequency", &Settings::bandFrequency)
-            .member("mix", &Settings::mix);
+        builder.addMember("loopLength", &Settings::loopLength)
+            .addMember("usedWave", &Settings::usedWave)
+            .addMember("bandOn", &Settings::bandOn)
+            .addMember("bandFrequency", &Settings::bandFrequency)
+            .addMember("mix", &Settings::mix);
     }
 
     EnumState<Defs::LfoLength> loopLength{Defs::LfoLength::Quarter};
@@ -301,8 +301,8 @@ TEST_F(HostParameters, EditorChangesReachTheHostInGesturesAndHoldBackTheHost)
     // A drag of the mix: one gesture, each value in between.
     host.told.clear();
     ui.mix.beginChangeGesture();
-    ui.mix.setNormalised(0.8f, userChange);
-    ui.mix.setNormalised(0.6f, userChange);
+    ui.mix.setNormalisedValue(0.8f, userChange);
+    ui.mix.setNormalisedValue(0.6f, userChange);
     ui.mix.endChangeGesture();
     EXPECT_EQ(host.told, (Told{"begin 11", "11=0.8000", "11=0.6000", "end 11"}));
 
@@ -326,7 +326,7 @@ TEST_F(HostParameters, ALoadedDocumentReachesTheHostWithoutGestureOrHold)
     EXPECT_FALSE(audio.bandOn.getValue()) << "no hold after a load";
 
     // A load also ends a running hold.
-    ui.mix.setNormalised(0.5f, userChange);
+    ui.mix.setNormalisedValue(0.5f, userChange);
     ui.mix.getModifier().setValue(0.25f, StateUpdateContext{StateUpdateContext::forced});
     parameter(11).setValue(0.75f);
     audioQueue.process();
@@ -340,7 +340,7 @@ TEST_F(HostParameters, TakeTheValuesOfALoadedTree)
     loadEnvironment.applyTo(loaded);
     loaded.loopLength.setIndex(3, StateUpdateContext{});
     loaded.usedWave.setIndex(2, StateUpdateContext{});
-    loaded.mix.setNormalised(0.3f, StateUpdateContext{});
+    loaded.mix.setNormalisedValue(0.3f, StateUpdateContext{});
     parameter(0).setValue(0.6f);
     handler->takeValuesFrom(loadEnvironment.getTargetProvider());
     EXPECT_FLOAT_EQ(parameter(1).getValue(), 1.0f);
@@ -385,7 +385,7 @@ TEST_F(Lv2HostParameters, AnnouncingTellsEveryValueWithoutAGesture)
 TEST_F(Lv2HostParameters, AnEditThatLeavesTheValueAsItIsIsToldToo)
 {
     parameter(11).setValue(0.7f);
-    ui.mix.setNormalised(0.7f, userChange);
+    ui.mix.setNormalisedValue(0.7f, userChange);
     EXPECT_EQ(host.told, (Told{"11=0.7000"}));
 }
 
@@ -393,6 +393,6 @@ TEST_F(HostParameters, OtherWrappersAreNeverToldAnUnchangedValue)
 {
     handler->announceValues();
     parameter(11).setValue(0.7f);
-    ui.mix.setNormalised(0.7f, userChange);
+    ui.mix.setNormalisedValue(0.7f, userChange);
     EXPECT_TRUE(host.told.empty());
 }

@@ -22,7 +22,7 @@ std::vector<WavePoint> const editedWave{{0, -0.5f, 3}, {4000, 0.25f, 2}, {8192, 
 void edit(PluginState& document)
 {
     StateUpdateContext const user;
-    document.mix.setNormalised(0.3f, user);
+    document.mix.setNormalisedValue(0.3f, user);
     document.loopLength.setIndex(2, user);
     document.usedWave.setIndex(5, user);
     document.bandOn.getModifier().setValue(true, user);

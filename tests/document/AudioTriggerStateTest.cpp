@@ -46,11 +46,11 @@ TEST(AudioTriggerState, FloatSettingsShowTheirUnits)
 {
     AudioTriggerState state;
 
-    EXPECT_EQ(state.threshold.getText(), "-21.0dB");
-    EXPECT_EQ(state.delay.getText(), "0.00ms");
-    EXPECT_EQ(state.hpCutoff.getText(), "Off");
-    EXPECT_EQ(state.lpCutoff.getText(), "Off");
-    EXPECT_EQ(state.detail.getText(), "50%");
-    EXPECT_EQ(state.hpCutoff.getTextForNormalised(1.0f), "21.1kHz");
-    EXPECT_EQ(state.lpCutoff.getTextForNormalised(0.0f), "20.6Hz");
+    EXPECT_EQ(state.threshold.getValueText(), "-21.0dB");
+    EXPECT_EQ(state.delay.getValueText(), "0.00ms");
+    EXPECT_EQ(state.hpCutoff.getValueText(), "Off");
+    EXPECT_EQ(state.lpCutoff.getValueText(), "Off");
+    EXPECT_EQ(state.detail.getValueText(), "50%");
+    EXPECT_EQ(state.hpCutoff.getTextForNormalisedValue(1.0f), "21.1kHz");
+    EXPECT_EQ(state.lpCutoff.getTextForNormalisedValue(0.0f), "20.6Hz");
 }

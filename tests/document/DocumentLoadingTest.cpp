@@ -85,6 +85,19 @@ TEST_F(DocumentLoading, AFailedLoadChangesNothingAndReportsErrorsThenTheOutcome)
     }
 }
 
+TEST_F(DocumentLoading, AZipFileThatIsNoArchiveIsReportedByTheOutcomeAlone)
+{
+    StateUpdateContext updateContext;
+    live.mix.getModifier().setValue(0.6f, updateContext);
+    juce::MemoryBlock const noArchive("#zipFile#\0garbage", 17);
+    events.clear();
+
+    loadAndComplete(requestOf(noArchive, LoadingRequester::PresetManager));
+
+    EXPECT_EQ(events, juce::StringArray(status(texts().loadPresetFailedNewerVersion.getText())));
+    EXPECT_FLOAT_EQ(live.mix.getValue(), 0.6f);
+}
+
 TEST_F(DocumentLoading, ANewerDocumentAskedForByTheUserNamesTheNewerVersion)
 {
     using namespace StoredDocuments;

@@ -47,7 +47,7 @@ TYPED_TEST(EnumeratedState, EveryValueAndOutOfRangeOnesRoundTripAsInt)
     using E = TypeParam;
     constexpr int count = EnumValueCount<E>::value;
     EnumState<E> state(E{});
-    EXPECT_EQ(state.getNumSteps(), count);
+    EXPECT_EQ(state.getNumValues(), count);
     EXPECT_EQ(state.getTypeDescriptor().getName(), "int");
     EXPECT_EQ(&state.getTypeDescriptor(), &SimpleStateModel<E>::getStaticTypeDescriptor());
 
@@ -100,7 +100,7 @@ TEST(EnumeratedState, OscilloscopeViewModeAsTheDocumentMakesIt)
     EnumState<OscilloscopeViewMode> state(OscilloscopeViewMode::Auto);
     EXPECT_EQ(state.getIndex(), 3);
     EXPECT_EQ(state.getDefaultIndex(), 3);
-    EXPECT_EQ(state.getText(), "3");
-    EXPECT_EQ(state.getDefaultNormalised(), 1.0f);
+    EXPECT_EQ(state.getValueText(), "3");
+    EXPECT_EQ(state.getDefaultNormalisedValue(), 1.0f);
     EXPECT_EQ(state.getNextIndex(), 0);
 }

@@ -26,7 +26,7 @@ TEST(MidiExtState, MembersAreFoundByTheirExactKeyAndReachTheObjectsModels)
 
     auto* const inDevice = descriptor.findMember("inDevice");
     ASSERT_NE(inDevice, nullptr);
-    EXPECT_EQ(inDevice->valuePointer(&state), static_cast<SimpleStateModel<MidiDevice>*>(&state.inDevice));
+    EXPECT_EQ(inDevice->acquireValue(&state), static_cast<SimpleStateModel<MidiDevice>*>(&state.inDevice));
 
     auto const& members = state.getMembers();
     ASSERT_EQ(members.size(), 4u);

@@ -151,8 +151,8 @@ TEST_F(PluginStateTest, StartsWithTheInitialValuesAndKeepsSeparateDefaults)
     EXPECT_TRUE(state.triggerSmoothing.getValue());
     EXPECT_FALSE(state.triggerIndicator.getValue());
     EXPECT_EQ(state.mainVolume.getValue(), 1.0f);
-    EXPECT_EQ(state.mix.getText(), "100%");
-    EXPECT_EQ(state.bandFrequency.getText(), "320Hz");
+    EXPECT_EQ(state.mix.getValueText(), "100%");
+    EXPECT_EQ(state.bandFrequency.getValueText(), "320Hz");
     EXPECT_EQ(state.metaData.programName.getValue(), "Init");
     EXPECT_FALSE(state.waveSettings.isSnapped.getValue());
     for (int wave = 0; wave < 16; ++wave)
@@ -160,7 +160,7 @@ TEST_F(PluginStateTest, StartsWithTheInitialValuesAndKeepsSeparateDefaults)
         EXPECT_EQ(state.oneShotEndPhase.getElement(wave)->getValue(), 0.0f);
         EXPECT_TRUE(state.waves.getElement(wave)->getPoints().empty());
     }
-    EXPECT_EQ(state.oneShotEndPhase[WaveId::Wave16].getText(), "0");
+    EXPECT_EQ(state.oneShotEndPhase[WaveId::Wave16].getValueText(), "0");
 }
 
 TEST_F(PluginStateTest, OneShotEndPhaseResetsToTheDefaultOfItsWave)
@@ -169,7 +169,7 @@ TEST_F(PluginStateTest, OneShotEndPhaseResetsToTheDefaultOfItsWave)
     for (int wave = 0; wave < 16; ++wave)
         defaults.push_back(state.oneShotEndPhase.getElement(wave)->getDefaultValue());
     auto& tenth = state.oneShotEndPhase[WaveId::Wave10];
-    tenth.setNormalised(tenth.getDefaultNormalised(), StateUpdateContext{});
+    tenth.setNormalisedValue(tenth.getDefaultNormalisedValue(), StateUpdateContext{});
 
     EXPECT_EQ(defaults, (std::vector<float>{0.984375f, 0.984375f, 0.984375f, 0.984375f, 0.984375f, 0.984375f,
                                             0.984375f, 0.984375f, 0.895f, 0.79f, 0.984375f, 0.984375f, 1.0f,

@@ -36,7 +36,7 @@ void handleMessages()
 TEST(ReadyDocument, HoldsTheLiveDocumentFromItsConstructionOn)
 {
     LiveDocument live;
-    live.document.mix.setNormalised(0.3f, StateUpdateContext{});
+    live.document.mix.setNormalisedValue(0.3f, StateUpdateContext{});
     ReadyDocument const ready(live.document, live.factory);
     EXPECT_FLOAT_EQ(asProduct(ready.take()).mix.getValue(), 0.3f);
 }

@@ -620,10 +620,10 @@ TEST_F(AudioEditorControlsTest, DraggingTheMixKnobToTheBottomPassesTheInputInOne
         drag.dragBy(0, 10);
     drag.release();
 
-    EXPECT_FLOAT_EQ(ui().mix.getNormalised(), 0.0f);
+    EXPECT_FLOAT_EQ(ui().mix.getNormalisedValue(), 0.0f);
     EXPECT_EQ(host.told, (std::vector<std::string>{"begin", "end"}));
     editor.instance.block();
-    EXPECT_FLOAT_EQ(audio().mix.getNormalised(), 0.0f);
+    EXPECT_FLOAT_EQ(audio().mix.getNormalisedValue(), 0.0f);
     editor.instance.render(constant(0.5f, 44100));
     auto const input = sine(220.0, sampleRate, 44100);
     auto const output = editor.instance.render(input);

@@ -29,13 +29,13 @@ TypeDescriptor const& stepsDescriptor()
 std::unique_ptr<TypeDescriptor> buildRecordDescriptor(juce::String name = "Record")
 {
     return ClassDescriptorBuilder<Record>(std::move(name))
-        .member("count", &Record::count)
-        .member("level", &Record::level)
+        .addMember("count", &Record::count)
+        .addMember("level", &Record::level)
         .markTransient()
-        .member("label", &Record::label)
-        .member("on", &Record::on)
-        .member("steps", &Record::steps, stepsDescriptor())
-        .member("count", &Record::count)
+        .addMember("label", &Record::label)
+        .addMember("on", &Record::on)
+        .addMember("steps", &Record::steps, stepsDescriptor())
+        .addMember("count", &Record::count)
         .build();
 }
 
@@ -50,9 +50,9 @@ ComplexStateModelDescriptor<Settings> const& settingsDescriptor()
 {
     static auto const descriptor =
         ClassDescriptorBuilder<Settings, ComplexStateModelDescriptor<Settings>>("Settings")
-            .member("active", &Settings::active)
-            .member("level", &Settings::level)
-            .member("note", &Settings::note)
+            .addMember("active", &Settings::active)
+            .addMember("level", &Settings::level)
+            .addMember("note", &Settings::note)
             .build();
     return dynamic_cast<ComplexStateModelDescriptor<Settings> const&>(*descriptor);
 }
@@ -212,7 +212,7 @@ TEST(ClassDescriptor, AccessorMemberWritesBackOnlyWhenDecoding)
     EXPECT_EQ(gauge.reading, 9);
     EXPECT_EQ(gauge.writes, 1);
 
-    auto* copy = member.valuePointer(&gauge);
+    auto* copy = member.acquireValue(&gauge);
     EXPECT_EQ(*static_cast<int*>(copy), 9);
-    member.releaseValuePointer(copy);
+    member.releaseValue(copy);
 }

@@ -21,9 +21,9 @@ struct Point
     static TypeDescriptor const& getStaticTypeDescriptor()
     {
         static auto const descriptor = ClassDescriptorBuilder<Point>("Point")
-                                           .member("x", &Point::x)
-                                           .member("y", &Point::y)
-                                           .member("curve", &Point::curve)
+                                           .addMember("x", &Point::x)
+                                           .addMember("y", &Point::y)
+                                           .addMember("curve", &Point::curve)
                                            .build();
         return *descriptor;
     }
@@ -36,7 +36,7 @@ struct Part
     static TypeDescriptor const& getStaticTypeDescriptor()
     {
         static auto const descriptor = ClassDescriptorBuilder<Part, ComplexStateModelDescriptor<Part>>("Part")
-                                           .member("weight", &Part::weight)
+                                           .addMember("weight", &Part::weight)
                                            .build();
         return *descriptor;
     }
@@ -64,14 +64,14 @@ struct Patch
         static StandardPointerTypeDescriptor<Part> const partType;
         static NullDescriptor const scratchType{"Scratch"};
         static auto const descriptor = ClassDescriptorBuilder<Patch>("Patch")
-                                           .member("on", &Patch::on)
-                                           .member("level", &Patch::level)
-                                           .member("title", &Patch::title)
-                                           .member("note", &Patch::note)
+                                           .addMember("on", &Patch::on)
+                                           .addMember("level", &Patch::level)
+                                           .addMember("title", &Patch::title)
+                                           .addMember("note", &Patch::note)
                                            .markTransient()
-                                           .member("points", &Patch::points, pointsType)
-                                           .member("part", &Patch::part, partType)
-                                           .member("scratch", &Patch::scratch, scratchType)
+                                           .addMember("points", &Patch::points, pointsType)
+                                           .addMember("part", &Patch::part, partType)
+                                           .addMember("scratch", &Patch::scratch, scratchType)
                                            .markTransient()
                                            .build();
         return *descriptor;

@@ -14,7 +14,7 @@ struct Trio final : TestComposite<Trio>
     static constexpr char const* typeName = "Trio";
     static void describe(Builder& builder)
     {
-        builder.member("on", &Trio::on).member("count", &Trio::count).member("level", &Trio::level);
+        builder.addMember("on", &Trio::on).addMember("count", &Trio::count).addMember("level", &Trio::level);
     }
 
     SimpleStateModel<bool> on;
@@ -25,7 +25,10 @@ struct Trio final : TestComposite<Trio>
 struct Duo final : TestComposite<Duo>
 {
     static constexpr char const* typeName = "Duo";
-    static void describe(Builder& builder) { builder.member("on", &Duo::on).member("count", &Duo::count); }
+    static void describe(Builder& builder)
+    {
+        builder.addMember("on", &Duo::on).addMember("count", &Duo::count);
+    }
 
     SimpleStateModel<bool> on;
     SimpleStateModel<int> count;
@@ -36,7 +39,9 @@ struct Nest final : TestComposite<Nest>
     static constexpr char const* typeName = "Nest";
     static void describe(Builder& builder)
     {
-        builder.member("first", &Nest::first).member("inner", &Nest::inner).member("label", &Nest::label);
+        builder.addMember("first", &Nest::first)
+            .addMember("inner", &Nest::inner)
+            .addMember("label", &Nest::label);
     }
 
     SimpleStateModel<int> first;
@@ -48,7 +53,7 @@ struct Nest final : TestComposite<Nest>
 struct Unclonable final : TestComposite<Unclonable>
 {
     static constexpr char const* typeName = "Unclonable";
-    static void describe(Builder& builder) { builder.member("count", &Unclonable::count); }
+    static void describe(Builder& builder) { builder.addMember("count", &Unclonable::count); }
 
     SimpleStateModel<int> count;
 

@@ -48,7 +48,7 @@ void decodeWithStoredCount(A& array, int count, juce::var storedValue = {})
         decoder.storedValue = storedValue;
     auto const& descriptor = static_cast<EnumerationTypeDescriptor const&>(array.getTypeDescriptor());
     descriptor.visit(decoder, &array);
-    descriptor.valueDecoded(&array);
+    descriptor.finishDecoding(&array);
 }
 } // namespace
 
@@ -153,17 +153,17 @@ TEST(EnumArrayModel, ElementsLeavingTheirSlotsAreDeleted)
         CountedArray array;
         EXPECT_EQ(CountedState::alive, 4);
         auto const& descriptor = static_cast<EnumerationTypeDescriptor const&>(array.getTypeDescriptor());
-        auto const& slotType = static_cast<PointerTypeDescriptor const&>(descriptor.getElementType());
+        auto const& slotType = static_cast<PointerTypeDescriptor const&>(descriptor.getElementDescriptor());
         EXPECT_EQ(slotType.getName(), "pointer");
 
-        descriptor.forEach([&](int index, TypeDescriptor const&, void* slot)
-                           { slotType.set(slot, index == 0 ? nullptr : new CountedState()); },
-                           &array);
+        descriptor.forEachElement([&](int index, TypeDescriptor const&, void* slot)
+                                  { slotType.set(slot, index == 0 ? nullptr : new CountedState()); },
+                                  &array);
         EXPECT_EQ(CountedState::alive, 3);
 
         descriptor.resize(&array, 2);
         EXPECT_EQ(CountedState::alive, 1);
-        descriptor.valueDecoded(&array);
+        descriptor.finishDecoding(&array);
         EXPECT_EQ(CountedState::alive, 4);
         EXPECT_NE(array.getElement(0), nullptr);
     }

@@ -43,7 +43,7 @@ TEST(FloatStateStringConverter, WritesSixSignificantDigitsAndExponentsBeyondThem
     for (auto const& c : cases)
     {
         FloatState state{c.value};
-        EXPECT_EQ(state.getText(), c.text) << c.value;
+        EXPECT_EQ(state.getValueText(), c.text) << c.value;
     }
 }
 
@@ -85,8 +85,8 @@ TEST(FloatState, EveryTextPassesThroughItsFormatter)
                          return juce::String(value * 100.0f) + " %";
                      }};
 
-    EXPECT_EQ(state.getText(), "30 %");
-    EXPECT_EQ(state.getTextForNormalised(0.5f), "50 %");
+    EXPECT_EQ(state.getValueText(), "30 %");
+    EXPECT_EQ(state.getTextForNormalisedValue(0.5f), "50 %");
     EXPECT_EQ(state.getTextForIndex(1), "100 %");
     EXPECT_EQ(state.getTextForIndex(0), "0 %");
     EXPECT_EQ(formatted, (std::vector<float>{0.3f, 0.5f, 1.0f, 0.0f}));
@@ -122,14 +122,14 @@ TEST(FloatState, StoresPositionsAndIndicesAsTheValueWithoutClamping)
     FloatState state{0.25f};
 
     EXPECT_TRUE(state.isContinuous());
-    EXPECT_EQ(state.getNumSteps(), 2);
+    EXPECT_EQ(state.getNumValues(), 2);
     state.setIndex(1, local);
     EXPECT_EQ(state.getValue(), 1.0f);
     state.setIndex(0, local);
     EXPECT_EQ(state.getValue(), 0.0f);
-    state.setNormalised(1.5f, local);
-    EXPECT_EQ(state.getNormalised(), 1.5f);
-    EXPECT_EQ(state.getDefaultNormalised(), 0.25f);
+    state.setNormalisedValue(1.5f, local);
+    EXPECT_EQ(state.getNormalisedValue(), 1.5f);
+    EXPECT_EQ(state.getDefaultNormalisedValue(), 0.25f);
 }
 
 TEST(FloatState, GesturesNotifyTheirSubKindWithTheDefaultReasonAndLeaveTheValue)
@@ -154,7 +154,7 @@ TEST(FloatState, GesturesAndChangesReachAnInstalledRecordingModifier)
     state.setDefaultContext(StateUpdateContext{StateUpdateContext::userTree});
 
     state.beginChangeGesture();
-    state.setNormalised(0.75f, StateUpdateContext{});
+    state.setNormalisedValue(0.75f, StateUpdateContext{});
     state.endChangeGesture();
 
     ASSERT_EQ(receiver->received.size(), 3u);

@@ -129,10 +129,10 @@ TEST(IntBasedState, IndexOfAPositionIsTheNearestStepWithHalvesRoundingUp)
         States states;
         auto& adapter = states.get(c.state);
 
-        adapter.setNormalised(c.position, local);
+        adapter.setNormalisedValue(c.position, local);
 
         EXPECT_EQ(adapter.getIndex(), c.index) << c.state << " at " << c.position;
-        EXPECT_EQ(adapter.getTextForNormalised(c.position), juce::String(c.index))
+        EXPECT_EQ(adapter.getTextForNormalisedValue(c.position), juce::String(c.index))
             << c.state << " at " << c.position;
     }
 }
@@ -167,7 +167,7 @@ TEST(IntBasedState, PositionOfAnIndexDividesByTheLastIndex)
         adapter.setIndex(c.index, local);
 
         EXPECT_EQ(adapter.getIndex(), c.index) << c.state;
-        EXPECT_FLOAT_EQ(adapter.getNormalised(), c.position) << c.state << " at " << c.index;
+        EXPECT_FLOAT_EQ(adapter.getNormalisedValue(), c.position) << c.state << " at " << c.index;
     }
 }
 
@@ -211,13 +211,13 @@ TEST(IntBasedState, StartsAtItsDefaultAndCountsItsSteps)
 
     EXPECT_EQ(state.getIndex(), 3);
     EXPECT_EQ(state.getDefaultIndex(), 3);
-    EXPECT_EQ(state.getText(), "3");
-    EXPECT_EQ(state.getDefaultNormalised(), 1.0f);
-    EXPECT_EQ(state.getNumSteps(), 4);
+    EXPECT_EQ(state.getValueText(), "3");
+    EXPECT_EQ(state.getDefaultNormalisedValue(), 1.0f);
+    EXPECT_EQ(state.getNumValues(), 4);
     EXPECT_FALSE(state.isContinuous());
     EXPECT_EQ(&state.getConverter(), IntBasedStateStringConverter::getShared().get());
     EXPECT_TRUE(flag.getValue());
-    EXPECT_EQ(flag.getDefaultNormalised(), 1.0f);
+    EXPECT_EQ(flag.getDefaultNormalisedValue(), 1.0f);
 }
 
 TEST(IntBasedState, TextsAreTheDecimalDigitsOfTheIndex)
@@ -225,11 +225,11 @@ TEST(IntBasedState, TextsAreTheDecimalDigitsOfTheIndex)
     States states;
     states.int129.setIndex(16, local);
 
-    EXPECT_EQ(states.flag.getText(), "0");
+    EXPECT_EQ(states.flag.getValueText(), "0");
     EXPECT_EQ(states.flag.getTextForIndex(1), "1");
-    EXPECT_EQ(states.int129.getText(), "16");
+    EXPECT_EQ(states.int129.getValueText(), "16");
     EXPECT_EQ(states.int129.getTextForIndex(-1), "-1");
-    EXPECT_EQ(states.four.getTextForNormalised(1.0f), "3");
+    EXPECT_EQ(states.four.getTextForNormalisedValue(1.0f), "3");
 }
 
 TEST(IntBasedState, StoresAnyIndexAsItIs)
@@ -266,7 +266,7 @@ TEST(IntBasedState, SetIndexReachesTheInstalledRecordingModifierWithTheDefaultRe
     state.setDefaultContext(StateUpdateContext{StateUpdateContext::userTree});
 
     state.setIndex(7, StateUpdateContext{0x40200});
-    state.setNormalised(1.0f, StateUpdateContext{StateUpdateContext::hostParameter});
+    state.setNormalisedValue(1.0f, StateUpdateContext{StateUpdateContext::hostParameter});
 
     ASSERT_EQ(receiver->received.size(), 2u);
     EXPECT_EQ(receiver->received[0].context.getBits(), 0x40203u);

@@ -15,7 +15,7 @@ struct Leaves final : TestComposite<Leaves>
     static constexpr char const* typeName = "Leaves";
     static void describe(Builder& builder)
     {
-        builder.member("a", &Leaves::a).member("b", &Leaves::b).member("c", &Leaves::c);
+        builder.addMember("a", &Leaves::a).addMember("b", &Leaves::b).addMember("c", &Leaves::c);
     }
 
     SimpleStateModel<int> a, b, c;
@@ -26,7 +26,9 @@ struct Tree final : TestComposite<Tree>
     static constexpr char const* typeName = "Tree";
     static void describe(Builder& builder)
     {
-        builder.member("head", &Tree::head).member("leaves", &Tree::leaves).member("tail", &Tree::tail);
+        builder.addMember("head", &Tree::head)
+            .addMember("leaves", &Tree::leaves)
+            .addMember("tail", &Tree::tail);
     }
 
     SimpleStateModel<bool> head;

@@ -24,7 +24,7 @@ struct Node
     static TypeDescriptor const& getStaticTypeDescriptor()
     {
         static auto const descriptor =
-            ClassDescriptorBuilder<Node>("Node").member("weight", &Node::weight).build();
+            ClassDescriptorBuilder<Node>("Node").addMember("weight", &Node::weight).build();
         return *descriptor;
     }
 };
@@ -94,7 +94,7 @@ TEST(SequenceDescriptor, CountChangedByTheVisitorResizesBeforeAnyElement)
     EXPECT_TRUE(created->empty());
 }
 
-TEST(SequenceDescriptor, ConcurrentFirstWalksResolveTheElementTypeOnce)
+TEST(SequenceDescriptor, ConcurrentFirstWalksResolveTheElementDescriptorOnce)
 {
     std::atomic<int> resolutions{0};
     AbstractStlContainerDescriptor<std::vector<int>> const descriptor(
@@ -108,7 +108,7 @@ TEST(SequenceDescriptor, ConcurrentFirstWalksResolveTheElementTypeOnce)
     std::vector<TypeDescriptor const*> seen(4);
 
     for (size_t i = 0; i < seen.size(); ++i)
-        threads.emplace_back([&, i] { seen[i] = &descriptor.getElementType(); });
+        threads.emplace_back([&, i] { seen[i] = &descriptor.getElementDescriptor(); });
     for (auto& thread : threads)
         thread.join();
 

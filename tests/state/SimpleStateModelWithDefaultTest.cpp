@@ -15,11 +15,11 @@ public:
     FlagState() : SimpleStateModelWithDefault(true, std::make_shared<NoConverter const>()) {}
 
     bool isContinuous() const override { return false; }
-    int getNumSteps() const override { return 2; }
-    float getDefaultNormalised() const override { return 1.0f; }
-    float getNormalised() const override { return getValue() ? 1.0f : 0.0f; }
-    void setNormalised(float, StateUpdateContext const&) override {}
-    juce::String getTextForNormalised(float) const override { return {}; }
+    int getNumValues() const override { return 2; }
+    float getDefaultNormalisedValue() const override { return 1.0f; }
+    float getNormalisedValue() const override { return getValue() ? 1.0f : 0.0f; }
+    void setNormalisedValue(float, StateUpdateContext const&) override {}
+    juce::String getTextForNormalisedValue(float) const override { return {}; }
     int getDefaultIndex() const override { return 1; }
     int getIndex() const override { return getValue() ? 1 : 0; }
     void setIndex(int, StateUpdateContext const&) override {}
@@ -28,7 +28,7 @@ public:
     juce::String getTextForIndex(int) const override { return {}; }
     void beginChangeGesture() override {}
     void endChangeGesture() override {}
-    juce::String getText() const override { return {}; }
+    juce::String getValueText() const override { return {}; }
 };
 } // namespace
 

@@ -17,7 +17,7 @@ struct Pair final : TestComposite<Pair>
     static constexpr char const* typeName = "Pair";
     static void describe(Builder& builder)
     {
-        builder.member("count", &Pair::count).member("level", &Pair::level);
+        builder.addMember("count", &Pair::count).addMember("level", &Pair::level);
     }
 
     SimpleStateModel<int> count;

@@ -28,16 +28,16 @@ using TriggerBuilder = ClassDescriptorBuilder<Trigger, ComplexStateModelDescript
 std::unique_ptr<TypeDescriptor> buildTrigger()
 {
     return TriggerBuilder("AudioTriggerState")
-        .member("active", &Trigger::active)
-        .member("useSidechain", &Trigger::useSidechain)
-        .member("hpCutoff", &Trigger::hpCutoff)
-        .member("lpCutoff", &Trigger::lpCutoff)
-        .member("threshold", &Trigger::threshold)
-        .member("detail", &Trigger::detail)
-        .member("delay", &Trigger::delay)
-        .member("algorithm", &Trigger::algorithm)
-        .member("midiOutNote", &Trigger::midiOutNote)
-        .member("setupIsVisible", &Trigger::setupIsVisible)
+        .addMember("active", &Trigger::active)
+        .addMember("useSidechain", &Trigger::useSidechain)
+        .addMember("hpCutoff", &Trigger::hpCutoff)
+        .addMember("lpCutoff", &Trigger::lpCutoff)
+        .addMember("threshold", &Trigger::threshold)
+        .addMember("detail", &Trigger::detail)
+        .addMember("delay", &Trigger::delay)
+        .addMember("algorithm", &Trigger::algorithm)
+        .addMember("midiOutNote", &Trigger::midiOutNote)
+        .addMember("setupIsVisible", &Trigger::setupIsVisible)
         .markTransient()
         .build();
 }
@@ -52,9 +52,9 @@ TEST(TypeDescriptorHashCreator, SignsAClassByItsSortedStoredMembersAndDigestsThe
 {
     auto const trigger = buildTrigger();
     auto const casing = TriggerBuilder("Casing")
-                            .member("beta", &Trigger::active)
-                            .member("alpha", &Trigger::active)
-                            .member("Alpha", &Trigger::active)
+                            .addMember("beta", &Trigger::active)
+                            .addMember("alpha", &Trigger::active)
+                            .addMember("Alpha", &Trigger::active)
                             .build();
 
     EXPECT_EQ(
@@ -83,9 +83,9 @@ TEST(TypeDescriptorHashCreator, ChangesExactlyWhenTheStoredLayoutOrTheNewestVers
             step(builder);
         return TypeDescriptorHashCreator::createSignature(*builder.build());
     };
-    Step const active = [](auto& builder) { builder.member("active", &Trigger::active); };
-    Step const delay = [](auto& builder) { builder.member("delay", &Trigger::delay); };
-    Step const note = [](auto& builder) { builder.member("midiOutNote", &Trigger::midiOutNote); };
+    Step const active = [](auto& builder) { builder.addMember("active", &Trigger::active); };
+    Step const delay = [](auto& builder) { builder.addMember("delay", &Trigger::delay); };
+    Step const note = [](auto& builder) { builder.addMember("midiOutNote", &Trigger::midiOutNote); };
     struct LayoutCase
     {
         char const* name;
@@ -95,17 +95,17 @@ TEST(TypeDescriptorHashCreator, ChangesExactlyWhenTheStoredLayoutOrTheNewestVers
     std::vector<LayoutCase> const cases{
         {"members reordered", {note, active, delay}, true},
         {"transient member added",
-         {active, [](auto& builder) { builder.member("hidden", &Trigger::detail).markTransient(); }, delay,
+         {active, [](auto& builder) { builder.addMember("hidden", &Trigger::detail).markTransient(); }, delay,
           note},
          true},
         {"key renamed",
-         {active, delay, [](auto& builder) { builder.member("note", &Trigger::midiOutNote); }},
+         {active, delay, [](auto& builder) { builder.addMember("note", &Trigger::midiOutNote); }},
          false},
         {"stored type changed",
-         {active, delay, [](auto& builder) { builder.member("midiOutNote", &Trigger::threshold); }},
+         {active, delay, [](auto& builder) { builder.addMember("midiOutNote", &Trigger::threshold); }},
          false},
         {"stored member added",
-         {active, delay, note, [](auto& builder) { builder.member("x", &Trigger::detail); }},
+         {active, delay, note, [](auto& builder) { builder.addMember("x", &Trigger::detail); }},
          false},
         {"newest version declared",
          {active, delay, note,

@@ -277,7 +277,7 @@ TEST(ValueTreeDecoder, RunsTheDecodedHooksOfClassesAndSequences)
     struct CountingPoints final : AbstractStlContainerDescriptor<std::vector<Point>>
     {
         CountingPoints() : AbstractStlContainerDescriptor(Point::getStaticTypeDescriptor()) {}
-        void valueDecoded(void*) const override { ++calls; }
+        void finishDecoding(void*) const override { ++calls; }
         mutable int calls = 0;
     };
     struct CountingRecord final : ClassDescriptor<Patch>
@@ -287,7 +287,7 @@ TEST(ValueTreeDecoder, RunsTheDecodedHooksOfClassesAndSequences)
     };
     CountingPoints const pointsType;
     auto const descriptor = ClassDescriptorBuilder<Patch, CountingRecord>("Patch")
-                                .member("points", &Patch::points, pointsType)
+                                .addMember("points", &Patch::points, pointsType)
                                 .build();
     Patch patch;
     ValueTreeTranscoderSettings settings;

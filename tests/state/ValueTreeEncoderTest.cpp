@@ -18,8 +18,8 @@ struct Midi
     {
         static auto const descriptor =
             ClassDescriptorBuilder<Midi, ComplexStateModelDescriptor<Midi>>("MidiState")
-                .member("inChannel", &Midi::inChannel)
-                .member("inDevice", &Midi::inDevice)
+                .addMember("inChannel", &Midi::inChannel)
+                .addMember("inDevice", &Midi::inDevice)
                 .build();
         return *descriptor;
     }
@@ -32,7 +32,7 @@ struct Rack
     static TypeDescriptor const& getStaticTypeDescriptor()
     {
         static auto const descriptor =
-            ClassDescriptorBuilder<Rack>("Rack").member("midi", &Rack::midi).build();
+            ClassDescriptorBuilder<Rack>("Rack").addMember("midi", &Rack::midi).build();
         return *descriptor;
     }
 };

@@ -26,8 +26,8 @@ struct Document
 std::unique_ptr<TypeDescriptor> buildDocumentDescriptor(Log& log)
 {
     return ClassDescriptorBuilder<Document, ComplexStateModelDescriptor<Document>>("Document")
-        .member("gain", &Document::gain)
-        .member("label", &Document::label)
+        .addMember("gain", &Document::gain)
+        .addMember("label", &Document::label)
         .translatorVt(
             "2",
             [&log](ValueTreeAccessor& accessor)
@@ -100,7 +100,7 @@ TEST(VersionedTypeDescriptor, BuilderRegistersTheCurrentVersionFirstAndChainsEac
 TEST(VersionedTypeDescriptor, StepsIntoUndeclaredOrRepeatedVersionsKeepTheFirstRegistration)
 {
     auto const descriptor = ClassDescriptorBuilder<Document>("Document")
-                                .member("gain", &Document::gain)
+                                .addMember("gain", &Document::gain)
                                 .translatorVt(
                                     "2", [](ValueTreeAccessor&) {}, "3")
                                 .translatorVt(
@@ -181,7 +181,7 @@ TEST(VersionedTypeDescriptor, OnlyTheRootIsStampedAndANestedVersionedTypeIsDecod
     Log log;
     auto const documentType = buildDocumentDescriptor(log);
     auto const holderType =
-        ClassDescriptorBuilder<Holder>("Holder").member("inner", &Holder::inner, *documentType).build();
+        ClassDescriptorBuilder<Holder>("Holder").addMember("inner", &Holder::inner, *documentType).build();
     Holder holder;
     holder.inner.gain.getModifier().setValue(5, StateUpdateContext{});
     ValueTreeTranscoderSettings settings;

@@ -6,26 +6,26 @@
 
 void Meta::describe(Builder& builder)
 {
-    builder.member("dirty", &Meta::dirty)
-        .member("disposer", &Meta::disposer)
-        .member("title", &Meta::title)
-        .member("editorOpen", &Meta::editorOpen)
+    builder.addMember("dirty", &Meta::dirty)
+        .addMember("disposer", &Meta::disposer)
+        .addMember("title", &Meta::title)
+        .addMember("editorOpen", &Meta::editorOpen)
         .markTransient();
 }
 
 void Shape::describe(Builder& builder)
 {
-    builder.member("count", &Shape::count).member("curve", &Shape::curve);
+    builder.addMember("count", &Shape::count).addMember("curve", &Shape::curve);
 }
 
 void Document::describe(Builder& builder)
 {
-    builder.member("level", &Document::level)
-        .member("meta", &Document::meta)
-        .member("shape", &Document::shape)
-        .member("note", &Document::note);
+    builder.addMember("level", &Document::level)
+        .addMember("meta", &Document::meta)
+        .addMember("shape", &Document::shape)
+        .addMember("note", &Document::note);
     builder.getClassDescriptor().getMembers().back()->addFlag(NoDirtyFlag::get());
-    builder.member("wave", &Document::wave);
+    builder.addMember("wave", &Document::wave);
 }
 
 WiredTrees::WiredTrees()

@@ -84,7 +84,7 @@ void GallerySvgSection::addKnob(PluginState& document)
     // As the editor does: the face turns about its centre whenever the value changes.
     knob->onValueChange = [face](ValueAdapter& value, StateUpdateContext)
     {
-        auto const angle = (2.0f * value.getNormalised() - 1.0f) * knobAngle;
+        auto const angle = (2.0f * value.getNormalisedValue() - 1.0f) * knobAngle;
         face->transform = juce::AffineTransform::rotation(angle, knobSize / 2.0f, knobSize / 2.0f);
         face->repaint();
     };

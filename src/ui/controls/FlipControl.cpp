@@ -39,5 +39,5 @@ void FlipControl::updateEnablement()
     if (direction != 0)
         setEnabled(index > (range ? range->getStart() : 0));
     else
-        setEnabled(index < (range ? range->getEnd() : adapter->getNumSteps()) - 1);
+        setEnabled(index < (range ? range->getEnd() : adapter->getNumValues()) - 1);
 }

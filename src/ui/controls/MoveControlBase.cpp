@@ -11,7 +11,7 @@ namespace
 {
 float defaultOf(ValueAdapter const* adapter)
 {
-    return adapter != nullptr ? adapter->getDefaultNormalised() : 0.0f;
+    return adapter != nullptr ? adapter->getDefaultNormalisedValue() : 0.0f;
 }
 
 // The gesture's own begin and end notifications, and their echo, move nothing.
@@ -56,7 +56,7 @@ void MoveControlBase::follow(ValueAdapter& changed, StateUpdateContext context)
     if (isGestureNotification(context))
         return;
     const juce::ScopedValueSetter<bool> following(followingState, true);
-    setValue(changed.getNormalised());
+    setValue(changed.getNormalisedValue());
 }
 
 void MoveControlBase::setValue(float newValue)
@@ -79,7 +79,7 @@ void MoveControlBase::valueChanged()
     if (followingState)
         return;
     if (auto* adapter = element.getValueAdapter())
-        adapter->setNormalised(getValue(), StateUpdateContext());
+        adapter->setNormalisedValue(getValue(), StateUpdateContext());
 }
 
 void MoveControlBase::movementStarted()

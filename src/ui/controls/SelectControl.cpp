@@ -108,7 +108,7 @@ void SelectControl::stepSelection(int delta, bool wrap)
     auto* adapter = getValueAdapter();
     if (adapter == nullptr)
         return;
-    const int steps = adapter->getNumSteps();
+    const int steps = adapter->getNumValues();
     const int current = adapter->getIndex();
     // A stored index may be any 32-bit number: the steps are counted in 64 bits, and at most one round.
     for (std::int64_t step = 1; step <= steps; ++step)
@@ -169,7 +169,7 @@ int SelectControl::currentItemId() const
 {
     const auto* adapter = getValueAdapter();
     // An index outside the steps (a stored value kept as it was) names no item.
-    if (adapter == nullptr || adapter->getIndex() < 0 || adapter->getIndex() >= adapter->getNumSteps())
+    if (adapter == nullptr || adapter->getIndex() < 0 || adapter->getIndex() >= adapter->getNumValues())
         return 0;
     return adapter->getIndex() + 1;
 }
@@ -188,7 +188,7 @@ void SelectControl::popupMenuFinished(int result, SelectControl* control)
         return;
     control->hidePopup();
     if (auto* adapter = control->getValueAdapter();
-        adapter != nullptr && result >= 1 && result <= adapter->getNumSteps())
+        adapter != nullptr && result >= 1 && result <= adapter->getNumValues())
         adapter->setIndex(result - 1, StateUpdateContext{});
 }
 
@@ -201,7 +201,7 @@ void SelectControl::setItems(juce::PopupMenu newItems, ValueTexts newValueTexts)
     auto* adapter = getValueAdapter();
     if (adapter == nullptr)
         return;
-    const int steps = adapter->getNumSteps();
+    const int steps = adapter->getNumValues();
     selectable.clear();
     forEachItem(items,
                 [&](const juce::PopupMenu::Item& item)
@@ -233,7 +233,7 @@ SelectControl::StringConverter SelectControl::createStringConverterFromItemValue
 SelectControl::StringConverter SelectControl::internCreateStringConverterFromItemValues() const
 {
     auto* adapter = getValueAdapter();
-    const int steps = adapter != nullptr ? adapter->getNumSteps() : 0;
+    const int steps = adapter != nullptr ? adapter->getNumValues() : 0;
     const auto& resources = lookAndFeelOf(getServices()).getResources();
     auto texts = std::make_shared<ValueTexts>();
     forEachItem(items,

@@ -41,7 +41,7 @@ void GradientElement::computeGeometry()
 void GradientElement::computeFill()
 {
     const auto* value = getValueAdapter();
-    const auto [line, radial] = direction(value != nullptr ? value->getNormalised() : 0.0f, *area);
+    const auto [line, radial] = direction(value != nullptr ? value->getNormalisedValue() : 0.0f, *area);
     const auto state = getControlState();
     fill = juce::FillType(juce::ColourGradient(getStateColour(state, Gradient::firstColours), line.getStart(),
                                                getStateColour(state, Gradient::secondColours), line.getEnd(),

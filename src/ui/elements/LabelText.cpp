@@ -9,7 +9,7 @@ LabelText::LabelText(std::function<juce::String(float)> formatNormalised)
 {
     if (formatNormalised)
         formatter = [format = std::move(formatNormalised)](ValueAdapter const& value)
-        { return format(value.getNormalised()); };
+        { return format(value.getNormalisedValue()); };
 }
 
 LabelText::LabelText(std::function<juce::String(int)> formatIndex) : source(Source::FORMATTED)
@@ -28,7 +28,7 @@ juce::String LabelText::getText(ValueAdapter const* value) const
     case Source::FORMATTED:
         return value != nullptr ? formatter(*value) : juce::String();
     case Source::VALUE_TEXT:
-        return value != nullptr ? value->getText() : juce::String();
+        return value != nullptr ? value->getValueText() : juce::String();
     }
     return {};
 }

@@ -24,7 +24,7 @@ RingElement::RangeFunction RingElement::range(float startDegrees, float endDegre
 void RingElement::paint(juce::Graphics& g)
 {
     const auto* value = getValueAdapter();
-    const auto angles = valueToAngles(value != nullptr ? value->getNormalised() : 0.0f);
+    const auto angles = valueToAngles(value != nullptr ? value->getNormalisedValue() : 0.0f);
     if (cachedRange != angles)
     {
         outline.clear();

@@ -95,7 +95,7 @@ TEST_F(MoveControlTest, TakesTheStatesValueAndDefaultAtOnce)
 {
     EXPECT_FLOAT_EQ(control->getValue(), 0.5f);
     gestures->doubleClick({20.0f, 30.0f});
-    EXPECT_FLOAT_EQ(mix().getNormalised(), mix().getDefaultNormalised());
+    EXPECT_FLOAT_EQ(mix().getNormalisedValue(), mix().getDefaultNormalisedValue());
     EXPECT_TRUE(control->getMouseStateHandler()->overWhileDragging);
 }
 
@@ -119,14 +119,14 @@ TEST_F(MoveControlTest, ADragWritesTheStateInOneHostGesture)
     EXPECT_EQ(control->getControlState(), ControlState::DOWN);
     gestures->release();
 
-    EXPECT_NEAR(mix().getNormalised(), 0.5f + 20 * perPixel, 1e-6f);
+    EXPECT_NEAR(mix().getNormalisedValue(), 0.5f + 20 * perPixel, 1e-6f);
     ASSERT_GE(host.told.size(), 3u);
     EXPECT_EQ(host.told.front(), "begin");
     EXPECT_EQ(host.told.back(), "end");
     EXPECT_EQ(std::count(host.told.begin(), host.told.end(), "begin"), 1);
 
     ui.instance.block();
-    EXPECT_NEAR(ui.instance.audioDocument().mix.getNormalised(), 0.5f + 20 * perPixel, 1e-6f);
+    EXPECT_NEAR(ui.instance.audioDocument().mix.getNormalisedValue(), 0.5f + 20 * perPixel, 1e-6f);
 }
 
 // The host closes the editor while the button is still held: the host's gesture must not stay open, nor
@@ -151,13 +151,13 @@ TEST_F(MoveControlTest, AChangeMadeElsewhereMovesTheControlWithoutAGesture)
 {
     MixHost host(*ui.instance.processor);
     ui.instance.parameter(mixParameter).setValue(0.7f);
-    for (int turn = 0; turn < 4 && mix().getNormalised() != 0.7f; ++turn)
+    for (int turn = 0; turn < 4 && mix().getNormalisedValue() != 0.7f; ++turn)
     {
         ui.instance.block();
         ui.instance.tick();
     }
 
-    EXPECT_FLOAT_EQ(mix().getNormalised(), 0.7f);
+    EXPECT_FLOAT_EQ(mix().getNormalisedValue(), 0.7f);
     EXPECT_FLOAT_EQ(control->getValue(), 0.7f);
     EXPECT_EQ(std::count(host.told.begin(), host.told.end(), "begin"), 0);
 }
@@ -190,10 +190,10 @@ TEST_F(MoveControlTest, InvertedDragsTheStateTheOtherWay)
 
     drag({20.0f, 30.0f}, 20);
     gestures->release();
-    EXPECT_NEAR(mix().getNormalised(), 0.5f - 20 * perPixel, 1e-6f);
+    EXPECT_NEAR(mix().getNormalisedValue(), 0.5f - 20 * perPixel, 1e-6f);
 
     gestures->doubleClick({20.0f, 30.0f});
-    EXPECT_FLOAT_EQ(mix().getNormalised(), 0.2f);
+    EXPECT_FLOAT_EQ(mix().getNormalisedValue(), 0.2f);
 }
 
 // A value set elsewhere (a load, the host) is followed, never written back: 1 - (1 - v) is not always v.
@@ -205,7 +205,7 @@ TEST_F(MoveControlTest, AnInvertedControlFollowsAChangeMadeElsewhereWithoutWriti
     {
         ui.instance.uiDocument().mix.getModifier().setValue(value,
                                                             StateUpdateContext(StateUpdateContext::forced));
-        EXPECT_EQ(mix().getNormalised(), value);
+        EXPECT_EQ(mix().getNormalisedValue(), value);
         EXPECT_NEAR(control->getValue(), value, 1e-6f);
     }
     EXPECT_EQ(std::count(host.told.begin(), host.told.end(), "begin"), 0);
@@ -257,7 +257,7 @@ TEST_F(MoveControlTest, ViaHandleReturnsThePointerOntoTheMovedHandle)
     auto* handle = new ControlElement(ui.services());
     control->addElement(ElementId(ElementNames::FRONT), handle);
     control->onValueChange = [handle](ValueAdapter& value, StateUpdateContext)
-    { handle->setBounds(10, juce::roundToInt((1.0f - value.getNormalised()) * 50.0f), 20, 10); };
+    { handle->setBounds(10, juce::roundToInt((1.0f - value.getNormalisedValue()) * 50.0f), 20, 10); };
     control->onValueChange(mix(), {});
     ASSERT_EQ(handle->getBounds(), juce::Rectangle<int>(10, 25, 20, 10));
     std::vector<juce::Point<int>> started;
@@ -277,7 +277,7 @@ TEST_F(MoveControlTest, ViaHandleReturnsThePointerOntoTheMovedHandle)
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.description);
-        mix().setNormalised(0.5f, StateUpdateContext());
+        mix().setNormalisedValue(0.5f, StateUpdateContext());
         drag(test.press, 20); // the handle moves 5 pixels up
         gestures->release();
 
@@ -294,7 +294,7 @@ TEST_F(MoveControlTest, ViaHandleWithoutTheHandleLeavesTheControlWorking)
     drag({15.0f, 30.0f}, 20);
     gestures->release();
 
-    EXPECT_NEAR(mix().getNormalised(), 0.5f + 20 * perPixel, 1e-6f);
+    EXPECT_NEAR(mix().getNormalisedValue(), 0.5f + 20 * perPixel, 1e-6f);
     EXPECT_EQ(pointer.position, gestures->toScreen({15.0f, 30.0f}));
 }
 
@@ -321,7 +321,7 @@ TEST(MoveControlOnTheDesktop, ADragThroughThePeerWarpsThePointerOntoTheMovedHand
 
     UiDomainInstance ui;
     ValueAdapter& mix = ui.instance.uiDocument().mix;
-    mix.setNormalised(0.5f, StateUpdateContext());
+    mix.setNormalisedValue(0.5f, StateUpdateContext());
     HeldButtonPointer pointer;
 
     HxComponent window(ui.services());
@@ -332,7 +332,7 @@ TEST(MoveControlOnTheDesktop, ADragThroughThePeerWarpsThePointerOntoTheMovedHand
     auto* handle = new ControlElement(ui.services());
     control->addElement(ElementId(ElementNames::FRONT), handle);
     control->onValueChange = [handle](ValueAdapter& value, StateUpdateContext)
-    { handle->setBounds(10, juce::roundToInt((1.0f - value.getNormalised()) * 100.0f), 40, 20); };
+    { handle->setBounds(10, juce::roundToInt((1.0f - value.getNormalisedValue()) * 100.0f), 40, 20); };
     control->onValueChange(mix, {});
     MousePositioning::viaHandle(control, ElementNames::FRONT, {}, {});
 
@@ -362,7 +362,7 @@ TEST(MoveControlOnTheDesktop, ADragThroughThePeerWarpsThePointerOntoTheMovedHand
     EXPECT_EQ(control->getControlState(), ControlState::DOWN);
     send(press.translated(0.0f, -21.0f), {});
 
-    EXPECT_NEAR(mix.getNormalised(), 0.6f, 1e-6f);
+    EXPECT_NEAR(mix.getNormalisedValue(), 0.6f, 1e-6f);
     EXPECT_EQ(control->getMouseCursor(), juce::MouseCursor());
     const auto onHandle = screenPress.translated(0.0f, -10.0f).roundToInt();
     EXPECT_TRUE(pumpUntil([&] { return juce::Desktop::getMousePosition() == onHandle; }))

@@ -22,7 +22,7 @@ TEST(LabelText, ShowsTheFixedTextTheFormattedValueOrTheValuesOwnText)
     EXPECT_EQ(normalised.getText(&loopLength), "0.667");
     EXPECT_EQ(indexed.getText(&loopLength), "step 2");
     EXPECT_EQ(ownText.getSource(), LabelText::Source::VALUE_TEXT);
-    EXPECT_EQ(ownText.getText(&loopLength), loopLength.getText());
+    EXPECT_EQ(ownText.getText(&loopLength), loopLength.getValueText());
     EXPECT_TRUE(ownText.getText(&loopLength).isNotEmpty());
     for (auto const* text : {&normalised, &indexed, &ownText})
         EXPECT_EQ(text->getText(nullptr), "");

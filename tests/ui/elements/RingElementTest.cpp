@@ -62,13 +62,13 @@ TEST_F(RingElementTest, HalfTheValueFillsTheBandFromLowerLeftToTwelveOClock)
 
 TEST_F(RingElementTest, TheValueSetsTheSpan)
 {
-    value.setNormalised(0.0f, {});
+    value.setNormalisedValue(0.0f, {});
     auto image = paint();
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
             ASSERT_EQ(image.getPixelAt(x, y).getAlpha(), 0) << x << ", " << y;
 
-    value.setNormalised(1.0f, {});
+    value.setNormalisedValue(1.0f, {});
     image = paint();
     for (const float degrees : {-130.0f, -90.0f, 0.0f, 90.0f, 130.0f})
         EXPECT_EQ(pixelAt(image, 18.0f, degrees), ElementStyles::ring) << degrees;
