@@ -92,6 +92,6 @@ void TipViewLayout::timerCallback()
     if (next == position)
         return;
     position = next;
-    textBounds.setX(position.textX);
+    textBounds.setX(position.scrollX);
     apply();
 }
