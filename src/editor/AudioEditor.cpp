@@ -333,7 +333,7 @@ void AudioEditor::addBandControls()
     bandFrequencySlider->relayoutOnValueChange = true;
     if (auto* handler = bandFrequencySlider->getMouseStateHandler())
     {
-        handler->activeWhenDisabled = true;
+        handler->trackWhileDisabled = true;
         handler->updateState();
     }
     bandFrequencySlider->onMouseStateChange = [this](MouseState mouse)
