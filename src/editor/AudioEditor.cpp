@@ -321,7 +321,7 @@ void AudioEditor::addBandControls()
 
     bandFrequencySlider = new MoveControl(services, &editedDocument.bandFrequency,
                                           new LambdaControlLayout(&AudioEditor::layoutBandSlider));
-    bandFrequencySlider->setDragMode(MouseMovable::DragMode::horizontal);
+    bandFrequencySlider->setDragAxis(MouseMovable::DragAxis::horizontal);
     bandFrequencySlider->addElement(Names::BACK,
                                     new BackgroundElement(services, &ProductStyles::bandSliderBack));
     bandFrequencySlider->addElement(Names::FRONT,
@@ -761,7 +761,7 @@ void AudioEditor::replacePredefinedSelection(Defs::WaveId id)
     predefinedSelection = new WavePredefinedSelection(services(), waveControl->getGuiUtil(), state.waves[id],
                                                       preset != nullptr ? *preset : state.waves[id],
                                                       PredefinedSelectionTable::rowFor(id));
-    predefinedSelection->setDragMode(MouseMovable::DragMode::horizontal);
+    predefinedSelection->setDragAxis(MouseMovable::DragAxis::horizontal);
     predefinedSelection->setSensitivity(0.0025f, 0.0025f);
     predefinedSelection->setStyle(StyleWrapper(&ProductStyles::wavePredefinedSelection));
     predefinedSelection->setTip(Texts::getInstance().tovrelDragSlope.getText());
@@ -773,7 +773,7 @@ void AudioEditor::replacePhaseSlider(Defs::WaveId id)
     auto& state = dynamic_cast<PluginState&>(document);
     delete phaseSlider;
     phaseSlider = new WavePhaseSlider(services(), ValueAdapterCarrier(&state.oneShotEndPhase[id]));
-    phaseSlider->setDragMode(MouseMovable::DragMode::horizontal);
+    phaseSlider->setDragAxis(MouseMovable::DragAxis::horizontal);
     phaseSlider->setStyle(StyleWrapper(&ProductStyles::wavePhaseSlider));
     phaseSlider->setTip(Texts::getInstance().oneShotEndSliderTovrel.getText());
     phaseSlider->addTo(*mainScreen, Bounds(waveArea));
