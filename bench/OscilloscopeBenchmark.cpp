@@ -39,7 +39,7 @@ void oscilloscopeTick(benchmark::State& state)
     juce::Image image(juce::Image::ARGB, 381, 163, true, juce::SoftwareImageType());
     for (auto _ : state)
     {
-        view.timerCallback();
+        view.tick();
         image.clear(image.getBounds());
         juce::Graphics g(image);
         view.paintEntireComponent(g, true);

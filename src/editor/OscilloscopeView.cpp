@@ -52,7 +52,7 @@ void OscilloscopeView::addLayer(std::unique_ptr<Layer> layer)
     layers.push_back(std::move(layer));
 }
 
-void OscilloscopeView::timerCallback()
+void OscilloscopeView::tick()
 {
     auto const anyEnabled =
         std::any_of(layers.begin(), layers.end(), [](auto const& layer) { return layer->enabled; });

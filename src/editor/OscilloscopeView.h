@@ -42,7 +42,7 @@ public:
 
     void paint(juce::Graphics& g) override;
     ConfigurableKind const& kind() const override;
-    void timerCallback() override;
+    void tick() override;
 
     // The layer colour as the combined view draws it: its alpha times 0.625.
     static juce::Colour combinedColour(juce::Colour colour);

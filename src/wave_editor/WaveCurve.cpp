@@ -42,7 +42,7 @@ void WaveCurve::stateModelChanged(StateUpdateContext const&, StateModel&, void*)
     stale = true;
 }
 
-void WaveCurve::timerCallback()
+void WaveCurve::tick()
 {
     if (!stale)
         return;

@@ -30,7 +30,7 @@ public:
     void resized() override { updatePath(); }
     ConfigurableKind const& kind() const override;
     void applyStyle() override { repaint(); }
-    void timerCallback() override;
+    void tick() override;
     void stateModelChanged(StateUpdateContext const& context, StateModel& model, void* data) override;
 
     // Margins outside the left and right insets show the wave's continuation.

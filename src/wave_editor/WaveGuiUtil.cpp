@@ -77,7 +77,7 @@ bool WaveGuiUtil::hasDrawingArea() const
 
 void WaveGuiUtil::hidePointer() const
 {
-    hideMouseCursor(component);
+    ::hidePointer(component);
 }
 
 void WaveGuiUtil::showPointer()

@@ -192,7 +192,7 @@ void WavePointsController::applyPendingFactor()
     pendingPoint.clear();
 }
 
-void WavePointsController::timerCallback()
+void WavePointsController::tick()
 {
     if (pendingPoint.get() == nullptr || clock() - pendingTime < pendingDelayMs)
         return;

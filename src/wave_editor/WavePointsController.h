@@ -61,7 +61,7 @@ public:
 
     // Forgets the hovered point and the candidate, e.g. when the pointer leaves.
     void forgetHover();
-    void timerCallback() override;
+    void tick() override;
 
     WavePoint const* getHoveredPoint() { return hoveredPoint.get(); }
     void setHoveredPoint(WavePoint const* point) { hoveredPoint.set(point); }

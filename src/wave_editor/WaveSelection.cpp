@@ -583,7 +583,7 @@ void WaveSelection::beginDrag(juce::Component& pressed, juce::MouseEvent const& 
     pressed.toFront(true);
     handlesShown = false;
     refreshHandles();
-    hideMouseCursor(pressed);
+    hidePointer(pressed);
     if (config.onDragStart)
         config.onDragStart();
     anchor = toEditor(*event.eventComponent, event.position);
@@ -635,7 +635,7 @@ void WaveSelection::selectionChangeWithMouseDrag(Targets const& targets, juce::C
 {
     if (!dragging)
         return;
-    hideMouseCursor(pressed);
+    hidePointer(pressed);
     int const keys = effectiveKeys(event.mods);
     bool const snapping = isSnapping(event.mods);
     auto const current = toEditor(*event.eventComponent, event.position);

@@ -35,7 +35,7 @@ class CountingSlave : public TimerSlave
 {
 public:
     using TimerSlave::TimerSlave;
-    void timerCallback() override { ++ticks; }
+    void tick() override { ++ticks; }
     int ticks = 0;
 };
 

@@ -30,7 +30,7 @@ protected:
             domain.services(), buffer,
             StyleWrapper(&ProductStyles::oscilloscopeLayer, std::tuple<Layer>{layer})));
         view->setSize(width, 163);
-        view->timerCallback();
+        view->tick();
         return *view;
     }
 
@@ -186,12 +186,12 @@ TEST_F(OscilloscopeViewTest, RepaintsOnEveryTickFromTheFirstAndOnceMoreWhenNoLay
     counter->repaints = 0;
     for (int tick = 1; tick <= 3; ++tick)
     {
-        view->timerCallback();
+        view->tick();
         EXPECT_EQ(counter->repaints, tick);
     }
     view->getLayers().front()->enabled = false;
-    view->timerCallback();
-    view->timerCallback();
+    view->tick();
+    view->tick();
     EXPECT_EQ(counter->repaints, 4);
     EXPECT_FALSE(view->isDrawing());
 }
@@ -207,7 +207,7 @@ TEST_F(OscilloscopeViewTest, PaintsWhileTheAudioSideWritesThePicture)
             domain.services(), buffers[static_cast<size_t>(layer)],
             StyleWrapper(&ProductStyles::oscilloscopeLayer, std::tuple<Layer>{layer})));
     view->setSize(381, 163);
-    view->timerCallback();
+    view->tick();
 
     std::atomic<bool> done{false};
     std::thread writer(

@@ -105,10 +105,10 @@ TEST_F(WavePointsControllerTest, AClickSchedulesTheCurveTypeAppliedAfter301Ms)
         }
         EXPECT_EQ(controller().getPendingFactor(), c.scheduled);
         mouse.now = pressed + 300;
-        controller().timerCallback();
+        controller().tick();
         EXPECT_EQ(point(1).factor, c.factor) << "not before 301 ms";
         mouse.now = pressed + 301;
-        controller().timerCallback();
+        controller().tick();
         EXPECT_EQ(point(1).factor, c.scheduled);
         EXPECT_EQ(controller().getPendingPoint(), nullptr);
     }

@@ -2,15 +2,15 @@
 
 std::optional<juce::Point<int>> LambdaControlLayout::getDefaultSize() const
 {
-    if (defaultSizeWith)
-        return defaultSizeWith(*this);
+    if (defaultSizeFunction)
+        return defaultSizeFunction(*this);
     return largestDefaultSize(*control);
 }
 
 void LambdaControlLayout::layout()
 {
-    if (layoutWith)
-        layoutWith(*this);
+    if (layoutFunction)
+        layoutFunction(*this);
     else
         fillWithElements(*control);
 }

@@ -12,16 +12,15 @@ public:
     using LayoutFunction = std::function<void(LambdaControlLayout&)>;
     using DefaultSizeFunction = std::function<std::optional<juce::Point<int>>(LambdaControlLayout const&)>;
 
-    explicit LambdaControlLayout(LayoutFunction layoutFunction, DefaultSizeFunction defaultSizeFunction = {})
-        : layoutWith(std::move(layoutFunction)), defaultSizeWith(std::move(defaultSizeFunction))
+    explicit LambdaControlLayout(LayoutFunction layoutStep, DefaultSizeFunction preferredSize = {})
+        : layoutFunction(std::move(layoutStep)), defaultSizeFunction(std::move(preferredSize))
     {
     }
 
     std::optional<juce::Point<int>> getDefaultSize() const override;
-    using ControlLayout::getDefaultSize;
     void layout() override;
 
 private:
-    LayoutFunction layoutWith;
-    DefaultSizeFunction defaultSizeWith;
+    LayoutFunction layoutFunction;
+    DefaultSizeFunction defaultSizeFunction;
 };

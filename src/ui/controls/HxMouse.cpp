@@ -2,7 +2,7 @@
 
 #include "ui/controls/MousePointer.h"
 
-void hideMouseCursor(juce::Component& component)
+void hidePointer(juce::Component& component)
 {
     component.setMouseCursor(juce::MouseCursor::NoCursor);
     MousePointer::get().hideCursor();

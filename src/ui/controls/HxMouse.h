@@ -13,7 +13,7 @@ public:
 };
 
 // Hides the pointer over the component and on the desktop's main mouse source.
-void hideMouseCursor(juce::Component& component);
+void hidePointer(juce::Component& component);
 // Shows the default pointer again over the component and on the main mouse source.
 void showMouseCursor(juce::Component& component);
 // The main mouse source's screen position, as the desktop reports it.

@@ -111,7 +111,7 @@ void MouseMovable::MouseListener::mouseDown(const juce::MouseEvent& event)
     }
 
     const juce::WeakReference<MouseListener> alive(this);
-    hideMouseCursor(component);
+    hidePointer(component);
     owner.movementStarted();
     if (alive == nullptr)
         return;
@@ -132,10 +132,10 @@ void MouseMovable::MouseListener::mouseDown(const juce::MouseEvent& event)
     dragging = false;
     baseValue = owner.value;
     lastPosition = anchor;
-    dragMode = owner.dragMode;
+    dragAxis = owner.dragAxis;
     lastChange = wheelOffset = 0.0f;
     smoothedDirection = {};
-    horizontal = dragMode == DragMode::horizontal;
+    horizontal = dragAxis == DragAxis::horizontal;
     warpArea = MousePointer::get().getDisplayAreaAt(pressPosition.roundToInt()).reduced(warpMargin);
     fine = false;
     atPressPosition = true;
@@ -160,10 +160,10 @@ void MouseMovable::MouseListener::mouseDrag(const juce::MouseEvent& event)
     const auto realtime = MousePointer::get().getModifiersRealtime();
     if (!realtime.isLeftButtonDown() && !realtime.isRightButtonDown())
         return;
-    hideMouseCursor(component);
+    hidePointer(component);
     const auto previous = std::exchange(lastPosition, position);
 
-    if (dragMode == DragMode::free && !followsFreeDirection(position, previous, wasAtPress))
+    if (dragAxis == DragAxis::free && !followsFreeDirection(position, previous, wasAtPress))
         return;
     if (realtime.isShiftDown() != fine)
     {

@@ -18,7 +18,7 @@ class ServiceProvider;
 class MouseMovable
 {
 public:
-    enum class DragMode
+    enum class DragAxis
     {
         vertical = 0,
         horizontal = 1,
@@ -44,7 +44,7 @@ public:
     // The pipeline of every gesture: adjust, filter, and store and announce a value that changed.
     virtual void applyValue(float v);
 
-    void setDragMode(DragMode mode) { dragMode = mode; }
+    void setDragAxis(DragAxis axis) { dragAxis = axis; }
     void setWheelEnabled(bool enabled) { wheelEnabled = enabled; }
     void setValueFilter(ValueFilter filter) { valueFilter = std::move(filter); }
     float getLastDelta() const noexcept { return lastDelta; }
@@ -100,7 +100,7 @@ private:
         float baseValue = 0.0f;
         float lastChange = 0.0f;
         float wheelOffset = 0.0f;
-        DragMode dragMode = DragMode::vertical;
+        DragAxis dragAxis = DragAxis::vertical;
         juce::Point<float> smoothedDirection;
         bool horizontal = false;
         juce::Rectangle<int> warpArea;
@@ -115,7 +115,7 @@ private:
     };
 
     float lastDelta = 0.0f;
-    DragMode dragMode = DragMode::vertical;
+    DragAxis dragAxis = DragAxis::vertical;
     juce::Array<float> snapValues;
     bool snapping = false;
     bool wheelEnabled = true;

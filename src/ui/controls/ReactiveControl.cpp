@@ -4,8 +4,7 @@
 #include "ui/elements/TipClient.h"
 
 ReactiveControl::ReactiveControl(ServiceProvider& serviceProvider, ValueAdapterCarrier carrier)
-    : ControlElement(serviceProvider), valueAdapter(carrier.adapter),
-      ownedAdapter(carrier.owned ? carrier.adapter : nullptr)
+    : ControlElement(serviceProvider), valueAdapter(carrier.adapter), ownsValueAdapter(carrier.owned)
 {
     if (valueAdapter != nullptr)
         valueListener = valueAdapter->createValueAdapterListener(
@@ -21,6 +20,9 @@ ReactiveControl::~ReactiveControl()
     hitShape.reset();
     tipClient.reset();
     isOnFunction = nullptr;
+    valueListener.reset();
+    if (ownsValueAdapter)
+        delete valueAdapter;
 }
 
 bool ReactiveControl::hitTest(int x, int y)

@@ -34,7 +34,8 @@ public:
 
 private:
     ValueAdapter* valueAdapter;
-    std::unique_ptr<ValueAdapter> ownedAdapter;   // goes after the listener
+    // The control deletes the adapter at its end, after the listener.
+    bool ownsValueAdapter;
     std::unique_ptr<StateListener> valueListener; // null without an adapter
     std::unique_ptr<TipClient> tipClient;
 };

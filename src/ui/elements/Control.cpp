@@ -15,7 +15,7 @@ void Control::setTip(juce::String const& text)
         jassert(component != nullptr); // a Control is always part of a component
         if (component == nullptr)
             return;
-        tipClient = std::make_unique<TipClient>(services, *component);
+        tipClient = std::make_unique<TipClient>(serviceProvider, *component);
     }
     tipClient->setTip(text);
 }

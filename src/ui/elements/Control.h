@@ -12,7 +12,7 @@ class ServiceProvider;
 class Control : public TipClientHolder
 {
 public:
-    explicit Control(ServiceProvider const& serviceProvider) : services(serviceProvider) {}
+    explicit Control(ServiceProvider const& services) : serviceProvider(services) {}
     ~Control() override;
 
     TipClient* getTipClient() const override { return tipClient.get(); }
@@ -20,7 +20,7 @@ public:
     virtual void setTip(juce::String const& text);
 
 private:
-    ServiceProvider const& services;
+    ServiceProvider const& serviceProvider;
     juce::Component* component = nullptr;
     std::unique_ptr<TipClient> tipClient;
 };

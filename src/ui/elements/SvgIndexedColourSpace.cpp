@@ -11,7 +11,7 @@ juce::Colour withJoinedAlpha(const juce::Colour& drawn, const juce::Colour& pale
     return palette.withMultipliedAlpha(drawn.getFloatAlpha());
 }
 
-class None final : public Space
+class NONE final : public Space
 {
 public:
     int indexOf(const juce::Colour&) const override { return -1; }
@@ -65,7 +65,7 @@ private:
 
 const Space& Space::EMPTY()
 {
-    static const None space;
+    static const NONE space;
     return space;
 }
 

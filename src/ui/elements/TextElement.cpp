@@ -69,35 +69,23 @@ float TextElement::getFirstLineHeight()
     return layout.getNumLines() > 0 ? layout.getLine(0).getLineBoundsY().getLength() : 0.0f;
 }
 
+std::array<TextElement::LayoutStep, TextElement::complete + 1> const TextElement::steps{
+    [](TextElement const&, float) {},
+    [](TextElement const& element, float) { element.regions = RegionParser::parse(element.text); },
+    [](TextElement const& element, float) { element.findKindStyles(); },
+    [](TextElement const& element, float) { element.buildAttributedText(); },
+    [](TextElement const& element, float width)
+    {
+        element.layout.createLayout(element.attributedText, width);
+        TextWrap::breakOverlongLines(element.layout, element.attributedText.getText(), width);
+    },
+    [](TextElement const& element, float) { element.placeRegions(element.textArea()); },
+    [](TextElement const&, float) {}};
+
 void TextElement::runStepsUpTo(int last, float width) const
 {
     for (; nextStep <= last; ++nextStep)
-        runStep(nextStep, width);
-}
-
-void TextElement::runStep(int step, float width) const
-{
-    switch (step)
-    {
-    case parsed:
-        regions = RegionParser::parse(text);
-        break;
-    case kindsFound:
-        findKindStyles();
-        break;
-    case attributed:
-        buildAttributedText();
-        break;
-    case laidOut:
-        layout.createLayout(attributedText, width);
-        TextWrap::breakOverlongLines(layout, attributedText.getText(), width);
-        break;
-    case regionsPlaced:
-        placeRegions(textArea());
-        break;
-    default:
-        break;
-    }
+        steps[static_cast<size_t>(nextStep)](*this, width);
 }
 
 void TextElement::findKindStyles() const

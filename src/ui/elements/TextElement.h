@@ -4,6 +4,7 @@
 #include "ui/elements/RegionParser.h"
 #include "ui/style/AttributeListSet.h"
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -53,9 +54,12 @@ private:
         complete
     };
 
-    // Runs the steps from the first invalid one up to `last`; only laying out uses the width.
+    // The layout steps in order, the same for every element; only laying out uses the width.
+    using LayoutStep = void (*)(TextElement const& element, float width);
+    static std::array<LayoutStep, complete + 1> const steps;
+
+    // Runs the steps from the first invalid one up to `last`.
     void runStepsUpTo(int last, float width) const;
-    void runStep(int step, float width) const;
     void findKindStyles() const;
     void buildAttributedText() const;
     void placeRegions(juce::Rectangle<float> area) const;

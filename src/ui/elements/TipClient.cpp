@@ -5,8 +5,8 @@
 #include "shell/StringEvent.h"
 #include "ui/elements/TipClientHolder.h"
 
-TipClient::TipClient(ServiceProvider const& serviceProvider, juce::Component& listenedTo)
-    : services(serviceProvider), eventFactory(services.getService<EventFactory>(ServiceDomain::ui)),
+TipClient::TipClient(ServiceProvider const& services, juce::Component& listenedTo)
+    : serviceProvider(services), eventFactory(serviceProvider.getService<EventFactory>(ServiceDomain::ui)),
       component(&listenedTo)
 {
     listenedTo.addMouseListener(this, true);

@@ -24,7 +24,7 @@ public:
     EventFactory& getEventFactory() const { return eventFactory; }
 
 private:
-    ServiceProvider const& services;
+    ServiceProvider const& serviceProvider;
     EventFactory& eventFactory;
     juce::Component::SafePointer<juce::Component> component;
     juce::String tip;

@@ -10,15 +10,14 @@ namespace
 constexpr std::int64_t longestCycle = std::numeric_limits<std::int64_t>::max() / 4;
 } // namespace
 
-void TipScrollCycle::start(int blendWidth, int millisecondsPerPixel, int overflow, int delay,
-                           std::int64_t now)
+void TipScrollCycle::start(int fadeWidth, int stepMs, int textOverflow, int delay, std::int64_t now)
 {
-    blend = std::max(0, blendWidth);
-    step = std::max(1, millisecondsPerPixel);
-    overflowWidth = overflow;
+    blendWidth = std::max(0, fadeWidth);
+    millisecondsPerPixel = std::max(1, stepMs);
+    overflow = textOverflow;
     const std::int64_t pause = std::max(0, delay);
-    const std::int64_t fade = std::int64_t{step} * blend;
-    const std::int64_t scroll = std::max<std::int64_t>(0, std::int64_t{step} * overflow);
+    const std::int64_t fade = std::int64_t{millisecondsPerPixel} * blendWidth;
+    const std::int64_t scroll = std::max<std::int64_t>(0, std::int64_t{millisecondsPerPixel} * overflow);
     phases.clear();
     std::int64_t end = 0;
     for (const auto& [duration, stage] : {std::pair{pause, Stage::pauseAtStart},
@@ -33,31 +32,31 @@ void TipScrollCycle::start(int blendWidth, int millisecondsPerPixel, int overflo
         end = phaseEnd;
     }
     cycleLength = end;
-    position = cycleLength > 0 ? 0 : -1;
+    cyclePosition = cycleLength > 0 ? 0 : -1;
     phaseIndex = 0;
-    lastTick = now;
+    lastTickMs = now;
 }
 
 void TipScrollCycle::stop()
 {
-    position = -1;
+    cyclePosition = -1;
 }
 
 TipScrollPosition TipScrollCycle::startPosition() const
 {
-    return {0, 0, blend};
+    return {0, 0, blendWidth};
 }
 
 TipScrollPosition TipScrollCycle::advanceTo(std::int64_t now)
 {
     if (!isScrolling())
         return {};
-    const std::int64_t elapsed = now > lastTick ? now - lastTick : 0;
-    lastTick = now;
-    position = (position + elapsed % cycleLength) % cycleLength;
+    const std::int64_t elapsed = now > lastTickMs ? now - lastTickMs : 0;
+    lastTickMs = now;
+    cyclePosition = (cyclePosition + elapsed % cycleLength) % cycleLength;
     findPhase();
     const Phase& phase = phases[phaseIndex];
-    return at(phase.stage, position - phase.from);
+    return at(phase.stage, cyclePosition - phase.from);
 }
 
 // The phases tile the cycle and the position lies inside it, so one full turn always finds it.
@@ -66,7 +65,7 @@ void TipScrollCycle::findPhase()
     for (std::size_t tried = 0; tried < phases.size(); ++tried)
     {
         const Phase& phase = phases[phaseIndex];
-        if (phase.from <= position && position < phase.to)
+        if (phase.from <= cyclePosition && cyclePosition < phase.to)
             return;
         phaseIndex = (phaseIndex + 1) % phases.size();
     }
@@ -74,21 +73,21 @@ void TipScrollCycle::findPhase()
 
 TipScrollPosition TipScrollCycle::at(Stage stage, std::int64_t elapsedInPhase) const
 {
-    const int pixels = static_cast<int>(elapsedInPhase / step);
+    const int pixels = static_cast<int>(elapsedInPhase / millisecondsPerPixel);
     switch (stage)
     {
     case Stage::pauseAtStart:
-        return {0, 0, blend};
+        return {0, 0, blendWidth};
     case Stage::leftFadeIn:
-        return {0, pixels + 1, blend};
+        return {0, pixels + 1, blendWidth};
     case Stage::holdFades:
-        return {0, blend, blend};
+        return {0, blendWidth, blendWidth};
     case Stage::scroll:
-        return {-pixels - 1, blend, blend};
+        return {-pixels - 1, blendWidth, blendWidth};
     case Stage::rightFadeOut:
-        return {-overflowWidth, blend, blend - pixels};
+        return {-overflow, blendWidth, blendWidth - pixels};
     case Stage::pauseAtEnd:
-        return {-overflowWidth, blend, 0};
+        return {-overflow, blendWidth, 0};
     }
     return {};
 }

@@ -7,7 +7,7 @@
 // inset of the right fade from the view's right edge.
 struct TipScrollPosition
 {
-    int textX = 0;
+    int scrollX = 0;
     int leftEdge = 0;
     int rightInset = 0;
 
@@ -24,9 +24,9 @@ class TipScrollCycle
 public:
     // Starts the cycle at its beginning, at the clock time `now`, for a text `overflow` pixels wider
     // than the view. A cycle of no length does not scroll.
-    void start(int blendWidth, int millisecondsPerPixel, int overflow, int delay, std::int64_t now);
+    void start(int fadeWidth, int stepMs, int textOverflow, int delay, std::int64_t now);
     void stop();
-    bool isScrolling() const { return position >= 0; }
+    bool isScrolling() const { return cyclePosition >= 0; }
 
     // The position at the start of the cycle.
     TipScrollPosition startPosition() const;
@@ -34,7 +34,7 @@ public:
     TipScrollPosition advanceTo(std::int64_t now);
 
     std::int64_t getCycleLength() const { return cycleLength; }
-    std::int64_t getPosition() const { return position; }
+    std::int64_t getCyclePosition() const { return cyclePosition; }
 
 private:
     enum class Stage
@@ -57,13 +57,13 @@ private:
     TipScrollPosition at(Stage stage, std::int64_t elapsedInPhase) const;
     void findPhase();
 
-    int blend = 0;
-    int step = 1;
-    int overflowWidth = 0;
+    int blendWidth = 0;
+    int millisecondsPerPixel = 1;
+    int overflow = 0;
     std::vector<Phase> phases;
     std::int64_t cycleLength = 0;
-    std::int64_t lastTick = 0;
+    std::int64_t lastTickMs = 0;
     // Milliseconds into the cycle; -1 while not scrolling.
-    std::int64_t position = -1;
+    std::int64_t cyclePosition = -1;
     std::size_t phaseIndex = 0;
 };

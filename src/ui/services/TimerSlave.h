@@ -11,7 +11,7 @@ public:
     explicit TimerSlave(ServiceProvider const& services);
     virtual ~TimerSlave();
 
-    virtual void timerCallback() = 0;
+    virtual void tick() = 0;
 
     ServiceProvider const& getServiceProvider() const { return services; }
 

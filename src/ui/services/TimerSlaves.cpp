@@ -21,7 +21,7 @@ void TimerSlaves::tick()
     auto const count = slaves.size();
     for (size_t i = 0; i < count; ++i)
         if (auto* slave = slaves[i])
-            slave->timerCallback();
+            slave->tick();
     ticking = false;
     dropLeftSlaves();
 }

@@ -19,7 +19,7 @@ public:
     // Slaves still registered are detached: they leave nothing when they are destroyed later.
     ~TimerSlaves() override;
 
-    // The instance timer's editor step: calls every slave's timerCallback() unless a slave is leaving.
+    // The instance timer's editor step: calls every slave's tick() unless a slave is leaving.
     void tick();
 
     void add(TimerSlave& slave);

@@ -71,22 +71,22 @@ TEST_F(MouseMovableTest, DragChangesTheValueByPixelsMoved)
     const struct
     {
         const char* description;
-        MouseMovable::DragMode mode;
+        MouseMovable::DragAxis mode;
         int dx, dy;
         Keys keys;
         float expected;
     } cases[]{
-        {"up, vertical", MouseMovable::DragMode::vertical, 0, -10, {}, 0.5f + 10 * perPixel},
-        {"down, vertical", MouseMovable::DragMode::vertical, 0, 30, {}, 0.5f - 30 * perPixel},
-        {"sideways, vertical", MouseMovable::DragMode::vertical, 15, 0, {}, 0.5f},
-        {"right, horizontal", MouseMovable::DragMode::horizontal, 10, 0, {}, 0.5f + 10 * perPixel},
-        {"left, horizontal", MouseMovable::DragMode::horizontal, -10, -40, {}, 0.5f - 10 * perPixel},
+        {"up, vertical", MouseMovable::DragAxis::vertical, 0, -10, {}, 0.5f + 10 * perPixel},
+        {"down, vertical", MouseMovable::DragAxis::vertical, 0, 30, {}, 0.5f - 30 * perPixel},
+        {"sideways, vertical", MouseMovable::DragAxis::vertical, 15, 0, {}, 0.5f},
+        {"right, horizontal", MouseMovable::DragAxis::horizontal, 10, 0, {}, 0.5f + 10 * perPixel},
+        {"left, horizontal", MouseMovable::DragAxis::horizontal, -10, -40, {}, 0.5f - 10 * perPixel},
     };
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.description);
         movable->setValue(0.5f);
-        movable->setDragMode(test.mode);
+        movable->setDragAxis(test.mode);
         startDrag(test.keys);
         EXPECT_FLOAT_EQ(movable->getValue(), 0.5f);
 
@@ -187,7 +187,7 @@ TEST_F(MouseMovableTest, DragStartAnchorsNinetyPixelsInsideTheWarpArea)
 
 TEST_F(MouseMovableTest, MostlyHorizontalFreeDragSwitchesTheAxis)
 {
-    movable->setDragMode(MouseMovable::DragMode::free);
+    movable->setDragAxis(MouseMovable::DragAxis::free);
     startDrag();
 
     // The smoothed direction moves 0.05 per event from what the first move gave: still vertical.

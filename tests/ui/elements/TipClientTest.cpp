@@ -15,7 +15,7 @@ namespace
 class Panel : public juce::Component, public Control
 {
 public:
-    explicit Panel(ServiceProvider const& serviceProvider) : Control(serviceProvider) {}
+    explicit Panel(ServiceProvider const& services) : Control(services) {}
 };
 
 class TipLog : public EventResponder

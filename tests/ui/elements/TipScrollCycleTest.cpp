@@ -45,7 +45,7 @@ TEST(TipScrollCycle, PhasesOfATextTwoHundredPixelsTooWide)
     // Ticks in small steps land where one jump does, across the end of the cycle.
     for (std::int64_t t = 0; t <= 7165 + 4000; t += 17)
         cycle.advanceTo(startTime + t);
-    EXPECT_EQ(cycle.getPosition(), (7165 + 4000) / 17 * 17 % 7165);
+    EXPECT_EQ(cycle.getCyclePosition(), (7165 + 4000) / 17 * 17 % 7165);
 }
 
 TEST(TipScrollCycle, AClockGoingBackwardsCountsAsNoTime)
@@ -53,9 +53,9 @@ TEST(TipScrollCycle, AClockGoingBackwardsCountsAsNoTime)
     auto cycle = startedCycle(200);
     cycle.advanceTo(startTime + 1000);
     EXPECT_EQ(cycle.advanceTo(startTime - 50'000), (TipScrollPosition{0, 0, 15}));
-    EXPECT_EQ(cycle.getPosition(), 1000);
+    EXPECT_EQ(cycle.getCyclePosition(), 1000);
     cycle.advanceTo(startTime - 50'000 + 600);
-    EXPECT_EQ(cycle.getPosition(), 1600);
+    EXPECT_EQ(cycle.getCyclePosition(), 1600);
 }
 
 TEST(TipScrollCycle, AnyStyleValuesGiveAFiniteCycle)
@@ -86,8 +86,8 @@ TEST(TipScrollCycle, AnyStyleValuesGiveAFiniteCycle)
              {std::int64_t{1}, std::int64_t{most}, std::numeric_limits<std::int64_t>::max()})
         {
             cycle.advanceTo(now);
-            EXPECT_GE(cycle.getPosition(), length > 0 ? 0 : -1);
-            EXPECT_LT(cycle.getPosition(), std::max<std::int64_t>(length, 0));
+            EXPECT_GE(cycle.getCyclePosition(), length > 0 ? 0 : -1);
+            EXPECT_LT(cycle.getCyclePosition(), std::max<std::int64_t>(length, 0));
         }
     }
 }

@@ -125,7 +125,7 @@ TEST_F(PopupCloseClickAbsorberTest, ASubMenuWindowOpeningAndHidingLeavesTheMenuO
 
 struct TippedComponent : juce::Component, Control
 {
-    explicit TippedComponent(ServiceProvider const& serviceProvider) : Control(serviceProvider) {}
+    explicit TippedComponent(ServiceProvider const& services) : Control(services) {}
 };
 
 TEST_F(PopupCloseClickAbsorberTest, TheStatusLineKeepsTheTargetsTipWhileTheMenuIsOpen)

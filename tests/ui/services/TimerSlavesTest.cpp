@@ -18,7 +18,7 @@ public:
     {
     }
 
-    void timerCallback() override
+    void tick() override
     {
         log.add(name);
         if (action)
