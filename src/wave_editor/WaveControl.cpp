@@ -70,11 +70,10 @@ WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSe
     buffered.add(this);
 }
 
-// The gestures go first: a point drag's last step is recorded while every helper still exists.
+// The selection box goes first; the members then go in reverse order, the gestures (which may record a
+// drag's last step) before the helpers they use.
 WaveControl::~WaveControl()
 {
-    currentGesture.reset();
-    defaultGesture.reset();
     selectionController.deleteSelection();
 }
 
