@@ -5,6 +5,7 @@
 #include "state/IndexedWaveStateModel.h"
 #include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveClipboard.h"
+#include "wave_editor/WaveCurveSampler.h"
 #include "wave_editor/WaveGridUtil.h"
 #include "wave_editor/WaveGuiUtil.h"
 #include "wave_editor/WavePenController.h"
@@ -27,7 +28,8 @@ void applyPen(benchmark::State& state)
         WaveGuiUtil guiUtil(ui.services(), wave, component);
         WaveGridUtil gridUtil(settings, false);
         PenProvider pens;
-        WavePenController pen(pens, guiUtil, gridUtil, wave, settings);
+        WaveCurveSampler sampler(wave, 1, nullptr);
+        WavePenController pen(pens, guiUtil, gridUtil, sampler, {wave}, settings);
         std::vector<WavePoint> const points{{0, 1.0f, 3},    {900, -0.5f, 1},  {1700, 0.4f, 1},
                                             {3000, 1.0f, 3}, {5200, -0.6f, 1}, {6600, 0.8f, 2},
                                             {8192, 1.0f, 3}};

@@ -41,12 +41,14 @@ void drawRing(juce::Graphics& g, juce::Point<float> centre, float diameter, floa
 WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSettingsState& waveSettings,
                          PenProvider const& pens, bool, std::unique_ptr<NextWaveYProvider> nextWaveYProvider)
     : ConfigurableElement(services), EventResponder(services, ServiceDomain::ui), model(wave),
-      settings(waveSettings), guiUtil(services, wave, *this), gridUtil(waveSettings, false),
-      selectionConfig(makeSelectionConfig()),
-      pointsController(wave, guiUtil, snapContext,
-                       [this](juce::ModifierKeys modifiers) { return isPenActive(modifiers); }),
-      editUtil(services, wave, selectionController, guiUtil, snapContext, waveSettings),
-      penController(pens, guiUtil, gridUtil, wave, waveSettings, [this] { pointsController.forgetHover(); }),
+      settings(waveSettings), sampler(wave, 1, nullptr), editTarget{wave}, guiUtil(services, wave, *this),
+      gridUtil(waveSettings, false), selectionConfig(makeSelectionConfig()),
+      pointsController(
+          wave, guiUtil, snapContext, editTarget,
+          [this](juce::ModifierKeys modifiers) { return isPenActive(modifiers); }, sampler),
+      editUtil(services, editTarget, selectionController, guiUtil, snapContext, waveSettings),
+      penController(pens, guiUtil, gridUtil, sampler, editTarget, waveSettings,
+                    [this] { pointsController.forgetHover(); }),
       gestureContext{wave,          guiUtil,     gridUtil, snapContext, selectionController, pointsController,
                      penController, waveSettings},
       defaultGesture(std::make_shared<WaveControlDefaultGesture>(gestureContext)),
@@ -68,18 +70,17 @@ WaveControl::WaveControl(ServiceProvider& services, WaveStateModel& wave, WaveSe
     buffered.add(this);
 }
 
-// The gestures go first: a point drag's last step is recorded while every helper still exists.
+// The selection box goes first; the members then go in reverse order, the gestures (which may record a
+// drag's last step) before the helpers they use.
 WaveControl::~WaveControl()
 {
-    currentGesture.reset();
-    defaultGesture.reset();
     selectionController.deleteSelection();
 }
 
 // A drag of the selection box runs as a gesture of its own, so the whole drag is one edit-log step.
 WaveSelection::Config WaveControl::makeSelectionConfig()
 {
-    return {model,
+    return {editTarget.model,
             guiUtil,
             snapContext,
             {},

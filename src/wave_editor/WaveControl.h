@@ -6,6 +6,8 @@
 #include "wave_editor/WaveControlGesture.h"
 #include "wave_editor/WaveControlGestureContext.h"
 #include "wave_editor/WaveCurve.h"
+#include "wave_editor/WaveCurveSampler.h"
+#include "wave_editor/WaveEditTarget.h"
 #include "wave_editor/WaveEditUtil.h"
 #include "wave_editor/WaveGrid.h"
 #include "wave_editor/WaveGridUtil.h"
@@ -113,6 +115,9 @@ private:
 
     WaveStateModel& model;
     WaveSettingsState& settings;
+    // The curve the candidate search and the pen read.
+    WaveCurveSampler sampler;
+    WaveEditTarget const editTarget;
     WaveGuiUtil guiUtil;
     WaveGridUtil gridUtil;
     WaveSnapContext snapContext{false, model, gridUtil};

@@ -5,7 +5,7 @@
 
 WaveControlGestureCreateSelection::WaveControlGestureCreateSelection(
     WaveControlGestureContext const& gestureContext, ModificationPtr modification)
-    : WaveControlGesture(gestureContext), continued(std::move(modification))
+    : WaveControlGesture(gestureContext), continuedModification(std::move(modification))
 {
 }
 
@@ -32,5 +32,6 @@ void WaveControlGestureCreateSelection::mouseUp(juce::MouseEvent const&)
 {
     context.guiUtil.showPointer();
     if (auto* box = context.selectionController.getSelection())
-        box->activateForModel(context.selectionController.selectionActive, true, true, continued.get());
+        box->activateForModel(context.selectionController.selectionActive, true, true,
+                              continuedModification.get());
 }

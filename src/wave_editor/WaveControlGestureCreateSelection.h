@@ -14,5 +14,5 @@ public:
 
 protected:
     // The step that removed the previous selection, continued by the new one; or null.
-    ModificationPtr const continued;
+    ModificationPtr const continuedModification;
 };

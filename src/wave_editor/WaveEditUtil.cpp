@@ -52,10 +52,10 @@ PreferenceKey const& snapKey(WaveEditUtil::PopupSetup const& setup)
 }
 } // namespace
 
-WaveEditUtil::WaveEditUtil(ServiceProvider& services, WaveStateModel& waveToEdit,
+WaveEditUtil::WaveEditUtil(ServiceProvider& services, WaveEditTarget target,
                            WaveSelectionController& selections, WaveGuiUtil& gui,
                            WaveSnapContext const& snapping, WaveSettingsState& waveSettings)
-    : ServiceProviderCarrier(&services), wave(waveToEdit), selectionController(selections), guiUtil(gui),
+    : ServiceProviderCarrier(&services), editTarget(target), selectionController(selections), guiUtil(gui),
       snapContext(snapping), gridUtil(snapping.gridUtil), settings(waveSettings)
 {
 }
@@ -74,7 +74,7 @@ void WaveEditUtil::showPopup(std::optional<juce::Point<int>> position, juce::Com
 
 void WaveEditUtil::buildMenu(CallbackPopupMenu& menu, PopupSetup const& setup)
 {
-    auto const count = wave.getData()->points.size();
+    auto const count = editTarget.model.getData()->points.size();
     bool const selection = selectionShown();
     bool const snapDefault = readSnapDefault(setup);
     menu.addSectionHeader("WAVE");
@@ -116,7 +116,7 @@ bool WaveEditUtil::canPaste()
 
 void WaveEditUtil::selectAll()
 {
-    if (wave.getData()->points.size() < 2)
+    if (editTarget.model.getData()->points.size() < 2)
         return;
     selectionController.createSelection().activateForModel(selectionController.selectionActive, false, false,
                                                            nullptr);
@@ -129,10 +129,10 @@ void WaveEditUtil::snapPoints()
         snapSelectedPoints();
         return;
     }
-    WaveStateModel::rebuild(wave,
+    WaveStateModel::rebuild(editTarget.model,
                             [this](WaveStateModel& scratch)
                             {
-                                for (auto const& point : wave.getData()->points)
+                                for (auto const& point : editTarget.model.getData()->points)
                                     scratch.getModifier().addPoint(gridUtil.snapX(point->x),
                                                                    gridUtil.snapY(point->y), point->factor,
                                                                    StateUpdateContext{});
@@ -143,7 +143,7 @@ void WaveEditUtil::snapPoints()
 void WaveEditUtil::snapSelectedPoints()
 {
     WaveStateModel::modify(
-        wave,
+        editTarget.model,
         [this](WaveStateModel& scratch)
         {
             auto const& current = scratch.getData()->selection;
@@ -176,12 +176,12 @@ void WaveEditUtil::flipHorizontal()
         box->flipHorizontal();
         return;
     }
-    auto const& points = wave.getData()->points;
+    auto const& points = editTarget.model.getData()->points;
     if (points.empty())
         return;
     // Each further point goes before the first, so the mirrored points come out in ascending x.
     WaveStateModel::rebuild(
-        wave,
+        editTarget.model,
         [&points](WaveStateModel& scratch)
         {
             auto& modifier = scratch.getModifier();
@@ -202,7 +202,7 @@ void WaveEditUtil::flipVertical()
         box->flipVertical();
         return;
     }
-    WaveStateModel::modify(wave,
+    WaveStateModel::modify(editTarget.model,
                            [](WaveStateModel& scratch)
                            {
                                std::vector<WavePoint const*> targets;
@@ -220,7 +220,7 @@ void WaveEditUtil::copyWave()
 {
     if (guiUtil.clipboard == nullptr)
         return;
-    auto const copy = wave.clone();
+    auto const copy = editTarget.model.clone();
     auto const written = guiUtil.clipboard->store(dynamic_cast<WaveStateModel const&>(*copy));
     if (written.failed())
     {
@@ -249,7 +249,7 @@ void WaveEditUtil::paste()
 void WaveEditUtil::wavePaste()
 {
     auto const& source = guiUtil.clipboard->getWave();
-    WaveStateModel::rebuild(wave, [&source](WaveStateModel& scratch)
+    WaveStateModel::rebuild(editTarget.model, [&source](WaveStateModel& scratch)
                             { scratch.getModifier().assignFrom(source, StateUpdateContext{}); });
 }
 
@@ -258,7 +258,7 @@ void WaveEditUtil::wavePaste()
 void WaveEditUtil::wavePasteInRange()
 {
     auto const& clipboardWave = guiUtil.clipboard->getWave();
-    auto const current = rangeOf(wave);
+    auto const current = rangeOf(editTarget.model);
     auto const copied = rangeOf(clipboardWave);
     if (current.span() == 0.0f || copied.span() == 0.0f || current.span() == copied.span())
     {
@@ -268,7 +268,7 @@ void WaveEditUtil::wavePasteInRange()
     float const scale = current.span() / copied.span();
     auto const fitted = [&](float y)
     { return std::clamp((y - copied.min) * scale + current.min, -1.0f, 1.0f); };
-    WaveStateModel::rebuild(wave,
+    WaveStateModel::rebuild(editTarget.model,
                             [&](WaveStateModel& scratch)
                             {
                                 for (auto const& point : clipboardWave.getData()->points)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ServiceProviderCarrier.h"
+#include "wave_editor/WaveEditTarget.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -12,7 +13,6 @@ class WaveGridUtil;
 class WaveGuiUtil;
 class WaveSelectionController;
 class WaveSettingsState;
-class WaveStateModel;
 struct WaveSnapContext;
 
 // The wave editor's context menu and its commands: select all, move to the grid, the flips, copy and
@@ -29,7 +29,7 @@ public:
         bool pitchEditor = false;
     };
 
-    WaveEditUtil(ServiceProvider& services, WaveStateModel& wave,
+    WaveEditUtil(ServiceProvider& services, WaveEditTarget editTarget,
                  WaveSelectionController& selectionController, WaveGuiUtil& guiUtil,
                  WaveSnapContext const& snapContext, WaveSettingsState& settings);
 
@@ -67,7 +67,7 @@ private:
     bool canPaste();
     void postStatus(juce::String const& text) const;
 
-    WaveStateModel& wave;
+    WaveEditTarget const editTarget;
     WaveSelectionController& selectionController;
     WaveGuiUtil& guiUtil;
     WaveSnapContext const& snapContext;

@@ -7,6 +7,7 @@
 #include "shell/StringEvent.h"
 #include "state/WaveStateModel.h"
 #include "wave_editor/PenProvider.h"
+#include "wave_editor/WaveCurveSampler.h"
 #include "wave_editor/WaveGridUtil.h"
 #include "wave_editor/WaveGuiUtil.h"
 
@@ -46,10 +47,10 @@ bool nearlyEqual(float a, float b)
 } // namespace
 
 WavePenController::WavePenController(PenProvider const& penProvider, WaveGuiUtil& gui, WaveGridUtil& grid,
-                                     WaveStateModel& target, WaveSettingsState& waveSettings,
-                                     std::function<void()> forgetHovered)
-    : pens(penProvider), guiUtil(gui), gridUtil(grid), wave(target), settings(waveSettings),
-      forgetHover(std::move(forgetHovered))
+                                     WaveCurveSampler& curveSampler, WaveEditTarget target,
+                                     WaveSettingsState& waveSettings, std::function<void()> forgetHovered)
+    : pens(penProvider), sampler(curveSampler), editTarget(target), guiUtil(gui), gridUtil(grid),
+      settings(waveSettings), forgetHover(std::move(forgetHovered))
 {
 }
 
@@ -138,7 +139,7 @@ WavePenController::Stroke WavePenController::buildStroke() const
 
 float WavePenController::curveValueAt(int time) const
 {
-    return evaluateSplineAtX(knots, time % WaveSpline::period);
+    return sampler.valueAt(time % WaveSpline::period);
 }
 
 // The wave's points left of the stroke with their edge point, the stroke, the right edge point and
@@ -149,8 +150,8 @@ std::vector<WavePoint> WavePenController::combine(Stroke const& stroke)
     auto const& a = shape.front();
     auto const& b = shape.back();
     bool const single = shape.size() == 1;
-    auto const& points = wave.getData()->points;
-    collectWrappedWavePoints(knots, points, 1, nullptr);
+    auto const& points = editTarget.model.getData()->points;
+    sampler.fill();
 
     std::vector<WavePoint> left;
     bool stopped = false;
@@ -235,7 +236,7 @@ void WavePenController::applyPen()
                                                                   {{"maxPoints", juce::String(maxPoints)}})));
         return;
     }
-    WaveStateModel::rebuild(wave,
+    WaveStateModel::rebuild(editTarget.model,
                             [&result](WaveStateModel& scratch)
                             {
                                 for (auto const& point : result)

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "audio/WavePointsBuffer.h"
 #include "state/WavePoint.h"
+#include "wave_editor/WaveEditTarget.h"
 
 #include <functional>
 #include <vector>
 
 class PenProvider;
+class WaveCurveSampler;
 class WaveGridUtil;
 class WaveGuiUtil;
 class WavePen;
 class WaveSettingsState;
-class WaveStateModel;
 
 // The pen: a preview rectangle whose start corner follows the pointer on the finest grid, resized by
 // dragging, and the stroke that replaces the wave's points under it by the pen's shape. The rectangle
@@ -22,9 +22,10 @@ class WavePenController
 public:
     static constexpr int maxPoints = 10;
 
-    // forgetHover makes the points controller let go of its hovered point before a stroke.
+    // The stroke's edges read the curve through the editor's sampler. forgetHover makes the points
+    // controller let go of its hovered point before a stroke.
     WavePenController(PenProvider const& pens, WaveGuiUtil& guiUtil, WaveGridUtil& gridUtil,
-                      WaveStateModel& wave, WaveSettingsState& settings,
+                      WaveCurveSampler& sampler, WaveEditTarget editTarget, WaveSettingsState& settings,
                       std::function<void()> forgetHover = {});
 
     // Not resizing, the start corner moves to the grid point nearest (x, y) in the component's pixels
@@ -59,12 +60,12 @@ private:
     float curveValueAt(int time) const;
 
     PenProvider const& pens;
+    WaveCurveSampler& sampler;
+    WaveEditTarget const editTarget;
     WaveGuiUtil& guiUtil;
     WaveGridUtil& gridUtil;
-    WaveStateModel& wave;
     WaveSettingsState& settings;
     std::function<void()> forgetHover;
-    WavePointsBuffer knots;
     int lastPen = -1;
     float rememberedWidth = 0.0f;
     float rememberedHeight = 0.0f;

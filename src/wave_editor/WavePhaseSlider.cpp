@@ -46,8 +46,7 @@ void WavePhaseSlider::layout()
     auto const& borders = getAttribute(Phase::BORDERS);
     inner = borders.subtractedFrom(getLocalBounds().toFloat());
     bool const hasArea = inner.getWidth() > 0.0f && inner.getHeight() > 0.0f;
-    travelStart = hasArea ? inner.getX() : 0.0f;
-    travelEnd = hasArea ? inner.getX() + inner.getWidth() : 0.0f;
+    travel = hasArea ? juce::Range<float>(inner.getX(), inner.getRight()) : juce::Range<float>();
     float const sensitivity = inner.getWidth() > 0.0f ? 1.0f / inner.getWidth() : 0.0f;
     setSensitivity(sensitivity, sensitivity);
 }
@@ -59,7 +58,7 @@ float WavePhaseSlider::shownPhase() const
 
 int WavePhaseSlider::positionOf(float phase) const
 {
-    return static_cast<int>(travelStart + (travelEnd - travelStart) * phase);
+    return static_cast<int>(travel.getStart() + travel.getLength() * phase);
 }
 
 int WavePhaseSlider::getEndPosition() const
@@ -110,13 +109,23 @@ void WavePhaseSlider::paint(juce::Graphics& g)
 
 void WavePhaseSlider::movementStarted()
 {
-    MoveControlBase::movementStarted();
-    pressValue = shownPhase();
+    pressed();
 }
 
 void WavePhaseSlider::adjustReturnPosition(juce::Point<float>& screenPosition)
 {
-    auto const pressed = localPointToGlobal(juce::Point<int>(positionOf(pressValue), 0));
+    placePointer(screenPosition);
+}
+
+void WavePhaseSlider::pressed()
+{
+    MoveControlBase::movementStarted();
+    pressValue = shownPhase();
+}
+
+void WavePhaseSlider::placePointer(juce::Point<float>& screenPosition)
+{
+    auto const atPress = localPointToGlobal(juce::Point<int>(positionOf(pressValue), 0));
     auto const now = localPointToGlobal(juce::Point<int>(getEndPosition(), 0));
-    screenPosition.x += static_cast<float>(now.x - pressed.x);
+    screenPosition.x += static_cast<float>(now.x - atPress.x);
 }

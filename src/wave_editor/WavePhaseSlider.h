@@ -28,10 +28,15 @@ public:
     juce::Point<int> markerSize{19, 16};
 
 protected:
+    // The movement's press and pointer restore run the slider's own steps below.
     void movementStarted() override;
     void adjustReturnPosition(juce::Point<float>& screenPosition) override;
 
 private:
+    // The movement's own press, then the shown phase at the press.
+    void pressed();
+    // Moves the point where the pointer reappears by as far as the end line moved since the press.
+    void placePointer(juce::Point<float>& screenPosition);
     // The drag binds to the adapter as given: the slider is not yet whole enough to be asked for it.
     WavePhaseSlider(ServiceProvider& services, ValueAdapter* adapter, ValueAdapterCarrier&& phase);
     void layout();
@@ -40,6 +45,6 @@ private:
 
     float pressValue = 0.0f;
     juce::Rectangle<float> inner;
-    float travelStart = 0.0f;
-    float travelEnd = 0.0f;
+    // The end line's horizontal range.
+    juce::Range<float> travel;
 };

@@ -1,6 +1,5 @@
 #include "wave_editor/WavePointsController.h"
 
-#include "audio/WaveSpline.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
 #include "shell/ServiceProvider.h"
@@ -9,6 +8,7 @@
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/services/UiModifierState.h"
+#include "wave_editor/WaveCurveSampler.h"
 #include "wave_editor/WaveGuiUtil.h"
 #include "wave_editor/WaveSelectionPointEdit.h"
 #include "wave_editor/WaveSnapContext.h"
@@ -27,9 +27,10 @@ bool holdsSelection(WaveStateModel const& wave)
 } // namespace
 
 WavePointsController::WavePointsController(WaveStateModel& waveToEdit, WaveGuiUtil& gui,
-                                           WaveSnapContext& snap, PenActiveTest penActiveTest)
+                                           WaveSnapContext& snap, WaveEditTarget target,
+                                           PenActiveTest penActiveTest, WaveCurveSampler& curveSampler)
     : TimerSlave(*gui.getServiceProvider()), wave(waveToEdit), guiUtil(gui), snapContext(snap),
-      penActive(std::move(penActiveTest))
+      editTarget(target), penActive(std::move(penActiveTest)), sampler(curveSampler)
 {
 }
 
@@ -64,7 +65,7 @@ std::optional<WavePoint> WavePointsController::findCandidate(juce::Point<int> po
     int const period = WaveGuiUtil::period;
     int const from = juce::jlimit(0, period, (position.x - candidateRadius - area.getX()) * period / width);
     int const to = std::min((position.x + candidateRadius - area.getX()) * period / width, period);
-    collectWrappedWavePoints(knots, wave.getData()->points, 1, nullptr);
+    sampler.fill();
     // Squared distances order the same as distances; no root per time position.
     auto const left = static_cast<float>(area.getX());
     auto const top = static_cast<float>(area.getY());
@@ -76,7 +77,7 @@ std::optional<WavePoint> WavePointsController::findCandidate(juce::Point<int> po
     std::optional<WavePoint> found;
     for (int x = from; x < to; ++x)
     {
-        float const y = evaluateSplineAtX(knots, x);
+        float const y = sampler.valueAt(x);
         float const dx = left + w * static_cast<float>(x) / static_cast<float>(period) - mx;
         float const dy = top + (0.5f - 0.5f * y) * h - my;
         float const distance = dx * dx + dy * dy;
@@ -138,7 +139,7 @@ WavePoint const* WavePointsController::changePointFactor(WavePoint const* point,
     WavePoint const value{point->x, point->y, factor};
     WavePoint const* replacement = nullptr;
     if (holdsSelection(wave))
-        WaveStateModel::modify(wave,
+        WaveStateModel::modify(editTarget.model,
                                [&](WaveStateModel& scratch)
                                {
                                    replacement = scratch.getModifier().replacePoint(point, value, {});
@@ -155,7 +156,7 @@ void WavePointsController::deletePoint(WavePoint const* point)
     if (!WaveControlSafePoint::isIn(wave, point))
         return;
     if (holdsSelection(wave))
-        WaveStateModel::modify(wave,
+        WaveStateModel::modify(editTarget.model,
                                [&](WaveStateModel& scratch)
                                {
                                    scratch.getModifier().removePoint(point, {});

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "audio/WavePointsBuffer.h"
 #include "state/WavePoint.h"
 #include "ui/services/TimerSlave.h"
 #include "wave_editor/WaveControlSafePoint.h"
+#include "wave_editor/WaveEditTarget.h"
 #include "wave_editor/WavePointsOwner.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -13,6 +13,7 @@
 #include <optional>
 
 class CallbackPopupMenu;
+class WaveCurveSampler;
 class WaveGuiUtil;
 class WaveStateModel;
 struct WaveSnapContext;
@@ -33,8 +34,9 @@ public:
     // How long after the press a click's curve-type change waits for a double-click.
     static constexpr juce::int64 pendingDelayMs = 301;
 
+    // The candidate search reads the curve through the editor's sampler.
     WavePointsController(WaveStateModel& wave, WaveGuiUtil& guiUtil, WaveSnapContext& snapContext,
-                         PenActiveTest penActive);
+                         WaveEditTarget editTarget, PenActiveTest penActive, WaveCurveSampler& sampler);
     ~WavePointsController() override;
 
     // Finds the hovered point within the hover radius (the earlier one on a tie) or, over none, the
@@ -86,11 +88,12 @@ private:
     WaveStateModel& wave;
     WaveGuiUtil& guiUtil;
     WaveSnapContext& snapContext;
+    WaveEditTarget const editTarget;
     PenActiveTest penActive;
     WaveControlSafePoint hoveredPoint{*this, wave};
     std::unique_ptr<juce::MouseEvent> insertionEvent;
     std::optional<WavePoint> candidate;
-    WavePointsBuffer knots;
+    WaveCurveSampler& sampler;
     WaveControlSafePoint menuPoint{*this, wave};
     WaveControlSafePoint pendingPoint{*this, wave};
     juce::int64 pendingTime = 0;

@@ -106,6 +106,21 @@ void WavePredefinedSelection::drawEdge(juce::Graphics& g, int x) const
 void WavePredefinedSelection::movementStarted()
 {
     MoveControl::movementStarted();
+    pressed();
+}
+
+void WavePredefinedSelection::valueChanged()
+{
+    applyValue();
+}
+
+void WavePredefinedSelection::adjustReturnPosition(juce::Point<float>& screenPosition)
+{
+    placePointer(screenPosition);
+}
+
+void WavePredefinedSelection::pressed()
+{
     if (!geometry)
         return;
     pressX = getLocalPoint(nullptr, getUnscaledMousePosition().roundToInt()).x;
@@ -113,7 +128,7 @@ void WavePredefinedSelection::movementStarted()
     grabOffset = time - geometry->bandStart(wave.getPoints());
 }
 
-void WavePredefinedSelection::valueChanged()
+void WavePredefinedSelection::applyValue()
 {
     if (!geometry || showingPlace)
         return;
@@ -121,7 +136,7 @@ void WavePredefinedSelection::valueChanged()
     repaint();
 }
 
-void WavePredefinedSelection::adjustReturnPosition(juce::Point<float>& screenPosition)
+void WavePredefinedSelection::placePointer(juce::Point<float>& screenPosition)
 {
     if (!geometry)
         return;

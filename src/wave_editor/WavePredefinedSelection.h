@@ -22,6 +22,8 @@ public:
 
     // The control's value listener, which the movement's valueChanged() below would hide.
     using CompositeControl::valueChanged;
+    // The movement's value pipeline, which the band's applyValue() below would hide.
+    using MouseMovable::applyValue;
     bool hitTest(int x, int y) override;
     void paint(juce::Graphics& g) override;
     bool isOn() const override { return on; }
@@ -36,11 +38,18 @@ public:
     PredefinedSelectionGeometry const* getGeometry() const { return geometry ? &*geometry : nullptr; }
 
 protected:
+    // The movement's press, value change and pointer restore run the band's own steps below.
     void movementStarted() override;
     void valueChanged() override;
     void adjustReturnPosition(juce::Point<float>& screenPosition) override;
 
 private:
+    // Remembers where in the band the press grabbed it.
+    void pressed();
+    // Rewrites the band's points as the preset's, shifted to the value's place.
+    void applyValue();
+    // Moves the point where the pointer reappears over the place of the band that was grabbed.
+    void placePointer(juce::Point<float>& screenPosition);
     // The band's or the zone's pixel range; when start is not left of end it wraps past the wave's end.
     void fillRange(juce::Graphics& g, int start, int end) const;
     void drawEdge(juce::Graphics& g, int x) const;

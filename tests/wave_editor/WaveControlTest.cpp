@@ -331,6 +331,27 @@ TEST_F(WaveControlMouseTest, AChangeFromTheAudioSideEndsADragUntilTheNextPress)
     EXPECT_FALSE(control().isGestureAborted());
 }
 
+// Shift held at the second press keeps the point hovered; let go before the release, it brings the pen
+// back, and the double-click that follows must not delete the point.
+TEST_F(WaveControlMouseTest, ADoubleClickWhileThePenIsActiveDoesNothing)
+{
+    mouse.settings().editMode.getModifier().setValue(1, StateUpdateContext{});
+    auto const shift = juce::ModifierKeys::shiftModifier;
+    auto const point = mouse.pixelOf(start[1]);
+    mouse.keys = shift;
+    mouse.move(point);
+    mouse.click(point, 50, shift);
+    mouse.press(point, shift, 2);
+    ASSERT_EQ(control().getPointsController().getHoveredPoint(), mouse.wave().getPoints()[1].get());
+
+    mouse.keys = {};
+    auto const up = mouse.event(point, juce::ModifierKeys::leftButtonModifier, 2);
+    control().mouseUp(up);
+    ASSERT_TRUE(control().isPenActive(up.mods));
+    control().mouseDoubleClick(up);
+    EXPECT_EQ(mouse.points().size(), start.size());
+}
+
 TEST_F(WaveControlMouseTest, ASecondaryPressAwayFromThePointsOpensTheWaveMenu)
 {
     std::optional<juce::Point<int>> opened;

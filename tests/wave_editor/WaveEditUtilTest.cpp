@@ -335,7 +335,7 @@ TEST(WaveEditUtil, WithoutAClipboardCopyAndPasteAreDisabled)
                                  &edited.ui.services().getService<HxMouse>(ServiceDomain::ui));
     juce::Component component;
     WaveGuiUtil guiUtil(bare, edited.wave, component);
-    WaveEditUtil commands(bare, edited.wave, edited.control.getSelectionController(), guiUtil,
+    WaveEditUtil commands(bare, {edited.wave}, edited.control.getSelectionController(), guiUtil,
                           edited.control.getSnapContext(), edited.settings);
     CallbackPopupMenu menu(edited.ui.services(),
                            edited.ui.services().getService<HxLookAndFeel>(ServiceDomain::ui));

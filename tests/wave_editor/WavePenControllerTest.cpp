@@ -3,6 +3,7 @@
 #include "services/Texts.h"
 #include "shell/RecordingResponder.h"
 #include "wave_editor/WaveControlInstance.h"
+#include "wave_editor/WaveCurveSampler.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,8 @@ protected:
     }
     Rectangle preview() const { return {pen.x0, pen.y0, pen.w, pen.h}; }
 
-    WavePenController pen{pens, control.getGuiUtil(), control.getGridUtil(), wave, settings};
+    WaveCurveSampler sampler{wave, 1, nullptr};
+    WavePenController pen{pens, control.getGuiUtil(), control.getGridUtil(), sampler, {wave}, settings};
 };
 
 void expectRectangle(Rectangle actual, Rectangle expected, char const* name)
