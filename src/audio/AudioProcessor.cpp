@@ -82,8 +82,8 @@ AudioProcessor::~AudioProcessor()
 // Runs once the message domain is gone, before the audio domain whose states the listeners watch.
 void AudioProcessor::releaseParts()
 {
-    while (!listeners.empty())
-        listeners.pop_back();
+    while (!stateListeners.empty())
+        stateListeners.pop_back();
     triggerFeed.reset();
     sidechainDelay.reset();
     inputDelay.reset();
@@ -120,8 +120,8 @@ void AudioProcessor::createHostParameters()
 void AudioProcessor::smooth(Port<512, 1>& port, FloatState& state)
 {
     auto* smoother = valueSmootherProcessor->addValue(state.getValue(), port, smoothing);
-    listeners.push_back(state.createAdapterListener(false, [this, smoother](ValueAdapter&)
-                                                    { valueSmootherProcessor->activate(smoother); }));
+    stateListeners.push_back(state.createAdapterListener(false, [this, smoother](ValueAdapter&)
+                                                         { valueSmootherProcessor->activate(smoother); }));
 }
 
 void AudioProcessor::createVoice()
@@ -139,7 +139,7 @@ void AudioProcessor::createVoice()
 void AudioProcessor::listen(StateModel& state, std::function<void()> function)
 {
     function();
-    listeners.push_back(std::make_unique<StateFunctionListener>(
+    stateListeners.push_back(std::make_unique<StateFunctionListener>(
         state, [function = std::move(function)](StateUpdateContext const&) { function(); }));
 }
 
