@@ -59,9 +59,9 @@ AudioProcessor::AudioProcessor(std::unique_ptr<ProductFactory> productFactory)
       ports(dynamic_cast<AllPorts&>(getServiceProvider()->getService<AllPortsBase>(audio))),
       trigger(getServiceProvider()->getService<AbstractAudioTriggerProcessor>(audio))
 {
-    createOscilloscope();
     createHostParameters();
     createVoice();
+    createOscilloscope();
     inputDelay = std::make_unique<LatencyCompensationDelay>(*getServiceProvider(), &ports.input);
     sidechainDelay = std::make_unique<LatencyCompensationDelay>(*getServiceProvider(), &ports.sidechain);
     ports.input.varying = true;
@@ -93,8 +93,8 @@ void AudioProcessor::releaseParts()
 
 void AudioProcessor::createOscilloscope()
 {
-    oscilloscope =
-        std::make_unique<OscilloscopeProcessor>(*getServiceProvider(), document.metaData.editorOpen);
+    oscilloscope = std::make_unique<OscilloscopeProcessor>(
+        *getServiceProvider(), document.metaData.editorOpen, voice->getOscillator());
     for (auto& buffer : sharedObjects.oscilloscopeBuffers)
         oscilloscope->addLayer(buffer);
 }
@@ -260,8 +260,7 @@ void AudioProcessor::renderSegment(juce::AudioBuffer<float>& buffer, juce::MidiB
         oscilloscope->setTimeBase(oscillator.getFrequency(),
                                   OscilloscopeProcessor::cyclePhase(oscillator.isOneShot(),
                                                                     oscillator.getProgress(),
-                                                                    oscillator.getPhase()),
-                                  oscillator.isOneShot());
+                                                                    oscillator.getPhase()));
     }
     voice->process(numSamples);
     if (editorOpen)
