@@ -94,7 +94,7 @@ public:
 
     // Latency the product asks for; reported to the host at the next block or prepare.
     void setRequestedLatency(int samples) { requestedLatency = samples; }
-    int getExtraLatency() const { return extraLatency; }
+    int getLatencyPadding() const { return latencyPadding; }
     BlockWatch& getBlockWatch() { return blockWatch; }
     // How long a save waits for the audio side before it takes the host values another way; tests
     // shorten it.
@@ -151,7 +151,7 @@ private:
     void processOneSlice(juce::AudioBuffer<float>& buffer, juce::AudioBuffer<float>& mainBus,
                          juce::MidiBuffer& midi, int offset, int numSamples);
     bool shouldSuspend() const;
-    void delayByExtraLatency(juce::AudioBuffer<float>& buffer);
+    void delayByLatencyPadding(juce::AudioBuffer<float>& buffer);
     void applyRequestedLatency();
     void reportLatency();
     void readSidechainPort(const juce::AudioBuffer<float>& buffer, int offset, int numSamples);
@@ -198,6 +198,6 @@ private:
     bool firstBlockPending = true;
     bool skipLatencyHook = true;
     BusesLayout cachedLayout;
-    int extraLatency = 0;
+    int latencyPadding = 0;
     bool tornDown = false;
 };
