@@ -107,8 +107,7 @@ void ProductFactory::createAudioServices()
         audio, std::make_unique<WaveProcessor>(
                    *this, std::make_unique<WaveSet>(document.waves, document.waveDatas)));
     auto midiPorts = std::make_unique<MidiPortsProcessor>(*this, std::move(midiInputs));
-    midiPorts->addMidiInStates(document.midi.inDevice, document.midi.inChannel);
-    midiPorts->addMidiInNoteStates(document.midi.inOctave, document.midi.inNote);
+    midiPorts->connectStates(document.midi);
     addService<AbstractMidiPortsProcessor>(audio, std::move(midiPorts));
     addService<AbstractValueSmootherProcessor>(audio, std::make_unique<ValueSmootherProcessor>(*this));
     addService(audio, std::make_unique<BypassProcessor>(*this));
