@@ -198,7 +198,7 @@ void AudioProcessorBase::changeProgramName(int, const juce::String& newName)
         newName, StateUpdateContext{StateUpdateContext::hostParameter});
 }
 
-void AudioProcessorBase::getStateInformation(juce::MemoryBlock& destination)
+void AudioProcessorBase::getStateInformation(juce::MemoryBlock& dest)
 {
     juce::MemoryBlock chunk;
     if (!MessageThreadAccess::run([this, &chunk] { writeState(chunk); }, messageThreadWaitMs))
@@ -208,7 +208,7 @@ void AudioProcessorBase::getStateInformation(juce::MemoryBlock& destination)
         else
             writeReadyState(chunk);
     }
-    destination.append(chunk.getData(), chunk.getSize());
+    dest.append(chunk.getData(), chunk.getSize());
 }
 
 void AudioProcessorBase::writeState(juce::MemoryBlock& destination)

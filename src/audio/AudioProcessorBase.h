@@ -81,7 +81,7 @@ public:
     // a restored chunk loaded on the message thread, whichever thread the host calls on. A save that cannot
     // reach the message thread soon returns a restore still waiting for it, else writes the message side's
     // ready copy with the host's values.
-    void getStateInformation(juce::MemoryBlock& destination) override;
+    void getStateInformation(juce::MemoryBlock& dest) override;
     void setStateInformation(const void* data, int sizeInBytes) override;
 
     // The display name: the product name without its trailing number, then the major version
