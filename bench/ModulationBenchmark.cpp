@@ -1,7 +1,7 @@
 #include "audio/AudioMath.h"
 #include "audio/ToneTovrel.h"
-#include "audio/Wave.h"
 #include "audio/WaveAudioMath.h"
+#include "audio/WaveCubic.h"
 #include "shell/ServiceProvider.h"
 #include "state/IndexedWaveStateModel.h"
 #include "state/WaveData.h"
@@ -25,13 +25,13 @@ struct BenchWave
     {
         allocateWaveTables(data);
         WaveStateModel::Data::createFrom(model, tenPoints, StateUpdateContext{});
-        wave.buildTables();
+        wave.buildWaveTables();
     }
 
     IndexedWaveStateModel model;
     WaveData data;
     std::vector<float> scratch = std::vector<float>(WaveTableBuilder::tableSize);
-    Wave wave{model, data, scratch.data()};
+    WaveCubic wave{model, data, scratch.data()};
 };
 
 // The voice as the product runs it at 48 kHz, 120 bpm, on a steady stream of noise.
@@ -116,7 +116,7 @@ void BM_WaveTableRebuild(benchmark::State& state)
     for (auto _ : state)
     {
         wave.wave.stateModelChanged(StateUpdateContext{}, wave.model, nullptr);
-        wave.wave.buildTables();
+        wave.wave.buildWaveTables();
         benchmark::DoNotOptimize(wave.data.segmentTable->entries[8191]);
     }
 }

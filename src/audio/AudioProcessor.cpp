@@ -59,9 +59,9 @@ AudioProcessor::AudioProcessor(std::unique_ptr<ProductFactory> productFactory)
       ports(dynamic_cast<AllPorts&>(getServiceProvider()->getService<AllPortsBase>(audio))),
       trigger(getServiceProvider()->getService<AbstractAudioTriggerProcessor>(audio))
 {
-    createOscilloscope();
     createHostParameters();
     createVoice();
+    createOscilloscope();
     inputDelay = std::make_unique<LatencyCompensationDelay>(*getServiceProvider(), &ports.input);
     sidechainDelay = std::make_unique<LatencyCompensationDelay>(*getServiceProvider(), &ports.sidechain);
     ports.input.varying = true;
@@ -82,8 +82,8 @@ AudioProcessor::~AudioProcessor()
 // Runs once the message domain is gone, before the audio domain whose states the listeners watch.
 void AudioProcessor::releaseParts()
 {
-    while (!listeners.empty())
-        listeners.pop_back();
+    while (!stateListeners.empty())
+        stateListeners.pop_back();
     triggerFeed.reset();
     sidechainDelay.reset();
     inputDelay.reset();
@@ -93,8 +93,8 @@ void AudioProcessor::releaseParts()
 
 void AudioProcessor::createOscilloscope()
 {
-    oscilloscope =
-        std::make_unique<OscilloscopeProcessor>(*getServiceProvider(), document.metaData.editorOpen);
+    oscilloscope = std::make_unique<OscilloscopeProcessor>(
+        *getServiceProvider(), document.metaData.editorOpen, voice->getOscillator());
     for (auto& buffer : sharedObjects.oscilloscopeBuffers)
         oscilloscope->addLayer(buffer);
 }
@@ -120,8 +120,8 @@ void AudioProcessor::createHostParameters()
 void AudioProcessor::smooth(Port<512, 1>& port, FloatState& state)
 {
     auto* smoother = valueSmootherProcessor->addValue(state.getValue(), port, smoothing);
-    listeners.push_back(state.createAdapterListener(false, [this, smoother](ValueAdapter&)
-                                                    { valueSmootherProcessor->activate(smoother); }));
+    stateListeners.push_back(state.createAdapterListener(false, [this, smoother](ValueAdapter&)
+                                                         { valueSmootherProcessor->activate(smoother); }));
 }
 
 void AudioProcessor::createVoice()
@@ -139,7 +139,7 @@ void AudioProcessor::createVoice()
 void AudioProcessor::listen(StateModel& state, std::function<void()> function)
 {
     function();
-    listeners.push_back(std::make_unique<StateFunctionListener>(
+    stateListeners.push_back(std::make_unique<StateFunctionListener>(
         state, [function = std::move(function)](StateUpdateContext const&) { function(); }));
 }
 
@@ -260,8 +260,7 @@ void AudioProcessor::renderSegment(juce::AudioBuffer<float>& buffer, juce::MidiB
         oscilloscope->setTimeBase(oscillator.getFrequency(),
                                   OscilloscopeProcessor::cyclePhase(oscillator.isOneShot(),
                                                                     oscillator.getProgress(),
-                                                                    oscillator.getPhase()),
-                                  oscillator.isOneShot());
+                                                                    oscillator.getPhase()));
     }
     voice->process(numSamples);
     if (editorOpen)

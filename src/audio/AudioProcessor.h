@@ -67,7 +67,7 @@ private:
     std::unique_ptr<OscilloscopeProcessor> oscilloscope;
     std::unique_ptr<LatencyCompensationDelay> inputDelay;
     std::unique_ptr<LatencyCompensationDelay> sidechainDelay;
-    std::vector<std::unique_ptr<StateListener>> listeners;
+    std::vector<std::unique_ptr<StateListener>> stateListeners;
     std::unique_ptr<AudioTriggerSettingsFeed> triggerFeed;
     int sidechainQuietSamples = std::numeric_limits<int>::max();
     bool sidechainShown = false;

@@ -7,7 +7,7 @@
 #include "audio/AudioMath.h"
 #include "audio/BypassProcessor.h"
 #include "audio/DawParameterHandler.h"
-#include "audio/ExtraLatency.h"
+#include "audio/LatencyPadding.h"
 #include "audio/MasterVolume.h"
 #include "audio/SampleDelay.h"
 #include "document/PluginStateBase.h"
@@ -198,7 +198,7 @@ void AudioProcessorBase::changeProgramName(int, const juce::String& newName)
         newName, StateUpdateContext{StateUpdateContext::hostParameter});
 }
 
-void AudioProcessorBase::getStateInformation(juce::MemoryBlock& destination)
+void AudioProcessorBase::getStateInformation(juce::MemoryBlock& dest)
 {
     juce::MemoryBlock chunk;
     if (!MessageThreadAccess::run([this, &chunk] { writeState(chunk); }, messageThreadWaitMs))
@@ -208,7 +208,7 @@ void AudioProcessorBase::getStateInformation(juce::MemoryBlock& destination)
         else
             writeReadyState(chunk);
     }
-    destination.append(chunk.getData(), chunk.getSize());
+    dest.append(chunk.getData(), chunk.getSize());
 }
 
 void AudioProcessorBase::writeState(juce::MemoryBlock& destination)
@@ -364,7 +364,7 @@ void AudioProcessorBase::processBlock(juce::AudioBuffer<float>& buffer, juce::Mi
         midi.clear();
     if (masterVolume != nullptr)
         masterVolume->process(buffer);
-    delayByExtraLatency(buffer);
+    delayByLatencyPadding(buffer);
     blockWatch.blockFinished();
 }
 
@@ -428,11 +428,11 @@ bool AudioProcessorBase::shouldSuspend() const
            bypass->getDryCount() > static_cast<uint64_t>(std::max(0, getLatencySamples()));
 }
 
-void AudioProcessorBase::delayByExtraLatency(juce::AudioBuffer<float>& buffer)
+void AudioProcessorBase::delayByLatencyPadding(juce::AudioBuffer<float>& buffer)
 {
     if (outputDelay == nullptr)
         return;
-    outputDelay->setDelays(extraLatency);
+    outputDelay->setDelays(latencyPadding);
     auto mainBus = mainBusOf(buffer);
     for (int channel = 0; channel < std::min(2, mainBus.getNumChannels()); ++channel)
         outputDelay->processChannel(channel, mainBus.getWritePointer(channel), mainBus.getNumSamples());
@@ -457,8 +457,8 @@ void AudioProcessorBase::reportLatency()
     int latency = requestedLatency;
     if (outputDelay != nullptr)
     {
-        extraLatency = findExtraLatency(latency, audioMath->getSampleRate());
-        latency += extraLatency;
+        latencyPadding = findLatencyPadding(latency, audioMath->getSampleRate());
+        latency += latencyPadding;
     }
     if (latency != getLatencySamples())
         setLatencySamples(latency);

@@ -81,7 +81,7 @@ public:
     // a restored chunk loaded on the message thread, whichever thread the host calls on. A save that cannot
     // reach the message thread soon returns a restore still waiting for it, else writes the message side's
     // ready copy with the host's values.
-    void getStateInformation(juce::MemoryBlock& destination) override;
+    void getStateInformation(juce::MemoryBlock& dest) override;
     void setStateInformation(const void* data, int sizeInBytes) override;
 
     // The display name: the product name without its trailing number, then the major version
@@ -94,7 +94,7 @@ public:
 
     // Latency the product asks for; reported to the host at the next block or prepare.
     void setRequestedLatency(int samples) { requestedLatency = samples; }
-    int getExtraLatency() const { return extraLatency; }
+    int getLatencyPadding() const { return latencyPadding; }
     BlockWatch& getBlockWatch() { return blockWatch; }
     // How long a save waits for the audio side before it takes the host values another way; tests
     // shorten it.
@@ -151,7 +151,7 @@ private:
     void processOneSlice(juce::AudioBuffer<float>& buffer, juce::AudioBuffer<float>& mainBus,
                          juce::MidiBuffer& midi, int offset, int numSamples);
     bool shouldSuspend() const;
-    void delayByExtraLatency(juce::AudioBuffer<float>& buffer);
+    void delayByLatencyPadding(juce::AudioBuffer<float>& buffer);
     void applyRequestedLatency();
     void reportLatency();
     void readSidechainPort(const juce::AudioBuffer<float>& buffer, int offset, int numSamples);
@@ -198,6 +198,6 @@ private:
     bool firstBlockPending = true;
     bool skipLatencyHook = true;
     BusesLayout cachedLayout;
-    int extraLatency = 0;
+    int latencyPadding = 0;
     bool tornDown = false;
 };

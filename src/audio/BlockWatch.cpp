@@ -2,7 +2,7 @@
 
 void BlockWatch::blockStarted(uint32_t nowMs)
 {
-    const auto previous = lastBlockMs.exchange(nowMs, std::memory_order_relaxed);
+    const auto previous = lastBlockTimeMs.exchange(nowMs, std::memory_order_relaxed);
     // The first block after a pause tells nothing of the host's block period.
     if (streamed.load(std::memory_order_relaxed) && nowMs - previous < idleMs)
         periodMs.store(nowMs - previous, std::memory_order_relaxed);
@@ -28,5 +28,5 @@ bool BlockWatch::hasPaused(uint32_t nowMs) const
 // Signed, so that a block stamped just after nowMs counts as running, not as 49 days ago.
 int32_t BlockWatch::sinceLastBlock(uint32_t nowMs) const
 {
-    return static_cast<int32_t>(nowMs - lastBlockMs.load(std::memory_order_relaxed));
+    return static_cast<int32_t>(nowMs - lastBlockTimeMs.load(std::memory_order_relaxed));
 }

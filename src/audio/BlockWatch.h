@@ -32,7 +32,7 @@ public:
 private:
     int32_t sinceLastBlock(uint32_t nowMs) const;
 
-    std::atomic<uint32_t> lastBlockMs{0};
+    std::atomic<uint32_t> lastBlockTimeMs{0};
     // The time between the last two blocks that came less than idleMs apart.
     std::atomic<uint32_t> periodMs{0};
     std::atomic<bool> streamed{false};

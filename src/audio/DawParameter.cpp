@@ -58,7 +58,7 @@ void DawParameter::connectWith(AbstractQuantification const& quantificationToUse
     auto& uiAdapter = messageSideAdapter(adapter, messageTree);
     if (adapter.isContinuous())
     {
-        receiver = [&adapter](float v)
+        m_receiver = [&adapter](float v)
         { adapter.setNormalisedValue(v, StateUpdateContext{StateUpdateContext::hostParameter}); };
         discrete = false;
         numSteps = -1;
@@ -66,7 +66,7 @@ void DawParameter::connectWith(AbstractQuantification const& quantificationToUse
     }
     else
     {
-        receiver = [&adapter, &quantificationToUse](float v)
+        m_receiver = [&adapter, &quantificationToUse](float v)
         {
             adapter.setIndex(quantificationToUse.toIndex(adapter.getNumValues(), v),
                              StateUpdateContext{StateUpdateContext::hostParameter});
@@ -78,6 +78,11 @@ void DawParameter::connectWith(AbstractQuantification const& quantificationToUse
     // The host sees the bound state's value from the start, not 0: a host that echoes the values it
     // reads must not switch the effect off when no document could be loaded.
     store(toHostValue(adapter));
+    addUiListener(uiAdapter);
+}
+
+void DawParameter::addUiListener(ValueAdapter& uiAdapter)
+{
     listener =
         uiAdapter.createValueAdapterListener(false, [this](ValueAdapter& state, StateUpdateContext context)
                                              { notifyHost(toHostValue(state), context); });
@@ -147,7 +152,7 @@ void DawParameter::correctHostValue()
 void DawParameter::applyHostValue()
 {
     const auto seen = hostSets.load(std::memory_order_acquire);
-    receiver(value.load());
+    m_receiver(value.load());
     appliedSets.store(seen, std::memory_order_release);
 }
 
@@ -210,9 +215,9 @@ void DawParameter::closeGesture()
         endChangeGesture();
 }
 
-juce::String DawParameter::getName(int maximumLength) const
+juce::String DawParameter::getName(int maxLen) const
 {
-    return maximumLength < 1 ? juce::String() : name.substring(0, maximumLength);
+    return maxLen < 1 ? juce::String() : name.substring(0, maxLen);
 }
 
 int DawParameter::getNumSteps() const
@@ -220,7 +225,7 @@ int DawParameter::getNumSteps() const
     return numSteps > 0 ? numSteps : juce::AudioProcessor::getDefaultNumParameterSteps();
 }
 
-juce::String DawParameter::getText(float normalisedValue, int) const
+juce::String DawParameter::getText(float normalisedValue, int /*maxLen*/) const
 {
     return juce::String(static_cast<double>(normalisedValue), 2, false);
 }

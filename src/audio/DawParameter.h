@@ -65,22 +65,24 @@ public:
     float getValue() const override { return value.load(); }
     void setValue(float newValue) override;
     float getDefaultValue() const override { return defaultValue; }
-    juce::String getName(int maximumLength) const override;
+    juce::String getName(int maxLen) const override;
     juce::String getLabel() const override { return {}; }
     int getNumSteps() const override;
     bool isDiscrete() const override { return discrete; }
-    juce::String getText(float normalisedValue, int maximumLength) const override;
+    juce::String getText(float normalisedValue, int maxLen) const override;
     float getValueForText(juce::String const& text) const override;
     bool isAutomatable() const override { return automatable; }
 
 private:
+    // Sends the changes of uiAdapter's state (message side) to the host, in place of any earlier listener.
+    void addUiListener(ValueAdapter& uiAdapter);
     float acceptable(float hostValue) const;
     float toHostValue(ValueAdapter& state) const;
     void openGesture();
     void closeGesture();
     void store(float newValue) { value.store(newValue); }
 
-    std::function<void(float)> receiver = [](float) {};
+    std::function<void(float)> m_receiver = [](float) {};
     std::unique_ptr<StateListener> listener;
     StateModel* model = nullptr;
     std::uint32_t const slot;

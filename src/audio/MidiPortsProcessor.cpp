@@ -2,6 +2,7 @@
 
 #include "audio/JuceMidiInputAccess.h"
 #include "audio/NoteReactiveProcessor.h"
+#include "document/MidiExtState.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
 #include "shell/ServiceProvider.h"
@@ -69,6 +70,13 @@ void MidiPortsProcessor::processMidiOut(juce::AudioBuffer<float>&, juce::MidiBuf
 {
     if (!isInputDirect())
         midi.clear();
+}
+
+void MidiPortsProcessor::connectStates(MidiState& midi)
+{
+    addMidiInStates(midi.inDevice, midi.inChannel);
+    if (auto* withNote = dynamic_cast<MidiExtState*>(&midi))
+        addMidiInNoteStates(withNote->inOctave, withNote->inNote);
 }
 
 void MidiPortsProcessor::addMidiInStates(EnumState<MidiDevice>& device, EnumState<MidiChannel>& channel)

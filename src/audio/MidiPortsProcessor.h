@@ -17,6 +17,7 @@
 
 class AudioProcessorBase;
 class EventFactory;
+class MidiState;
 class NoteReactiveProcessor;
 class StateListener;
 
@@ -38,6 +39,8 @@ public:
     bool isInputDirect() const override;
     bool isInputValid() const override;
 
+    // Listens to the document's MIDI settings: device and channel, and the note filter when midi has one.
+    void connectStates(MidiState& midi);
     // Listens to the MIDI settings; each listener applies the current value at once.
     void addMidiInStates(EnumState<MidiDevice>& device, EnumState<MidiChannel>& channel);
     void addMidiInNoteStates(EnumState<MidiOctave>& octave, EnumState<MidiOctaveNote>& note);

@@ -1,12 +1,14 @@
 #include "audio/OscilloscopeProcessor.h"
 
+#include "audio/OscCore.h"
 #include "audio/OscilloscopeBuffer.h"
 
 #include <algorithm>
 #include <cmath>
 
-OscilloscopeProcessor::OscilloscopeProcessor(ServiceProvider& serviceProvider, BoolState& editorOpen)
-    : AudioNode(serviceProvider)
+OscilloscopeProcessor::OscilloscopeProcessor(ServiceProvider& serviceProvider, BoolState& editorOpen,
+                                             const OscCore& modulationOscillator)
+    : AudioNode(serviceProvider), oscillator(modulationOscillator)
 {
     layers.reserve(3);
     editorOpenListener =
@@ -29,9 +31,8 @@ void OscilloscopeProcessor::editorOpenChanged(bool open)
     editorOpenMirror = open;
 }
 
-void OscilloscopeProcessor::setTimeBase(double frequencyHz, float phase, bool isOneShot)
+void OscilloscopeProcessor::setTimeBase(double frequencyHz, float phase)
 {
-    oneShot = isOneShot;
     for (auto& layer : layers)
         layer->setTimeBase(static_cast<float>(frequencyHz), phase);
 }
@@ -78,5 +79,6 @@ void OscilloscopeProcessor::writeLayer(int layer, const Port<512, 2>& port, int 
         expanded.expand(numSamples);
         source = &expanded;
     }
-    getLayer(layer).writeStereo(source->left, source->right, numSamples, oneShot);
+    // Read now, not with the time base: the voice may have switched between looping and one-shot since.
+    getLayer(layer).writeStereo(source->left, source->right, numSamples, oscillator.isOneShot());
 }

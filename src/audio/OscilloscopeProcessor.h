@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class OscCore;
 class OscilloscopeBuffer;
 class StateListener;
 
@@ -16,8 +17,9 @@ class StateListener;
 class OscilloscopeProcessor : public AudioNode
 {
 public:
-    // Follows the document's "editorOpen" flag: opening the editor clears every picture.
-    OscilloscopeProcessor(ServiceProvider& serviceProvider, BoolState& editorOpen);
+    // Follows the document's "editorOpen" flag: opening the editor clears every picture. `oscillator` is
+    // the modulation voice's, whose one-shot flag decides how each segment is folded.
+    OscilloscopeProcessor(ServiceProvider& serviceProvider, BoolState& editorOpen, const OscCore& oscillator);
     ~OscilloscopeProcessor() override;
 
     void addLayer(OscilloscopeBuffer& buffer);
@@ -29,7 +31,7 @@ public:
     bool isFrozen() const { return frozen; }
 
     // The oscillator's loop frequency and position at the start of the segment about to be rendered.
-    void setTimeBase(double frequencyHz, float cyclePhase, bool oneShot);
+    void setTimeBase(double frequencyHz, float cyclePhase);
     // The position in the cycle the pictures use: the progress of a one-shot, else the phase's fraction.
     static float cyclePhase(bool oneShot, double progress, double phaseInCycles);
 
@@ -38,7 +40,8 @@ public:
     void setLayerDelay(int samples);
     void requestReset(int layer);
 
-    // Folds a segment into a layer's picture; nothing happens while the editor is closed.
+    // Folds a segment into a layer's picture, looping or one-shot as the oscillator rendered it; nothing
+    // happens while the editor is closed.
     void writeLayer(int layer, const Port<512, 2>& port, int numSamples);
 
 private:
@@ -47,7 +50,7 @@ private:
     std::vector<std::unique_ptr<OscilloscopeLayerProcessor>> layers;
     bool editorOpenMirror = false;
     bool frozen = false;
-    bool oneShot = false;
+    const OscCore& oscillator;
     Port<512, 2> expanded;
     std::unique_ptr<StateListener> editorOpenListener;
 };

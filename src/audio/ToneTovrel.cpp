@@ -24,9 +24,9 @@ ToneTovrel::ToneTovrel(ServiceProvider& serviceProvider, const Connections& conn
     audioMath.addSamplerateListener(*this);
 }
 
-void ToneTovrel::samplerateChanged(double sampleRate)
+void ToneTovrel::sampleRateChanged()
 {
-    delaySamples = static_cast<int>(std::ceil(sampleRate * smoothingSeconds));
+    delaySamples = static_cast<int>(std::ceil(audioMath.getSampleRate() * smoothingSeconds));
     ring.resize(juce::nextPowerOfTwo(delaySamples));
 }
 

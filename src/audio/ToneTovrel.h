@@ -46,7 +46,9 @@ public:
 
     ToneTovrel(ServiceProvider& serviceProvider, const Connections& connections);
 
-    void samplerateChanged(double sampleRate) override;
+    void samplerateChanged(double) override { sampleRateChanged(); }
+    // Replaces the delay ring by one for the current sample rate.
+    void sampleRateChanged();
 
     // Renders one segment into the modulation and output ports.
     void process(int numSamples);

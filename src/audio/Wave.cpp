@@ -22,7 +22,7 @@ std::uint32_t Wave::getModelId() const
     return model.getId();
 }
 
-void Wave::buildTables()
+void Wave::buildWaveTables()
 {
     if (!dirty)
         return;
@@ -34,13 +34,18 @@ void Wave::buildTables()
     {
         if (data.sampleTable == nullptr || data.segmentTable == nullptr)
             allocateWaveTables(data);
-        builder.evaluate(*data.sampleTable, *data.segmentTable);
+        evaluate();
     }
     data.hasTables = levels.isVarying;
     data.constantValue = levels.constantValue;
     data.firstValue = levels.firstValue;
     data.lastValue = levels.lastValue;
     data.endValue = levels.endValue;
+}
+
+void Wave::evaluate()
+{
+    builder.evaluate(*data.sampleTable);
 }
 
 void allocateWaveTables(WaveData& data)

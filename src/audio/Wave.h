@@ -21,12 +21,17 @@ public:
 
     // Renders the tables when the points changed since the last time; allocates only when the data
     // holds no tables yet.
-    void buildTables();
+    void buildWaveTables();
 
     bool isDirty() const { return dirty; }
     std::uint32_t getModelId() const;
     IndexedWaveStateModel& getModel() const { return model; }
     WaveData& getData() const { return data; }
+
+protected:
+    // Turns the freshly sampled scratch table into the wave's tables: here the value table only.
+    virtual void evaluate();
+    const WaveTableBuilder& getBuilder() const { return builder; }
 
 private:
     IndexedWaveStateModel& model;

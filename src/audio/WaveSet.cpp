@@ -11,7 +11,7 @@ WaveSet::WaveSet(Waves& waveModels, WaveDatas& waveDatas)
     {
         auto& data = *waveDatas.getElement(i);
         waves[static_cast<std::size_t>(i)] =
-            std::make_unique<Wave>(*waveModels.getElement(i), data, scratch.data());
+            std::make_unique<WaveCubic>(*waveModels.getElement(i), data, scratch.data());
         if (data.renderEnabled)
             allocateWaveTables(data);
     }
@@ -27,7 +27,7 @@ void WaveSet::update()
 {
     for (auto& wave : waves)
         if (wave->getData().renderEnabled)
-            wave->buildTables();
+            wave->buildWaveTables();
 }
 
 Wave& WaveSet::getWave(int index) const

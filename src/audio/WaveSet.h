@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/Wave.h"
+#include "audio/WaveCubic.h"
 #include "document/Defs.h"
 #include "state/EnumArrayModel.h"
 #include "state/IndexedWaveStateModel.h"

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+void WaveTableBuilder::evaluate(WaveOctavesStorage<float>& values) const
+{
+    std::copy_n(scratch, tableSize, values.entries.begin());
+}
+
 void WaveTableBuilder::evaluate(WaveOctavesStorage<float>& values,
                                 WaveOctavesStorage<Math::CubicSegment>& segments) const
 {
-    std::copy_n(scratch, tableSize, values.entries.begin());
+    evaluate(values);
     constexpr int mask = WaveOctavesStorage<float>::mask;
     for (int i = 0; i < tableSize; ++i)
     {

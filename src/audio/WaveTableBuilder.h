@@ -41,6 +41,8 @@ public:
     template <class Points>
     void sampleCycle(const Points& points);
 
+    // Copies the sampled values into `values`.
+    void evaluate(WaveOctavesStorage<float>& values) const;
     // Copies the sampled values into `values` and derives the periodic Catmull-Rom segments that the
     // oscillator plays.
     void evaluate(WaveOctavesStorage<float>& values, WaveOctavesStorage<Math::CubicSegment>& segments) const;

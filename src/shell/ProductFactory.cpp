@@ -105,8 +105,7 @@ void ProductFactory::createAudioServices()
         audio, std::make_unique<AllPorts>(document.waveDatas, document.bandFrequency, document.mix));
     addService<AbstractWaveProcessor>(audio, std::make_unique<WaveProcessor>(*this, createWaveSet(document)));
     auto midiPorts = std::make_unique<MidiPortsProcessor>(*this, std::move(midiInputs));
-    midiPorts->addMidiInStates(document.midi.inDevice, document.midi.inChannel);
-    midiPorts->addMidiInNoteStates(document.midi.inOctave, document.midi.inNote);
+    midiPorts->connectStates(document.midi);
     addService<AbstractMidiPortsProcessor>(audio, std::move(midiPorts));
     addService<AbstractValueSmootherProcessor>(audio, std::make_unique<ValueSmootherProcessor>(*this));
     addService(audio, std::make_unique<BypassProcessor>(*this));

@@ -92,7 +92,7 @@ TEST_F(AudioProcessorBaseTest, WithoutPrepareTheFirstBlockLeavesTheLatencyAlone)
     EXPECT_EQ(processor().getLatencySamples(), 64);
 }
 
-TEST_F(AudioProcessorBaseTest, AudioUnitOutputsCarryTheExtraLatency)
+TEST_F(AudioProcessorBaseTest, AudioUnitOutputsCarryTheLatencyPadding)
 {
     for (int channels : {2, 1})
     {
@@ -107,7 +107,7 @@ TEST_F(AudioProcessorBaseTest, AudioUnitOutputsCarryTheExtraLatency)
         fixture->prepare();
         // 15 / 44100 * 44100 truncates to 14; 16 survives.
         EXPECT_EQ(processor().getLatencySamples(), 16);
-        EXPECT_EQ(processor().getExtraLatency(), 1);
+        EXPECT_EQ(processor().getLatencyPadding(), 1);
 
         juce::AudioBuffer<float> buffer(channels == 2 ? 2 : 3, 8);
         buffer.clear();
@@ -124,7 +124,7 @@ TEST_F(AudioProcessorBaseTest, OtherWrappersReportTheRequestUnchanged)
     processor().setRequestedLatency(15);
     fixture->prepare();
     EXPECT_EQ(processor().getLatencySamples(), 15);
-    EXPECT_EQ(processor().getExtraLatency(), 0);
+    EXPECT_EQ(processor().getLatencyPadding(), 0);
 }
 
 TEST_F(AudioProcessorBaseTest, InputPortsFollowTheBusesAndTheOutputPortIsWrittenBack)

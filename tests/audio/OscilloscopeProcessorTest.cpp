@@ -1,8 +1,9 @@
 #include "audio/OscilloscopeProcessor.h"
 
-#include "audio/AudioMath.h"
+#include "AudioMathInstance.h"
 #include "audio/OscilloscopeBuffer.h"
-#include "shell/ServiceProvider.h"
+#include "audio/WaveOsc.h"
+#include "state/WaveData.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@ class OscilloscopeProcessorTest : public ::testing::Test
 protected:
     OscilloscopeProcessorTest()
     {
-        provider.addService(ServiceDomain::shared, std::make_unique<AudioMath>(provider));
-        provider.getService<AudioMath>(ServiceDomain::shared).prepare(512, 44100.0);
         for (auto& buffer : buffers)
             oscilloscope.addLayer(buffer);
         editorOpen.setIndex(1, {});
@@ -31,8 +30,8 @@ protected:
         {
             const int n = std::min(512, numSamples - offset);
             const double cycles = (start + offset) / cycleSamples;
-            oscilloscope.setTimeBase(frequency, OscilloscopeProcessor::cyclePhase(oneShot, cycles, cycles),
-                                     oneShot);
+            oscillator.setOneShot(oneShot);
+            oscilloscope.setTimeBase(frequency, OscilloscopeProcessor::cyclePhase(oneShot, cycles, cycles));
             Port<512, 2> port;
             for (int i = 0; i < n; ++i)
             {
@@ -49,15 +48,21 @@ protected:
     int validEntries(int layer, int channel = 0) const
     {
         int count = 0;
-        for (int i = 0; i < OscilloscopeBuffer::entriesPerCycle; ++i)
+        for (int i = 0; i < OscilloscopeBuffer::columnCount; ++i)
             count += buffers[layer].read(channel, i).valid == 1.0f ? 1 : 0;
         return count;
     }
 
-    ServiceProvider provider;
+    AudioMathInstance instance{44100.0};
+    // The voice's oscillator; only its one-shot flag matters to the pictures.
+    EnumState<WaveOscQuality> quality{WaveOscQuality::Cubic};
+    Port<512, 1> modulation;
+    WaveData wave;
+    FloatState endPhase{1.0f};
+    WaveOsc oscillator{instance.provider, quality, modulation, wave, endPhase};
     OscilloscopeBuffer buffers[3];
     BoolState editorOpen{false};
-    OscilloscopeProcessor oscilloscope{provider, editorOpen};
+    OscilloscopeProcessor oscilloscope{instance.provider, editorOpen, oscillator};
 };
 } // namespace
 
@@ -84,14 +89,14 @@ TEST_F(OscilloscopeProcessorTest, WriteIndexFollowsTheCycleAndStaysWithinTheArra
 {
     write(0, 44100, 0.5);
     EXPECT_NEAR(buffers[0].getWriteIndex(), 191, 1);
-    const float fraction = buffers[0].getWriteFraction();
+    const float fraction = buffers[0].getScrollOffset();
     EXPECT_GE(fraction, 0.0f);
     EXPECT_LT(fraction, 1.0f);
 
     // A cycle shorter than the picture: several entries per sample, the last cycle wins.
     write(0, 512, 200.0);
     EXPECT_EQ(validEntries(0), 382);
-    EXPECT_LE(buffers[0].getWriteIndex(), OscilloscopeBuffer::entriesPerCycle);
+    EXPECT_LE(buffers[0].getWriteIndex(), OscilloscopeBuffer::columnCount);
 }
 
 TEST_F(OscilloscopeProcessorTest, OpeningTheEditorAndRestartsClearThePictures)
@@ -118,7 +123,7 @@ TEST_F(OscilloscopeProcessorTest, OpeningTheEditorAndRestartsClearThePictures)
 
 TEST_F(OscilloscopeProcessorTest, AConstantPortShowsItsFirstLeftSampleOnBothChannels)
 {
-    oscilloscope.setTimeBase(0.5, 0.0f, false);
+    oscilloscope.setTimeBase(0.5, 0.0f);
     Port<512, 2> port;
     port.setConstant(0.3f, -0.7f);
     oscilloscope.writeLayer(1, port, 512);
@@ -171,10 +176,29 @@ TEST_F(OscilloscopeProcessorTest, OneShotStopsAtTheEndOfTheCycleUntilTheNextRest
     EXPECT_LE(buffers[0].getWriteIndex(), 4);
 }
 
+// The voice sets the new mode while it renders the segment, after the time base was taken.
+TEST_F(OscilloscopeProcessorTest, TheFirstSegmentAfterSwitchingModesIsFoldedInTheNewMode)
+{
+    oscilloscope.restart();
+    write(0, 88200 * 2, 0.5, true);
+    ASSERT_EQ(buffers[0].getWriteIndex(), 382) << "the one-shot picture stands at the end of its cycle";
+
+    Port<512, 2> silence;
+    oscilloscope.setTimeBase(0.5, 1.0f);
+    oscillator.setOneShot(false);
+    oscilloscope.writeLayer(0, silence, 512);
+    EXPECT_LT(buffers[0].getWriteIndex(), 10) << "looping: the picture starts its next cycle";
+
+    oscilloscope.setTimeBase(0.5, 0.99f);
+    oscillator.setOneShot(true);
+    oscilloscope.writeLayer(0, silence, 512);
+    EXPECT_LT(buffers[0].getWriteIndex(), 10) << "one-shot: goes on where it stood, not at the looping phase";
+}
+
 TEST_F(OscilloscopeProcessorTest, TheLayerDelayShiftsThePictureBack)
 {
     oscilloscope.setLayerDelay(265);
-    oscilloscope.setTimeBase(0.5, 0.25f, false);
+    oscilloscope.setTimeBase(0.5, 0.25f);
     Port<512, 2> silence;
     oscilloscope.writeLayer(0, silence, 1);
     const double expected = (0.25 - 265.0 * 0.5 / 44100.0) * 382.0 + 0.5 * 382.0 / 44100.0;

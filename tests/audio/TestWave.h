@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WaveTestPoints.h"
-#include "audio/Wave.h"
+#include "audio/WaveCubic.h"
 #include "state/IndexedWaveStateModel.h"
 #include "state/WaveData.h"
 
@@ -20,7 +20,7 @@ struct TestWave
     void set(const TestPoints& points)
     {
         WaveStateModel::Data::createFrom(model, points, StateUpdateContext{});
-        wave.buildTables();
+        wave.buildWaveTables();
     }
 
     // The segment table's value at a phase in [0, 1).
@@ -36,7 +36,7 @@ struct TestWave
     IndexedWaveStateModel model;
     WaveData data;
     std::vector<float> scratch = std::vector<float>(WaveTableBuilder::tableSize);
-    Wave wave{model, data, scratch.data()};
+    WaveCubic wave{model, data, scratch.data()};
 };
 
 // A falling saw-like shape with soft, medium and hard points.

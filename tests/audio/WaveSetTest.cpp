@@ -37,7 +37,7 @@ TEST(Wave, RendersThePointsInTimeOrder)
         points.push_back(std::make_shared<const WavePoint>(point));
     wave.model.setPoints(points);
     wave.model.notifyListeners(StateUpdateContext{StateUpdateContext::local});
-    wave.wave.buildTables();
+    wave.wave.buildWaveTables();
     ASSERT_EQ(wave.model.getPoints().front()->x, 6000);
     ASSERT_TRUE(wave.data.hasTables);
     EXPECT_EQ(wave.values()[1000], -0.5f);
@@ -57,7 +57,7 @@ TEST(Wave, ChangesMarkItForRenderingUnlessOnlyNotified)
     {
         wave.model.notifyListeners(StateUpdateContext{reason});
         EXPECT_TRUE(wave.wave.isDirty());
-        wave.wave.buildTables();
+        wave.wave.buildWaveTables();
         EXPECT_FALSE(wave.wave.isDirty());
     }
 }
@@ -77,7 +77,7 @@ TEST(Wave, ConstantWaveKeepsItsTablesAndRerendersInThemWithoutAllocating)
     WaveStateModel::Data::createFrom(wave.model, {{0, 1.0f, hard}, {4096, -1.0f, hard}},
                                      StateUpdateContext{});
     AllocationCounter allocations;
-    wave.wave.buildTables();
+    wave.wave.buildWaveTables();
     EXPECT_EQ(allocations.count(), 0);
     EXPECT_TRUE(wave.data.hasTables);
     EXPECT_EQ(wave.values()[4096], -1.0f);
@@ -88,12 +88,12 @@ TEST(Wave, DataWithoutTablesGetsThemWhenItFirstVaries)
     IndexedWaveStateModel model;
     WaveData data;
     std::vector<float> scratch(WaveTableBuilder::tableSize);
-    Wave wave(model, data, scratch.data());
-    wave.buildTables();
+    WaveCubic wave(model, data, scratch.data());
+    wave.buildWaveTables();
     EXPECT_EQ(data.sampleTable, nullptr);
     EXPECT_EQ(data.constantValue, 0.0f);
     WaveStateModel::Data::createFrom(model, {{0, 1.0f, hard}, {4096, -1.0f, hard}}, StateUpdateContext{});
-    wave.buildTables();
+    wave.buildWaveTables();
     ASSERT_NE(data.sampleTable, nullptr);
     ASSERT_NE(data.segmentTable, nullptr);
     EXPECT_EQ((*data.sampleTable)[0], 1.0f);

@@ -1,6 +1,6 @@
-#include "audio/ExtraLatency.h"
+#include "audio/LatencyPadding.h"
 
-int findExtraLatency(int latency, double sampleRate)
+int findLatencyPadding(int latency, double sampleRate)
 {
     if (latency <= 0)
         return 0;

@@ -1,8 +1,8 @@
-#include "audio/ExtraLatency.h"
+#include "audio/LatencyPadding.h"
 
 #include <gtest/gtest.h>
 
-TEST(ExtraLatency, AddsTheFirstCountThatSurvivesTheRoundTripThroughSeconds)
+TEST(LatencyPadding, AddsTheFirstCountThatSurvivesTheRoundTripThroughSeconds)
 {
     struct Case
     {
@@ -15,17 +15,17 @@ TEST(ExtraLatency, AddsTheFirstCountThatSurvivesTheRoundTripThroughSeconds)
                           Case{-3, 44100.0, 0}, Case{768, 48000.0, 0}})
     {
         SCOPED_TRACE(c.latency);
-        const int extra = findExtraLatency(c.latency, c.sampleRate);
+        const int extra = findLatencyPadding(c.latency, c.sampleRate);
         EXPECT_EQ(extra, c.extra);
     }
 }
 
-TEST(ExtraLatency, EveryLatencyAtCommonRatesSurvivesTheRoundTrip)
+TEST(LatencyPadding, EveryLatencyAtCommonRatesSurvivesTheRoundTrip)
 {
     for (double rate : {22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 176400.0, 192000.0})
         for (int latency = 1; latency < 4000; ++latency)
         {
-            const int reported = latency + findExtraLatency(latency, rate);
+            const int reported = latency + findLatencyPadding(latency, rate);
             ASSERT_EQ(static_cast<int>(reported / rate * rate), reported) << latency << " at " << rate;
         }
 }

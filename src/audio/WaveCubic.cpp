@@ -1,0 +1,8 @@
+#include "audio/WaveCubic.h"
+
+#include "state/WaveData.h"
+
+void WaveCubic::evaluate()
+{
+    getBuilder().evaluate(*getData().sampleTable, *getData().segmentTable);
+}
