@@ -5,14 +5,14 @@
 
 TovrelStateTransmitter::~TovrelStateTransmitter()
 {
-    while (!defaultWaves.empty())
-        defaultWaves.pop_back();
+    while (!presetWaves.empty())
+        presetWaves.pop_back();
 }
 
-StateModel const* TovrelStateTransmitter::getDefaultWave(Defs::WaveId wave) const
+StateModel const* TovrelStateTransmitter::getPresetWave(Defs::WaveId wave) const
 {
     auto const index = static_cast<std::size_t>(wave);
-    return index < defaultWaves.size() ? defaultWaves[index].get() : nullptr;
+    return index < presetWaves.size() ? presetWaves[index].get() : nullptr;
 }
 
 void TovrelStateTransmitter::afterLoad(TransmitTarget&, PluginStateLoader::Result& result)
@@ -20,9 +20,9 @@ void TovrelStateTransmitter::afterLoad(TransmitTarget&, PluginStateLoader::Resul
     auto* document = dynamic_cast<PluginState*>(result.state.get());
     if (document == nullptr)
         return;
-    if (defaultWaves.empty())
+    if (presetWaves.empty())
         for (int i = 0; i < WaveSet::numWaves; ++i)
-            defaultWaves.push_back(document->waves.getElement(i)->clone());
+            presetWaves.push_back(document->waves.getElement(i)->clone());
     // The tables belong to the loaded document's wave data and travel with it to both trees.
     WaveSet waves(document->waves, document->waveDatas);
     waves.update();

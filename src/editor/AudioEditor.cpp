@@ -721,7 +721,8 @@ void AudioEditor::replaceWaveControl(Defs::WaveId id)
 {
     auto& state = dynamic_cast<PluginState&>(document);
     delete waveControl;
-    waveControl = new WaveControl(services(), state.waves[id], state.waveSettings, pens, false, nullptr);
+    waveControl =
+        new WaveControl(services(), state.waves[id], state.waveSettings, penProvider, false, nullptr);
     // The grid's listener hears only later switches: "Triplet" may have been ticked already.
     waveControl->getGridUtil().updateDivisions();
     services().getService<BufferedImageHandler>(ServiceDomain::ui).add(waveControl);
@@ -755,7 +756,7 @@ void AudioEditor::replacePredefinedSelection(Defs::WaveId id)
     auto& state = dynamic_cast<PluginState&>(document);
     auto const& transmitter = dynamic_cast<TovrelStateTransmitter const&>(
         services().getService<PluginStateTransmitter>(ServiceDomain::shared));
-    auto const* preset = dynamic_cast<IndexedWaveStateModel const*>(transmitter.getDefaultWave(id));
+    auto const* preset = dynamic_cast<IndexedWaveStateModel const*>(transmitter.getPresetWave(id));
     delete predefinedSelection;
     // Before the first document has loaded there is no preset: the wave itself stands in for it.
     predefinedSelection = new WavePredefinedSelection(services(), waveControl->getGuiUtil(), state.waves[id],
@@ -791,7 +792,7 @@ void AudioEditor::replaceResetButton(Defs::WaveId id)
     auto& wave = state.waves[id];
     auto const& transmitter = dynamic_cast<TovrelStateTransmitter const&>(
         services().getService<PluginStateTransmitter>(ServiceDomain::shared));
-    auto const* preset = dynamic_cast<WaveStateModel const*>(transmitter.getDefaultWave(id));
+    auto const* preset = dynamic_cast<WaveStateModel const*>(transmitter.getPresetWave(id));
 
     delete resetButton;
     resetButton = new ClickControl(services(), ValueAdapterCarrier{});

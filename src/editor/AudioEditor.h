@@ -101,7 +101,7 @@ public:
     juce::Rectangle<int> const waveArea{216, 33, 381, 179};
     Defs::WaveId currentWave = Defs::WaveId::Wave1;
     // Our own pens, handed to every wave display.
-    PenProvider const pens;
+    PenProvider const penProvider;
     // The wave cluster: children of the main screen, deleted by it when the editor closes.
     WaveControl* waveControl = nullptr;
     ReactiveControl* waveHoverArea = nullptr;
