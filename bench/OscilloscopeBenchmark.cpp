@@ -20,7 +20,7 @@ void oscilloscopeTick(benchmark::State& state)
     UiBenchInstance instance(std::make_unique<ProductStyles>());
     std::array<OscilloscopeBuffer, 3> buffers;
     for (size_t layer = 0; layer < buffers.size(); ++layer)
-        for (int i = 0; i < buffers[layer].getSize(); ++i)
+        for (int i = 0; i < buffers[layer].columnCount; ++i)
             for (int channel = 0; channel < 2; ++channel)
             {
                 auto const level = std::abs(std::sin(0.05f * static_cast<float>(i + 7 * channel))) /

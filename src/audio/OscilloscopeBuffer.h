@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/OscilloscopeColumn.h"
+
 #include <array>
 #include <atomic>
 
@@ -9,38 +11,30 @@
 class OscilloscopeBuffer
 {
 public:
-    static constexpr int entriesPerCycle = 382;
+    static constexpr int columnCount = 382;
     static constexpr int numChannels = 2;
 
     // A picture of one channel (1) or two (2); the audio side's pictures are stereo.
     explicit OscilloscopeBuffer(int channels = numChannels) : channelsShown(channels == 1 ? 1 : 2) {}
 
-    struct Entry
-    {
-        float min = 0.0f;
-        float max = 0.0f;
-        float valid = 0.0f; // 1 once written, 0 while cleared
-    };
-
     // Audio side.
-    void requestReset() { resetRequest.store(true, std::memory_order_relaxed); }
+    void requestReset() { resetRequested.store(true, std::memory_order_relaxed); }
     // True once per request: the caller then clears the picture.
-    bool takeResetRequest() { return resetRequest.exchange(false, std::memory_order_relaxed); }
+    bool takeResetRequest() { return resetRequested.exchange(false, std::memory_order_relaxed); }
     void clear();
     void write(int channel, int index, float min, float max);
     void publish(int writeIndex, float writeFraction);
     void setFrequency(float hz) { frequency.store(hz, std::memory_order_relaxed); }
 
     // Either side.
-    int getSize() const { return entriesPerCycle; }
     int getNumChannelsShown() const { return channelsShown; }
-    float getEmptyValue() const { return emptyValue; }
-    Entry read(int channel, int index) const;
+    float getResetLevel() const { return resetLevel; }
+    OscilloscopeColumn read(int channel, int index) const;
     // Index after the last entry written, 0..size.
     int getWriteIndex() const { return writeIndex.load(std::memory_order_acquire); }
     float getWriteFraction() const { return writeFraction.load(std::memory_order_relaxed); }
     float getFrequency() const { return frequency.load(std::memory_order_relaxed); }
-    bool isResetRequested() const { return resetRequest.load(std::memory_order_relaxed); }
+    bool isResetRequested() const { return resetRequested.load(std::memory_order_relaxed); }
 
 private:
     struct AtomicEntry
@@ -50,12 +44,12 @@ private:
         std::atomic<float> valid{0.0f};
     };
 
-    static constexpr float emptyValue = 0.0f;
+    static constexpr float resetLevel = 0.0f;
 
     int const channelsShown;
 
-    std::array<std::array<AtomicEntry, entriesPerCycle>, numChannels> entries;
-    std::atomic<bool> resetRequest{false};
+    std::array<std::array<AtomicEntry, columnCount>, numChannels> entries;
+    std::atomic<bool> resetRequested{false};
     std::atomic<int> writeIndex{0};
     std::atomic<float> writeFraction{0.0f};
     std::atomic<float> frequency{1.0f};

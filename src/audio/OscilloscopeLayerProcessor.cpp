@@ -10,7 +10,7 @@
 OscilloscopeLayerProcessor::OscilloscopeLayerProcessor(ServiceProvider& serviceProvider,
                                                        OscilloscopeBuffer& layerBuffer)
     : AudioNode(serviceProvider), audioMath(serviceProvider.getService<AudioMath>(ServiceDomain::shared)),
-      buffer(layerBuffer), size(layerBuffer.getSize())
+      buffer(layerBuffer), size(layerBuffer.columnCount)
 {
 }
 
@@ -40,7 +40,7 @@ void OscilloscopeLayerProcessor::writeStereo(const float* left, const float* rig
 {
     if (buffer.takeResetRequest())
     {
-        size = buffer.getSize();
+        size = buffer.columnCount;
         position = wrapped(position);
         buffer.clear();
     }

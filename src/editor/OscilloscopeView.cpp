@@ -102,7 +102,7 @@ void OscilloscopeView::paintLayer(juce::Graphics& g, Layer const& layer)
     {
         if (layer.getAttribute(LayerStyle::DRAW_LINE_WHEN_CLEAR))
         {
-            auto const level = std::min(buffer.getEmptyValue(), 1.0f);
+            auto const level = std::min(buffer.getResetLevel(), 1.0f);
             auto const y = centre - level * amplitude + 0.5f;
             g.drawHorizontalLine(static_cast<int>(y), 0.0f, static_cast<float>(getWidth()));
         }
@@ -124,7 +124,7 @@ void OscilloscopeView::copyColumns(OscilloscopeBuffer const& buffer, int channel
     columns.resize(static_cast<size_t>(std::max(0, width) + 1));
     for (int i = 0; i <= width; ++i)
     {
-        auto const entry = buffer.read(channel, entryOfColumn(i, width, buffer.getSize()));
+        auto const entry = buffer.read(channel, entryOfColumn(i, width, buffer.columnCount));
         columns[static_cast<size_t>(i)] = {sane(entry.min), sane(entry.max)};
     }
 }

@@ -49,7 +49,7 @@ protected:
     int validEntries(int layer, int channel = 0) const
     {
         int count = 0;
-        for (int i = 0; i < OscilloscopeBuffer::entriesPerCycle; ++i)
+        for (int i = 0; i < OscilloscopeBuffer::columnCount; ++i)
             count += buffers[layer].read(channel, i).valid == 1.0f ? 1 : 0;
         return count;
     }
@@ -91,7 +91,7 @@ TEST_F(OscilloscopeProcessorTest, WriteIndexFollowsTheCycleAndStaysWithinTheArra
     // A cycle shorter than the picture: several entries per sample, the last cycle wins.
     write(0, 512, 200.0);
     EXPECT_EQ(validEntries(0), 382);
-    EXPECT_LE(buffers[0].getWriteIndex(), OscilloscopeBuffer::entriesPerCycle);
+    EXPECT_LE(buffers[0].getWriteIndex(), OscilloscopeBuffer::columnCount);
 }
 
 TEST_F(OscilloscopeProcessorTest, OpeningTheEditorAndRestartsClearThePictures)

@@ -37,7 +37,7 @@ protected:
     static void fill(OscilloscopeBuffer& buffer, float min, float max)
     {
         for (int channel = 0; channel < OscilloscopeBuffer::numChannels; ++channel)
-            for (int i = 0; i < buffer.getSize(); ++i)
+            for (int i = 0; i < buffer.columnCount; ++i)
                 buffer.write(channel, i, min, max);
     }
 
@@ -219,10 +219,10 @@ TEST_F(OscilloscopeViewTest, PaintsWhileTheAudioSideWritesThePicture)
                     if (buffer.takeResetRequest())
                         buffer.clear();
                     auto const level = static_cast<float>(round % 100) / 100.0f;
-                    for (int i = 0; i < buffer.getSize(); ++i)
+                    for (int i = 0; i < buffer.columnCount; ++i)
                         for (int channel = 0; channel < 2; ++channel)
                             buffer.write(channel, i, -level, level);
-                    buffer.publish(round % buffer.getSize(), 0.5f);
+                    buffer.publish(round % buffer.columnCount, 0.5f);
                     if (round % 7 == 0)
                         buffer.requestReset();
                 }
