@@ -283,15 +283,15 @@ void AudioEditor::addMixKnob()
 void AudioEditor::layoutMixKnob(LambdaControlLayout& layout)
 {
     static juce::BorderSize<int> const border{10, 18, 18, 12};
-    auto const inner = border.subtractedFrom(layout.getArea());
-    auto const labelWidth = layout.getDefaultSize(Names::LABEL, {}).x;
+    auto const inner = border.subtractedFrom(layout.getLocalBounds());
+    auto const labelWidth = layout.getElementDefaultSize(Names::LABEL, {}).x;
     auto const cx = inner.getX() + inner.getWidth() / 2;
     auto const cy = inner.getY() + inner.getHeight() / 2;
-    layout.setBounds(Names::BACK1, {cx - 77, cy - 77, 154, 154});
-    layout.setBounds(Names::BACK, inner);
-    layout.setBounds(Names::FRONT, inner);
-    layout.setBounds(Names::LABEL, {cx - labelWidth - 2, 177, labelWidth, 20});
-    layout.setBounds(Names::VALUE, {cx + 2, 177, 60, 20});
+    layout.setElementBounds(Names::BACK1, {cx - 77, cy - 77, 154, 154});
+    layout.setElementBounds(Names::BACK, inner);
+    layout.setElementBounds(Names::FRONT, inner);
+    layout.setElementBounds(Names::LABEL, {cx - labelWidth - 2, 177, labelWidth, 20});
+    layout.setElementBounds(Names::VALUE, {cx + 2, 177, 60, 20});
 }
 
 void AudioEditor::rotateMixKnob(TransformableSvgElement& top, juce::Point<float> pivot, ValueAdapter& value)
@@ -321,7 +321,7 @@ void AudioEditor::addBandControls()
 
     bandFrequencySlider = new MoveControl(services, &editedDocument.bandFrequency,
                                           new LambdaControlLayout(&AudioEditor::layoutBandSlider));
-    bandFrequencySlider->setDragMode(MouseMovable::DragMode::horizontal);
+    bandFrequencySlider->setDragAxis(MouseMovable::DragMode::horizontal);
     bandFrequencySlider->addElement(Names::BACK,
                                     new BackgroundElement(services, &ProductStyles::bandSliderBack));
     bandFrequencySlider->addElement(Names::FRONT,
@@ -333,7 +333,7 @@ void AudioEditor::addBandControls()
     bandFrequencySlider->relayoutOnValueChange = true;
     if (auto* handler = bandFrequencySlider->getMouseStateHandler())
     {
-        handler->activeWhenDisabled = true;
+        handler->trackWhileDisabled = true;
         handler->updateState();
     }
     bandFrequencySlider->onMouseStateChange = [this](MouseState mouse)
@@ -359,17 +359,17 @@ void AudioEditor::addBandControls()
 void AudioEditor::layoutBandSlider(LambdaControlLayout& layout)
 {
     static juce::BorderSize<int> const border{7};
-    auto const handle = layout.getDefaultSize(Names::HANDLE, {});
-    auto const area = layout.getArea();
+    auto const handle = layout.getElementDefaultSize(Names::HANDLE, {});
+    auto const area = layout.getLocalBounds();
     auto const inner = border.subtractedFrom(area);
     auto const* value = layout.control != nullptr ? layout.control->getValueAdapter() : nullptr;
     auto const v = value != nullptr ? value->getNormalised() : 0.0f;
     auto const px = static_cast<int>(v * static_cast<float>(area.getWidth() - handle.x));
     auto const centre = handle.x / 2 + px;
-    layout.setBounds(Names::BACK, inner);
-    layout.setBounds(Names::FRONT, {juce::jmin(centre, inner.getX()), inner.getY(),
-                                    juce::jmax(0, centre - inner.getX()), inner.getHeight()});
-    layout.setBounds(Names::HANDLE, {px, area.getHeight() - handle.y, handle.x, handle.y});
+    layout.setElementBounds(Names::BACK, inner);
+    layout.setElementBounds(Names::FRONT, {juce::jmin(centre, inner.getX()), inner.getY(),
+                                           juce::jmax(0, centre - inner.getX()), inner.getHeight()});
+    layout.setElementBounds(Names::HANDLE, {px, area.getHeight() - handle.y, handle.x, handle.y});
 }
 
 void AudioEditor::showBandFrequencyWhileTouched(MouseState mouse)
@@ -764,7 +764,7 @@ void AudioEditor::replacePredefinedSelection(Defs::WaveId id)
     predefinedSelection = new WavePredefinedSelection(services(), waveControl->getGuiUtil(), state.waves[id],
                                                       preset != nullptr ? *preset : state.waves[id],
                                                       PredefinedSelectionTable::rowFor(id));
-    predefinedSelection->setDragMode(MouseMovable::DragMode::horizontal);
+    predefinedSelection->setDragAxis(MouseMovable::DragMode::horizontal);
     predefinedSelection->setSensitivity(0.0025f, 0.0025f);
     predefinedSelection->setStyle(StyleWrapper(&ProductStyles::wavePredefinedSelection));
     predefinedSelection->setTip(Texts::getInstance().tovrelDragSlope.getText());
@@ -776,7 +776,7 @@ void AudioEditor::replacePhaseSlider(Defs::WaveId id)
     auto& state = dynamic_cast<PluginState&>(document);
     delete phaseSlider;
     phaseSlider = new WavePhaseSlider(services(), ValueAdapterCarrier(&state.oneShotEndPhase[id]));
-    phaseSlider->setDragMode(MouseMovable::DragMode::horizontal);
+    phaseSlider->setDragAxis(MouseMovable::DragMode::horizontal);
     phaseSlider->setStyle(StyleWrapper(&ProductStyles::wavePhaseSlider));
     phaseSlider->setTip(Texts::getInstance().oneShotEndSliderTovrel.getText());
     phaseSlider->addTo(*mainScreen, Bounds(waveArea));

@@ -23,11 +23,11 @@ namespace
 // Every element fills the button but the marker, which keeps its size at the marker position.
 void layoutButton(LambdaControlLayout& layout, juce::Point<int> marker)
 {
-    auto const area = layout.getArea();
+    auto const area = layout.getLocalBounds();
     for (auto const* id : {&ElementNames::BACK, &ElementNames::FRONT})
-        layout.setBounds(*id, area);
-    auto const markerSize = layout.getDefaultSize(ElementNames::FRONT2, {});
-    layout.setBounds(ElementNames::FRONT2, {marker.x, marker.y, markerSize.x, markerSize.y});
+        layout.setElementBounds(*id, area);
+    auto const markerSize = layout.getElementDefaultSize(ElementNames::FRONT2, {});
+    layout.setElementBounds(ElementNames::FRONT2, {marker.x, marker.y, markerSize.x, markerSize.y});
 }
 } // namespace
 

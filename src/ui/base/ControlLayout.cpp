@@ -13,7 +13,7 @@ void forEachOwnChild(CompositeControl const& control, F&& f)
 }
 } // namespace
 
-void ControlLayout::setBounds(ElementId const& id, juce::Rectangle<int> const& bounds)
+void ControlLayout::setElementBounds(ElementId const& id, juce::Rectangle<int> const& bounds)
 {
     if (auto* element = control->getElement(id))
         element->setBounds(bounds);
@@ -26,19 +26,20 @@ std::optional<juce::Rectangle<int>> ControlLayout::getBounds(ElementId const& id
     return std::nullopt;
 }
 
-std::optional<juce::Point<int>> ControlLayout::getDefaultSize(ElementId const& id) const
+std::optional<juce::Point<int>> ControlLayout::getElementDefaultSize(ElementId const& id) const
 {
     if (auto const* element = control->getElement(id))
         return element->getDefaultSize();
     return std::nullopt;
 }
 
-juce::Point<int> ControlLayout::getDefaultSize(ElementId const& id, juce::Point<int> const& fallback) const
+juce::Point<int> ControlLayout::getElementDefaultSize(ElementId const& id,
+                                                      juce::Point<int> const& fallback) const
 {
-    return getDefaultSize(id).value_or(fallback);
+    return getElementDefaultSize(id).value_or(fallback);
 }
 
-juce::Rectangle<int> ControlLayout::getArea() const
+juce::Rectangle<int> ControlLayout::getLocalBounds() const
 {
     return control != nullptr ? control->getLocalBounds() : juce::Rectangle<int>();
 }

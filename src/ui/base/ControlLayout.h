@@ -17,12 +17,13 @@ public:
     // The preferred size of the owning control.
     virtual std::optional<juce::Point<int>> getDefaultSize() const = 0;
     // Operations on one element; nothing happens, or nothing is given, when no element has the id.
-    virtual void setBounds(ElementId const& id, juce::Rectangle<int> const& bounds);
+    virtual void setElementBounds(ElementId const& id, juce::Rectangle<int> const& bounds);
     virtual std::optional<juce::Rectangle<int>> getBounds(ElementId const& id) const;
-    virtual std::optional<juce::Point<int>> getDefaultSize(ElementId const& id) const;
-    virtual juce::Point<int> getDefaultSize(ElementId const& id, juce::Point<int> const& fallback) const;
+    virtual std::optional<juce::Point<int>> getElementDefaultSize(ElementId const& id) const;
+    virtual juce::Point<int> getElementDefaultSize(ElementId const& id,
+                                                   juce::Point<int> const& fallback) const;
     // The owning control's area in its own space; empty while no control owns the layout.
-    virtual juce::Rectangle<int> getArea() const;
+    virtual juce::Rectangle<int> getLocalBounds() const;
     virtual void layout() = 0;
 
     // Every element that the control owns and that is still its child fills the control.

@@ -18,7 +18,6 @@ public:
     }
 
     std::optional<juce::Point<int>> getDefaultSize() const override;
-    using ControlLayout::getDefaultSize;
     void layout() override;
 
 private:

@@ -132,7 +132,7 @@ void MouseMovable::MouseListener::mouseDown(const juce::MouseEvent& event)
     dragging = false;
     baseValue = owner.value;
     lastPosition = anchor;
-    dragMode = owner.dragMode;
+    dragMode = owner.dragAxis;
     lastChange = wheelOffset = 0.0f;
     smoothedDirection = {};
     horizontal = dragMode == DragMode::horizontal;

@@ -44,7 +44,7 @@ public:
     // The pipeline of every gesture: adjust, filter, and store and announce a value that changed.
     virtual void applyValue(float v);
 
-    void setDragMode(DragMode mode) { dragMode = mode; }
+    void setDragAxis(DragMode mode) { dragAxis = mode; }
     void setWheelEnabled(bool enabled) { wheelEnabled = enabled; }
     void setValueFilter(ValueFilter filter) { valueFilter = std::move(filter); }
     float getLastDelta() const noexcept { return lastDelta; }
@@ -115,7 +115,7 @@ private:
     };
 
     float lastDelta = 0.0f;
-    DragMode dragMode = DragMode::vertical;
+    DragMode dragAxis = DragMode::vertical;
     juce::Array<float> snapValues;
     bool snapping = false;
     bool wheelEnabled = true;

@@ -94,7 +94,7 @@ void MouseStateHandler::updateState()
 
 MouseState MouseStateHandler::computeState() const
 {
-    if (!activeWhenDisabled && !component->isEnabled())
+    if (!trackWhileDisabled && !component->isEnabled())
         return MouseState::normal;
     if (!component->isVisible() || component->isCurrentlyBlockedByAnotherModalComponent())
         return MouseState::normal;

@@ -9,7 +9,7 @@
 class ControlElement;
 
 // Turns a control's mouse events into its MouseState: normal while the control or an ancestor is disabled
-// (unless activeWhenDisabled), while it is hidden or while another modal component blocks it; else over or
+// (unless trackWhileDisabled), while it is hidden or while another modal component blocks it; else over or
 // down while the pointer is over it. A press dragged out shows normal, and down again when dragged back in
 // (down throughout with overWhileDragging).
 class MouseStateHandler : public juce::MouseListener
@@ -37,7 +37,7 @@ public:
     static void setPointerTest(PointerTest test);
     static bool defaultPointerTest(juce::Component& component, juce::Point<float> position, bool isMouse);
 
-    bool activeWhenDisabled = false;
+    bool trackWhileDisabled = false;
     bool overWhileDragging = false;
 
 private:

@@ -47,7 +47,7 @@ void TipViewLayout::layout()
         return;
     readStyle();
     cycle.stop();
-    const auto textSize = getDefaultSize(ElementNames::TEXT_ELEMENT);
+    const auto textSize = getElementDefaultSize(ElementNames::TEXT_ELEMENT);
     if (!textSize.has_value())
         return;
     const int width = control->getWidth();
@@ -76,12 +76,13 @@ void TipViewLayout::layout()
 
 void TipViewLayout::apply()
 {
-    setBounds(ElementNames::BACK_ELEMENT, textBounds);
-    setBounds(ElementNames::TEXT_ELEMENT, textBounds);
-    setBounds(ElementNames::LEFT_GRADIENT_ELEMENT,
-              {position.leftEdge - blendWidth, textBounds.getY(), blendWidth, textBounds.getHeight()});
-    setBounds(ElementNames::RIGHT_GRADIENT_ELEMENT, {control->getWidth() - position.rightInset,
-                                                     textBounds.getY(), blendWidth, textBounds.getHeight()});
+    setElementBounds(ElementNames::BACK_ELEMENT, textBounds);
+    setElementBounds(ElementNames::TEXT_ELEMENT, textBounds);
+    setElementBounds(ElementNames::LEFT_GRADIENT_ELEMENT,
+                     {position.leftEdge - blendWidth, textBounds.getY(), blendWidth, textBounds.getHeight()});
+    setElementBounds(
+        ElementNames::RIGHT_GRADIENT_ELEMENT,
+        {control->getWidth() - position.rightInset, textBounds.getY(), blendWidth, textBounds.getHeight()});
 }
 
 void TipViewLayout::timerCallback()

@@ -17,7 +17,6 @@ public:
     TipViewLayout();
     ~TipViewLayout() override;
 
-    using ControlLayout::getDefaultSize;
     // The view takes its size from its owner.
     std::optional<juce::Point<int>> getDefaultSize() const override { return std::nullopt; }
     void layout() override;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(ControlLayout, WithoutAControlItsAreaIsEmpty)
+TEST(ControlLayout, WithoutAControlItsLocalBoundsAreEmpty)
 {
     LambdaControlLayout const layout({});
-    EXPECT_TRUE(layout.getArea().isEmpty());
+    EXPECT_TRUE(layout.getLocalBounds().isEmpty());
 }

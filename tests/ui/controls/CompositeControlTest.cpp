@@ -223,11 +223,11 @@ TEST_F(CompositeControlTest, ALayoutPlacesTheElementsAndGivesTheDefaultSize)
     auto* layout = new LambdaControlLayout(
         [](LambdaControlLayout& l)
         {
-            l.setBounds(ElementNames::LABEL, l.getArea().removeFromTop(10));
-            l.setBounds(ElementNames::SHADOW, {1, 2, 3, 4}); // no such element
+            l.setElementBounds(ElementNames::LABEL, l.getLocalBounds().removeFromTop(10));
+            l.setElementBounds(ElementNames::SHADOW, {1, 2, 3, 4}); // no such element
         },
         [](LambdaControlLayout const& l) {
-            return l.getDefaultSize(ElementNames::LABEL, {50, 25});
+            return l.getElementDefaultSize(ElementNames::LABEL, {50, 25});
         });
     CompositeControl control(ui.services(), {}, layout);
     EXPECT_EQ(layout->control, &control);
@@ -239,5 +239,5 @@ TEST_F(CompositeControlTest, ALayoutPlacesTheElementsAndGivesTheDefaultSize)
     EXPECT_EQ(layout->getBounds(ElementNames::LABEL), juce::Rectangle<int>(0, 0, 60, 10));
     EXPECT_EQ(layout->getBounds(ElementNames::SHADOW), std::nullopt);
     EXPECT_EQ(layout->getBounds(7), std::nullopt);
-    EXPECT_EQ(layout->getDefaultSize(ElementNames::SHADOW), std::nullopt);
+    EXPECT_EQ(layout->getElementDefaultSize(ElementNames::SHADOW), std::nullopt);
 }

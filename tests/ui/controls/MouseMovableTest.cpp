@@ -86,7 +86,7 @@ TEST_F(MouseMovableTest, DragChangesTheValueByPixelsMoved)
     {
         SCOPED_TRACE(test.description);
         movable->setValue(0.5f);
-        movable->setDragMode(test.mode);
+        movable->setDragAxis(test.mode);
         startDrag(test.keys);
         EXPECT_FLOAT_EQ(movable->getValue(), 0.5f);
 
@@ -187,7 +187,7 @@ TEST_F(MouseMovableTest, DragStartAnchorsNinetyPixelsInsideTheWarpArea)
 
 TEST_F(MouseMovableTest, MostlyHorizontalFreeDragSwitchesTheAxis)
 {
-    movable->setDragMode(MouseMovable::DragMode::free);
+    movable->setDragAxis(MouseMovable::DragMode::free);
     startDrag();
 
     // The smoothed direction moves 0.05 per event from what the first move gave: still vertical.

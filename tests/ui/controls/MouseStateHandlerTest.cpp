@@ -54,7 +54,7 @@ TEST_F(MouseStateHandlerTest, NormalWhileDisabledHiddenOrBlockedByAModalComponen
     EXPECT_EQ(control.getControlState(), ControlState::DISABLED);
     handler.updateState(); // the next event does the same
     EXPECT_EQ(state(), MouseState::normal);
-    handler.activeWhenDisabled = true;
+    handler.trackWhileDisabled = true;
     handler.updateState();
     EXPECT_EQ(state(), MouseState::over);
     control.setEnabled(true);
