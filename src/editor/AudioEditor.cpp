@@ -583,22 +583,22 @@ void AudioEditor::trimTipFullStops(juce::Component& component)
 
 void AudioEditor::registerStateListeners()
 {
-    auto& document = state();
+    auto& edited = state();
     auto const attach = [this](StateModel& model, void (AudioEditor::*listener)(StateUpdateContext const&))
     {
         stateListeners.push_back(std::make_unique<StateFunctionListener>(
             model, [this, listener](StateUpdateContext const& context) { (this->*listener)(context); }));
     };
-    attach(document.usedWave, &AudioEditor::onUsedWaveChanged);
-    onUsedWaveChanged(document.usedWave.getDefaultContext());
-    attach(document, &AudioEditor::onDocumentReplaced);
-    attach(document.speedType, &AudioEditor::onSpeedTypeChanged);
-    onSpeedTypeChanged(document.speedType.getDefaultContext());
+    attach(edited.usedWave, &AudioEditor::onUsedWaveChanged);
+    onUsedWaveChanged(edited.usedWave.getDefaultContext());
+    attach(edited, &AudioEditor::onDocumentReplaced);
+    attach(edited.speedType, &AudioEditor::onSpeedTypeChanged);
+    onSpeedTypeChanged(edited.speedType.getDefaultContext());
     attach(retriggeredMode, &AudioEditor::onRetriggeredModeChanged);
-    attach(document.triggerIndicator, &AudioEditor::onTriggerIndicator);
-    attach(document.bandOn, &AudioEditor::onBandOnChanged);
-    onBandOnChanged(document.bandOn.getDefaultContext());
-    attach(document.bandOn, &AudioEditor::resetBandSoloOnBandOnChange);
+    attach(edited.triggerIndicator, &AudioEditor::onTriggerIndicator);
+    attach(edited.bandOn, &AudioEditor::onBandOnChanged);
+    onBandOnChanged(edited.bandOn.getDefaultContext());
+    attach(edited.bandOn, &AudioEditor::resetBandSoloOnBandOnChange);
 }
 
 bool AudioEditor::isReplacement(StateUpdateContext const& context)
