@@ -772,7 +772,7 @@ TEST_F(AudioEditorControlsTest, ThePreviewPictureFollowsEveryWaveEditAndZoom)
             {
                 auto const p = a.getPixelAt(x, y);
                 auto const q = b.getPixelAt(x, y);
-                for (auto const [u, v] :
+                for (auto const& [u, v] :
                      {std::pair{p.getRed(), q.getRed()}, std::pair{p.getGreen(), q.getGreen()},
                       std::pair{p.getBlue(), q.getBlue()}, std::pair{p.getAlpha(), q.getAlpha()}})
                     largest = std::max(largest, std::abs(u - v));
