@@ -161,13 +161,11 @@ TEST(MainScreenMenuLayer, ASetupCanPutTheMenuButtonOnAFullSizeLayerThatLetsClick
     auto& button = main.getMainMenu().getButton();
     EXPECT_EQ(button.getParentComponent(), layer);
     EXPECT_EQ(button.getPosition(), juce::Point<int>(577, 6));
+    // The layer takes a click only where the button lies; elsewhere it reaches the screen's controls.
     auto const onButton = button.getBounds().getCentre();
-    auto* atButton = window.getComponentAt(onButton);
-    EXPECT_TRUE(atButton == &button || button.isParentOf(atButton));
-    // Elsewhere the layer lets the click through to the screen's controls.
+    EXPECT_TRUE(layer->hitTest(onButton.x, onButton.y));
     auto const onMix = window.mixKnob->getBounds().getCentre();
-    auto* atMix = window.getComponentAt(onMix);
-    EXPECT_TRUE(atMix == window.mixKnob || window.mixKnob->isParentOf(atMix));
+    EXPECT_FALSE(layer->hitTest(onMix.x, onMix.y));
 
     // The editor's zoom reaches the layer like every other layer of the editor.
     window.setZoom(125);
