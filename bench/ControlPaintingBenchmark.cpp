@@ -20,7 +20,7 @@ namespace Label = Attributes::LabelElement;
 class ButtonStyles : public BaseStyles, public StylesBase
 {
 public:
-    int styleVersion() const override { return 0; }
+    int sheetVersion() const override { return 0; }
 
     AttributeList onlyNormal() const { return {{Back::NORMAL, juce::Colour(0xFF333335)}}; }
     AttributeList roundedBack() const

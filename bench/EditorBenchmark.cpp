@@ -127,6 +127,43 @@ void BM_UpdateWavePreview(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateWavePreview)->Unit(benchmark::kMicrosecond);
 
+// The sixteen wave selector entries painted with the software renderer at a zoom, as a hover over the
+// selector or a full repaint of the window paints them.
+void BM_PaintWaveSelector(benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI const juce;
+    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
+    PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+    AudioProcessor processor;
+    auto& preferences = processor.getServiceProvider()->getService<Preferences>(ServiceDomain::shared);
+    preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));
+    preferences.write(PreferenceKeys::LastUpdateCheckWorked, "Y");
+    std::unique_ptr<juce::AudioProcessorEditor> opened(processor.createEditorIfNeeded());
+    while (juce::dispatchNextMessageOnSystemQueue(true))
+    {
+    }
+    auto const& entries = dynamic_cast<AudioEditor&>(*opened).waveSelector;
+    auto area = entries.front()->getBounds();
+    for (auto const* entry : entries)
+        area = area.getUnion(entry->getBounds());
+    auto const zoom = static_cast<float>(state.range(0)) / 100.0f;
+    juce::Image image(juce::Image::ARGB, juce::roundToInt(static_cast<float>(area.getWidth()) * zoom),
+                      juce::roundToInt(static_cast<float>(area.getHeight()) * zoom), true,
+                      juce::SoftwareImageType());
+    for (auto _ : state)
+    {
+        juce::Graphics g(image);
+        g.addTransform(juce::AffineTransform::scale(zoom));
+        for (auto* entry : entries)
+        {
+            juce::Graphics::ScopedSaveState const saved(g);
+            g.setOrigin(entry->getPosition() - area.getPosition());
+            entry->paintEntireComponent(g, true);
+        }
+    }
+}
+BENCHMARK(BM_PaintWaveSelector)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 // An element of the product asking for a style the open editor's cache already holds.
 void BM_ResolveCachedProductStyle(benchmark::State& state)
 {

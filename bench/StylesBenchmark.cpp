@@ -11,7 +11,7 @@ namespace
 class BenchStyles : public BaseStyles, public StylesBase
 {
 public:
-    int styleVersion() const override { return 0; }
+    int sheetVersion() const override { return 0; }
     AttributeList selectBack() const override
     {
         return {{Attributes::BackgroundElement::NORMAL, juce::Colours::red}};

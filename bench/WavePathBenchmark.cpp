@@ -8,9 +8,9 @@
 
 namespace
 {
-// A wave preview redrawn after its wave changed: the cycle rendered by the engine's spline, then thinned
-// into the preview's path (45 x 26 less its borders).
-void BM_RenderAndThinWavePreview(benchmark::State& state)
+// A wave preview redrawn after its wave changed: the cycle rendered by the engine's spline, then a line
+// to each sample in the preview's path (45 x 26 less its borders).
+void BM_RenderWavePreview(benchmark::State& state)
 {
     const std::vector<WavePoint> points{{0, -1.0f, WavePoint::soft},
                                         {2000, 1.0f, WavePoint::medium},
@@ -25,5 +25,5 @@ void BM_RenderAndThinWavePreview(benchmark::State& state)
         benchmark::DoNotOptimize(WavePath::fromSamples(cycle, {5.0f, 5.5f, 35.0f, 15.0f}));
     }
 }
-BENCHMARK(BM_RenderAndThinWavePreview)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderWavePreview)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -9,7 +9,7 @@ TovrelStateTransmitter::~TovrelStateTransmitter()
         presetWaves.pop_back();
 }
 
-StateModel const* TovrelStateTransmitter::getDefaultWave(Defs::WaveId wave) const
+StateModel const* TovrelStateTransmitter::getPresetWave(Defs::WaveId wave) const
 {
     auto const index = static_cast<std::size_t>(wave);
     return index < presetWaves.size() ? presetWaves[index].get() : nullptr;

@@ -16,8 +16,8 @@ public:
     using PluginStateTransmitter::PluginStateTransmitter;
     ~TovrelStateTransmitter() override;
 
-    // The wave as the default bank defines it; null before the first successful load.
-    StateModel const* getDefaultWave(Defs::WaveId wave) const;
+    // The wave as the first loaded document (the default bank) defines it; null before that load.
+    StateModel const* getPresetWave(Defs::WaveId wave) const;
 
 protected:
     void afterLoad(TransmitTarget& target, PluginStateLoader::Result& result) override;

@@ -583,67 +583,63 @@ void AudioEditor::trimTipFullStops(juce::Component& component)
 
 void AudioEditor::registerStateListeners()
 {
-    auto& state = dynamic_cast<PluginState&>(document);
-    auto const replaced = [](StateUpdateContext const& context)
-    { return context.getReason() == StateUpdateContext::forced; };
-    stateListeners.push_back(
-        std::make_unique<StateFunctionListener>(state.usedWave,
-                                                [this, &state, replaced](StateUpdateContext const& context)
-                                                {
-                                                    if (!replaced(context))
-                                                        setLfoWave(state.usedWave.getValue());
-                                                }));
-    if (!replaced(state.usedWave.getDefaultContext()))
-        setLfoWave(state.usedWave.getValue());
-    stateListeners.push_back(
-        std::make_unique<StateFunctionListener>(state,
-                                                [this, &state, replaced](StateUpdateContext const& context)
-                                                {
-                                                    if (replaced(context))
-                                                        setLfoWave(state.usedWave.getValue());
-                                                }));
-    auto const followSpeedType = [this, &state]
+    auto& edited = state();
+    auto const attach = [this](StateModel& model, void (AudioEditor::*listener)(StateUpdateContext const&))
     {
-        syncRetriggeredMode();
-        armTriggerHints(state.speedType.getValue());
+        stateListeners.push_back(std::make_unique<StateFunctionListener>(
+            model, [this, listener](StateUpdateContext const& context) { (this->*listener)(context); }));
     };
-    stateListeners.push_back(std::make_unique<StateFunctionListener>(
-        state.speedType, [followSpeedType](StateUpdateContext const&) { followSpeedType(); }));
-    followSpeedType();
-    stateListeners.push_back(std::make_unique<StateFunctionListener>(
-        retriggeredMode,
-        [this, &state](StateUpdateContext const& context)
-        {
-            if (context.hasFlag(syncedModeFlag))
-                return;
-            auto const current = state.speedType.getValue();
-            state.speedType.getModifier().setValue(
-                speedTypeFor(retriggeredMode.getValue(), current,
-                             loopState != nullptr && loopState->getValue()),
-                StateUpdateContext{});
-        }));
-    // The engine flips the indicator on every trigger: the first one that works takes the hints down.
-    stateListeners.push_back(
-        std::make_unique<StateFunctionListener>(state.triggerIndicator,
-                                                [this, replaced](StateUpdateContext const& context)
-                                                {
-                                                    if (replaced(context))
-                                                        return;
-                                                    midiTriggerHint.dismiss();
-                                                    audioTriggerHint.dismiss();
-                                                }));
-    // A loaded document keeps the solo it was saved with; a switch of the band by the user or the host
-    // ends it.
-    stateListeners.push_back(std::make_unique<StateFunctionListener>(
-        state.bandOn, [this](StateUpdateContext const&) { coupleBandControls(); }));
-    coupleBandControls();
-    stateListeners.push_back(std::make_unique<StateFunctionListener>(
-        state.bandOn,
-        [&state, replaced](StateUpdateContext const& context)
-        {
-            if (!replaced(context))
-                state.bandSolo.getModifier().setValue(false, StateUpdateContext{});
-        }));
+    attach(edited.usedWave, &AudioEditor::onUsedWaveChanged);
+    onUsedWaveChanged(edited.usedWave.getDefaultContext());
+    attach(edited, &AudioEditor::onDocumentReplaced);
+    attach(edited.speedType, &AudioEditor::onSpeedTypeChanged);
+    onSpeedTypeChanged(edited.speedType.getDefaultContext());
+    attach(retriggeredMode, &AudioEditor::onRetriggeredModeChanged);
+    attach(edited.triggerIndicator, &AudioEditor::onTriggerIndicator);
+    attach(edited.bandOn, &AudioEditor::onBandOnChanged);
+    onBandOnChanged(edited.bandOn.getDefaultContext());
+    attach(edited.bandOn, &AudioEditor::resetBandSoloOnBandOnChange);
+}
+
+bool AudioEditor::isReplacement(StateUpdateContext const& context)
+{
+    return context.getReason() == StateUpdateContext::forced;
+}
+
+void AudioEditor::onUsedWaveChanged(StateUpdateContext const& context)
+{
+    if (!isReplacement(context))
+        setLfoWave(state().usedWave.getValue());
+}
+
+void AudioEditor::onDocumentReplaced(StateUpdateContext const& context)
+{
+    if (isReplacement(context))
+        setLfoWave(state().usedWave.getValue());
+}
+
+void AudioEditor::onSpeedTypeChanged(StateUpdateContext const&)
+{
+    syncRetriggeredMode();
+    armTriggerHints(state().speedType.getValue());
+}
+
+void AudioEditor::onRetriggeredModeChanged(StateUpdateContext const& context)
+{
+    if (context.hasFlag(syncedModeFlag))
+        return;
+    auto& speedType = state().speedType;
+    speedType.getModifier().setValue(speedTypeFor(retriggeredMode.getValue(), speedType.getValue(),
+                                                  loopState != nullptr && loopState->getValue()),
+                                     StateUpdateContext{});
+}
+
+void AudioEditor::onTriggerIndicator(StateUpdateContext const& context)
+{
+    if (isReplacement(context))
+        return;
+    midiTriggerHint.dismiss();
+    audioTriggerHint.dismiss();
 }
 
 void AudioEditor::syncRetriggeredMode()
@@ -658,7 +654,7 @@ void AudioEditor::syncRetriggeredMode()
         oneShotToggle->setVisible(type != SpeedType::HostSync);
 }
 
-void AudioEditor::coupleBandControls()
+void AudioEditor::onBandOnChanged(StateUpdateContext const&)
 {
     auto const on = state().bandOn.getValue();
     if (bandFrequencySlider != nullptr)
@@ -667,6 +663,12 @@ void AudioEditor::coupleBandControls()
         bandSoloButton->setVisible(on);
     if (bandFrequencyDisplay != nullptr)
         bandFrequencyDisplay->setAlpha(on ? 1.0f : 0.5f);
+}
+
+void AudioEditor::resetBandSoloOnBandOnChange(StateUpdateContext const& context)
+{
+    if (!isReplacement(context))
+        state().bandSolo.getModifier().setValue(false, StateUpdateContext{});
 }
 
 void AudioEditor::toggleOneShot()
@@ -721,7 +723,8 @@ void AudioEditor::replaceWaveControl(Defs::WaveId id)
 {
     auto& state = dynamic_cast<PluginState&>(document);
     delete waveControl;
-    waveControl = new WaveControl(services(), state.waves[id], state.waveSettings, pens, false, nullptr);
+    waveControl =
+        new WaveControl(services(), state.waves[id], state.waveSettings, penProvider, false, nullptr);
     // The grid's listener hears only later switches: "Triplet" may have been ticked already.
     waveControl->getGridUtil().updateDivisions();
     services().getService<BufferedImageHandler>(ServiceDomain::ui).add(waveControl);
@@ -755,7 +758,7 @@ void AudioEditor::replacePredefinedSelection(Defs::WaveId id)
     auto& state = dynamic_cast<PluginState&>(document);
     auto const& transmitter = dynamic_cast<TovrelStateTransmitter const&>(
         services().getService<PluginStateTransmitter>(ServiceDomain::shared));
-    auto const* preset = dynamic_cast<IndexedWaveStateModel const*>(transmitter.getDefaultWave(id));
+    auto const* preset = dynamic_cast<IndexedWaveStateModel const*>(transmitter.getPresetWave(id));
     delete predefinedSelection;
     // Before the first document has loaded there is no preset: the wave itself stands in for it.
     predefinedSelection = new WavePredefinedSelection(services(), waveControl->getGuiUtil(), state.waves[id],
@@ -791,7 +794,7 @@ void AudioEditor::replaceResetButton(Defs::WaveId id)
     auto& wave = state.waves[id];
     auto const& transmitter = dynamic_cast<TovrelStateTransmitter const&>(
         services().getService<PluginStateTransmitter>(ServiceDomain::shared));
-    auto const* preset = dynamic_cast<WaveStateModel const*>(transmitter.getDefaultWave(id));
+    auto const* preset = dynamic_cast<WaveStateModel const*>(transmitter.getPresetWave(id));
 
     delete resetButton;
     resetButton = new ClickControl(services(), ValueAdapterCarrier{});

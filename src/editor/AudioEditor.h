@@ -81,10 +81,25 @@ public:
     // switching the band on or off ends solo.
     void registerStateListeners();
 
+    // The editor's state listeners, in the order they are installed.
+    // Rebuilds the wave cluster for the wave now in use; a loaded document rebuilds it once, elsewhere.
+    void onUsedWaveChanged(StateUpdateContext const& context);
+    // A loaded document (reason 5) shows its wave in use.
+    void onDocumentReplaced(StateUpdateContext const& context);
+    // The retrigger mode, the loop flag and the hints follow the speed type, whatever changed it.
+    void onSpeedTypeChanged(StateUpdateContext const& context);
+    // A mode the user chose writes the speed type; the editor's own syncing does not.
+    void onRetriggeredModeChanged(StateUpdateContext const& context);
+    // The engine flips the indicator on every trigger: the first one that works takes the hints down.
+    void onTriggerIndicator(StateUpdateContext const& context);
+    // The band frequency slider works, the solo shows and the frequency text is opaque while the band is on.
+    void onBandOnChanged(StateUpdateContext const& context);
+    // A switch of the band by the user or the host ends solo; a loaded document keeps the solo it was
+    // saved with.
+    void resetBandSoloOnBandOnChange(StateUpdateContext const& context);
+
     // Derives the retrigger mode and the loop flag from the document's speed type.
     void syncRetriggeredMode();
-    // The band frequency slider works, the solo shows and the frequency text is opaque while the band is on.
-    void coupleBandControls();
     // The one-shot toggle's click, after it flipped the loop flag: switches between looping and one-shot.
     void toggleOneShot();
     // Arms the hint of the speed type's trigger source and takes the other one down.
@@ -101,7 +116,7 @@ public:
     juce::Rectangle<int> const waveArea{216, 33, 381, 179};
     Defs::WaveId currentWave = Defs::WaveId::Wave1;
     // Our own pens, handed to every wave display.
-    PenProvider const pens;
+    PenProvider const penProvider;
     // The wave cluster: children of the main screen, deleted by it when the editor closes.
     WaveControl* waveControl = nullptr;
     ReactiveControl* waveHoverArea = nullptr;
@@ -135,6 +150,8 @@ public:
     std::vector<ClickControl*> retriggerSelector;
 
 private:
+    // Reason 5: the whole document was replaced (a loaded document).
+    static bool isReplacement(StateUpdateContext const& context);
     ServiceProvider& services() const;
     void replaceWaveControl(Defs::WaveId id);
     void styleSelectionBox(WaveControl& control);

@@ -72,7 +72,7 @@ MainScreen::MainScreen(AudioEditorBase& editorToFill)
     if (Texts::getInstance().isDebugMode())
         showTextErrors();
     dialogLayer->toFront(false);
-    mainMenu = std::make_unique<MainMenu>(getServices(), *this);
+    mainMenu = std::make_unique<MainMenu>(getServices(), setup.menuLayer ? addMenuLayer() : *this);
     if (setup.tipViewFlag == 0)
         buildTipView();
     if (setup.partnerLogoFlag == 0)
@@ -110,6 +110,17 @@ void MainScreen::addLayers()
     dialogLayer->setVisible(true);
     editor.addChildComponent(dialogLayer);
     dialogs.initialize(*dialogLayer);
+}
+
+// Over the screen and under the dialogs; only the button on it takes clicks.
+juce::Component& MainScreen::addMenuLayer()
+{
+    menuLayer = new HxComponent(getServices());
+    menuLayer->setSize(getWidth(), getHeight());
+    menuLayer->setInterceptsMouseClicks(false, true);
+    menuLayer->setVisible(true);
+    editor.addChildComponent(menuLayer);
+    return *menuLayer;
 }
 
 juce::StringArray MainScreen::textErrorLines(juce::StringArray const& errors, juce::String const& sourceName)

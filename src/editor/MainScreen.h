@@ -22,8 +22,9 @@ class TipView;
 class UpdateCheck;
 
 // The editor's background and frame ("MainScreen"): the background image, the close-click absorber and
-// the dialog layer on top of everything, the main-menu button, the tip line, the two logo buttons and
-// the "HELP" and "PRESET" menu sections. The first child of the editor.
+// the dialog layer on top of everything, the main-menu button (on a layer of its own when the setup
+// says so), the tip line, the two logo buttons and the "HELP" and "PRESET" menu sections. The first
+// child of the editor.
 class MainScreen : public ImagePanel, public Service
 {
 public:
@@ -55,6 +56,8 @@ public:
     // Opens the System Information dialog over a new report, sized after the editor's default size.
     void showSystemInformation();
 
+    // The full-size layer of the main-menu button when the setup asks for one, else null.
+    juce::Component* getMenuLayer() const { return menuLayer; }
     juce::Component& getDialogLayer() const { return *dialogLayer; }
     PopupCloseClickAbsorber& getAbsorber() const { return *absorber; }
     MainMenu& getMainMenu() const { return *mainMenu; }
@@ -70,6 +73,7 @@ public:
 
 private:
     void addLayers();
+    juce::Component& addMenuLayer();
     void showTextErrors();
     void buildTipView();
     void buildPartnerLogo();
@@ -81,6 +85,7 @@ private:
     void writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format);
     void readFxpFile(juce::File const& chosen);
 
+    HxComponent* menuLayer = nullptr;
     HxComponent* dialogLayer = nullptr;
     PopupCloseClickAbsorber* absorber = nullptr;
     ClickControl* partnerLogoButton = nullptr;

@@ -82,13 +82,20 @@ void MidiSetupDialogExtended::addSelect(Row row, int gap, int boxWidth, ValueAda
     attach.useGap = true;
     attach.gap.x = gap;
     attach.size.y = boxHeight;
-    auto* box = new Box(*TitleDialog::services, &BaseStyles::panelBox);
-    box->addTo(*rows, attach.nextBounds(boxWidth));
-    boxes[row] = box;
+    auto& box = makeStyledBox(*rows, &BaseStyles::panelBox, attach.nextBounds(boxWidth));
+    boxes[row] = &box;
 
-    auto& select = createSelectControl(adapter, *box, caption, {}, std::move(items), std::move(texts));
+    auto& select = createSelectControl(adapter, box, caption, {}, std::move(items), std::move(texts));
     select.setName(name);
     selects[row] = &select;
+}
+
+Box& MidiSetupDialogExtended::makeStyledBox(juce::Component& parent, StyleWrapper const& style,
+                                            Placement const& placement) const
+{
+    auto* box = new Box(*TitleDialog::services, style);
+    box->addTo(parent, placement);
+    return *box;
 }
 
 void MidiSetupDialogExtended::followRow(StateModel& model, ValueAdapter const& value, Row dependent)

@@ -11,7 +11,9 @@
 
 class Box;
 class MidiExtState;
+class Placement;
 class StateModel;
+class StyleWrapper;
 class ValueAdapter;
 
 // Four selectors in a row that choose which MIDI notes restart the wave: the source, the channel, the
@@ -57,6 +59,8 @@ private:
     void addRows();
     void addSelect(Row row, int gap, int boxWidth, ValueAdapter& adapter, juce::String const& name,
                    juce::String const& caption, juce::PopupMenu items, SelectControl::ValueTexts texts);
+    // A box in the style, added to the parent where the placement puts it.
+    Box& makeStyledBox(juce::Component& parent, StyleWrapper const& style, Placement const& placement) const;
     // The dependent row works and shows fully only while the row it depends on is not 0.
     void followRow(StateModel& model, ValueAdapter const& value, Row dependent);
 

@@ -12,7 +12,7 @@ public:
     ProductStyles() = default;
 
     // Never changes: results stay cached for as long as the editor is open.
-    int styleVersion() const override { return 0; }
+    int sheetVersion() const override { return 0; }
 
     juce::Colour accentColour() const override;
     juce::Colour textColour() const override;

@@ -141,7 +141,7 @@ TEST_F(DocumentLoading, LoadedWavesHaveTheirTablesAndTheFirstLoadsWavesAreKept)
     auto result = transmitter.loadStateDocument(requestOf(first, LoadingRequester::Default));
     transmitter.completeLoad(result);
     auto const& firstWave =
-        dynamic_cast<WaveStateModel const&>(*transmitter.getDefaultWave(Defs::WaveId::Wave3));
+        dynamic_cast<WaveStateModel const&>(*transmitter.getPresetWave(Defs::WaveId::Wave3));
 
     EXPECT_TRUE(loaded(result).waveDatas.getElement(2)->hasTables);
     EXPECT_NE(loaded(result).waveDatas.getElement(2)->sampleTable, nullptr);
@@ -151,7 +151,7 @@ TEST_F(DocumentLoading, LoadedWavesHaveTheirTablesAndTheFirstLoadsWavesAreKept)
     live.getModifier().assignFrom(empty, StateUpdateContext{});
     loadAndComplete(requestOf(save(PluginStateTransmitter::Format::Zip)));
     EXPECT_EQ(live.waves.getElement(2)->getPoints().size(), 0u);
-    EXPECT_EQ(dynamic_cast<WaveStateModel const&>(*transmitter.getDefaultWave(Defs::WaveId::Wave3))
+    EXPECT_EQ(dynamic_cast<WaveStateModel const&>(*transmitter.getPresetWave(Defs::WaveId::Wave3))
                   .getPoints()
                   .size(),
               2u);

@@ -27,10 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -747,6 +749,48 @@ TEST_F(AudioEditorControlsTest, WavePreviewsFollowTheirWaves)
 
     AudioEditor::updateWavePreview(preview, nullptr);
     EXPECT_TRUE(preview.path.isEmpty());
+}
+
+// The preview keeps its stroke as a picture; the picture is drawn anew for a wave edit and for a zoom.
+TEST_F(AudioEditorControlsTest, ThePreviewPictureFollowsEveryWaveEditAndZoom)
+{
+    auto& entry = *window().waveSelector[static_cast<size_t>(ui().usedWave.getValue())];
+    auto& preview = dynamic_cast<WaveElement&>(*entry.getElement(ElementNames::FRONT));
+    ASSERT_NE(preview.getCachedComponentImage(), nullptr);
+    auto const drawnDirectly = [&](float scale)
+    {
+        preview.setBufferedToImage(false);
+        auto image = PaintedImage::of(entry, scale);
+        preview.setBufferedToImage(true);
+        return image;
+    };
+    auto const largestDifference = [](juce::Image const& a, juce::Image const& b)
+    {
+        int largest = 0;
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+            {
+                auto const p = a.getPixelAt(x, y);
+                auto const q = b.getPixelAt(x, y);
+                for (auto const& [u, v] :
+                     {std::pair{p.getRed(), q.getRed()}, std::pair{p.getGreen(), q.getGreen()},
+                      std::pair{p.getBlue(), q.getBlue()}, std::pair{p.getAlpha(), q.getAlpha()}})
+                    largest = std::max(largest, std::abs(u - v));
+            }
+        return largest;
+    };
+
+    auto const first = PaintedImage::of(entry, 1.0f);
+    EXPECT_LE(largestDifference(first, drawnDirectly(1.0f)), 2);
+
+    PaintedImage::of(entry, 1.0f);
+    EXPECT_LE(largestDifference(PaintedImage::of(entry, 2.0f), drawnDirectly(2.0f)), 2);
+
+    PaintedImage::of(entry, 1.0f);
+    setShownWave({{0, 1.0f, 3}, {4096, -1.0f, 3}});
+    auto const edited = PaintedImage::of(entry, 1.0f);
+    EXPECT_GT(largestDifference(edited, first), 100);
+    EXPECT_LE(largestDifference(edited, drawnDirectly(1.0f)), 2);
 }
 
 TEST_F(AudioEditorControlsTest, TipsLoseTheirTrailingFullStopsOnce)

@@ -4,10 +4,12 @@
 #include "editor/AudioEditor.h"
 #include "editor/DialogTestSupport.h"
 #include "editor/MainMenu.h"
+#include "editor/MainScreenSetupProvider.h"
 #include "resources/EmbeddedResources.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 #include "services/Texts.h"
+#include "shell/ProductFactory.h"
 #include "support/ScopedEnvironment.h"
 #include "ui/PaintedImage.h"
 #include "ui/elements/TipClient.h"
@@ -53,6 +55,7 @@ TEST_F(MainScreenTest, LaysTheScreenOutAsTheProductSetupSays)
     EXPECT_EQ(main.getMakerLogoButton()->getPosition(), juce::Point<int>(386, 216));
     EXPECT_EQ(main.getMainMenu().getButton().getPosition(), juce::Point<int>(577, 6));
     EXPECT_EQ(main.getMainMenu().getButton().getParentComponent(), &main);
+    EXPECT_EQ(main.getMenuLayer(), nullptr);
 
     for (auto* layer : {static_cast<juce::Component*>(&main.getAbsorber()), &main.getDialogLayer()})
     {
@@ -124,6 +127,50 @@ TEST_F(MainScreenTest, TheLogosAskBeforeOpeningTheirWebsites)
         dialogs.push(*dialogs.top(), 0);
     }
     EXPECT_EQ(opened, (juce::StringArray{"https://delvanti.example", "https://morvane.example"}));
+}
+
+namespace
+{
+// The product with a main-screen setup that asks for the menu layer.
+class MenuLayerProduct : public ProductFactory
+{
+public:
+    void createUiServices() override
+    {
+        ProductFactory::createUiServices();
+        auto setup = MainScreenSetupProvider::createProductSetup();
+        setup.menuLayer = true;
+        addService(ServiceDomain::ui, std::make_unique<MainScreenSetupProvider>(std::move(setup)));
+    }
+};
+} // namespace
+
+TEST(MainScreenMenuLayer, ASetupCanPutTheMenuButtonOnAFullSizeLayerThatLetsClicksThrough)
+{
+    EditorInstance editor(std::make_unique<MenuLayerProduct>());
+    auto& window = dynamic_cast<AudioEditor&>(editor.openAndStart());
+    auto& main = *window.mainScreen;
+    auto* layer = main.getMenuLayer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getParentComponent(), &window);
+    EXPECT_EQ(layer->getBounds(), main.getBounds());
+    EXPECT_LT(window.getIndexOfChildComponent(&main), window.getIndexOfChildComponent(layer));
+    EXPECT_LT(window.getIndexOfChildComponent(layer),
+              window.getIndexOfChildComponent(&main.getDialogLayer()));
+
+    auto& button = main.getMainMenu().getButton();
+    EXPECT_EQ(button.getParentComponent(), layer);
+    EXPECT_EQ(button.getPosition(), juce::Point<int>(577, 6));
+    // The layer takes a click only where the button lies; elsewhere it reaches the screen's controls.
+    auto const onButton = button.getBounds().getCentre();
+    EXPECT_TRUE(layer->hitTest(onButton.x, onButton.y));
+    auto const onMix = window.mixKnob->getBounds().getCentre();
+    EXPECT_FALSE(layer->hitTest(onMix.x, onMix.y));
+
+    // The editor's zoom reaches the layer like every other layer of the editor.
+    window.setZoom(125);
+    EXPECT_EQ(layer->getTransform(), main.getTransform());
+    EXPECT_EQ(layer->getTransform(), juce::AffineTransform::scale(1.25f));
 }
 
 TEST(ImagePanel, TellsSvgTextFromBitmaps)

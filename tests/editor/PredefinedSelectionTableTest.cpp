@@ -24,7 +24,7 @@ protected:
     {
         auto& transmitter = dynamic_cast<TovrelStateTransmitter&>(
             instance.services().getService<PluginStateTransmitter>(ServiceDomain::shared));
-        return dynamic_cast<IndexedWaveStateModel const&>(*transmitter.getDefaultWave(id));
+        return dynamic_cast<IndexedWaveStateModel const&>(*transmitter.getPresetWave(id));
     }
 
     // The second cycle of a constant input, ducked by the wave in use; every render starts on a beat.
@@ -52,7 +52,7 @@ float largestDifference(juce::AudioBuffer<float> const& a, juce::AudioBuffer<flo
 }
 } // namespace
 
-TEST_F(PredefinedSelectionTableTest, EveryDefaultWavePlacesItsBandInsideItsLimits)
+TEST_F(PredefinedSelectionTableTest, EveryPresetWavePlacesItsBandInsideItsLimits)
 {
     for (int index = 0; index < 16; ++index)
     {
@@ -75,7 +75,7 @@ TEST_F(PredefinedSelectionTableTest, EveryDefaultWavePlacesItsBandInsideItsLimit
     }
 }
 
-TEST_F(PredefinedSelectionTableTest, EveryDefaultWavesBandChangesTheDuckingAndReturnsToItsPreset)
+TEST_F(PredefinedSelectionTableTest, EveryPresetWavesBandChangesTheDuckingAndReturnsToItsPreset)
 {
     for (int index = 0; index < 16; ++index)
     {

@@ -36,7 +36,7 @@ public:
 class OtherSheet : public BaseStyles, public StylesBase
 {
 public:
-    int styleVersion() const override { return 0; }
+    int sheetVersion() const override { return 0; }
     AttributeList other() const { return {{A::Box::BACK, juce::Colours::red}}; }
 };
 
@@ -61,7 +61,7 @@ TEST_F(ProductStylesTest, TheColourMethodsGiveTheProductsColours)
     EXPECT_EQ(styles.linkColour(), juce::Colour(0xFFFFE12E));
     EXPECT_EQ(styles.linkOverColour(), juce::Colour(0xFFFFE650));
     EXPECT_EQ(styles.shadeColour(), juce::Colour(0xFF000000));
-    EXPECT_EQ(styles.styleVersion(), 0);
+    EXPECT_EQ(styles.sheetVersion(), 0);
 }
 
 TEST_F(ProductStylesTest, KeyColoursOfTheSheet)

@@ -7,7 +7,7 @@
 class GalleryStyles : public BaseStyles, public StylesBase
 {
 public:
-    int styleVersion() const override { return 0; }
+    int sheetVersion() const override { return 0; }
 
     AttributeList galleryBack() const;
     // One of four shades.

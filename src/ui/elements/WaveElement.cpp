@@ -7,6 +7,8 @@ namespace Wave = Attributes::WaveElement;
 WaveElement::WaveElement(ServiceProvider& services, StyleWrapper const& style) : ControlElement(services)
 {
     setStyle(style);
+    // A stroke through thousands of points: drawn once per change of path, state or scale, then copied.
+    setBufferedToImage(true);
 }
 
 void WaveElement::paint(juce::Graphics& g)

@@ -3,7 +3,8 @@
 #include "ui/controls/ControlElement.h"
 
 // Strokes a line shape that its owner draws, the small picture of a wave, with the colour and thickness
-// of the control state ("THICKNESS_ON" in the ON states).
+// of the control state ("THICKNESS_ON" in the ON states). The stroke is kept as an image at the scale
+// it was last painted at; a repaint draws it anew.
 class WaveElement : public ControlElement
 {
 public:

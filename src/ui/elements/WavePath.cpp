@@ -5,16 +5,23 @@
 #include "ui/style/Attributes.h"
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 
 juce::Path WavePath::fromSamples(std::span<const float> samples, juce::Rectangle<float> area)
 {
+    juce::Path path;
     if (samples.empty())
-        return {};
-    WavePath wave(samples, area);
-    wave.keepNeeded(0, static_cast<int>(samples.size()) - 1);
-    return wave.toPath();
+        return path;
+    const auto count = static_cast<float>(samples.size());
+    const auto pointOf = [&](size_t i)
+    {
+        return juce::Point<float>{area.getX() + area.getWidth() * static_cast<float>(i) / count,
+                                  area.getCentreY() - samples[i] * area.getHeight() / 2.0f};
+    };
+    path.preallocateSpace(3 * static_cast<int>(samples.size() + 1));
+    path.startNewSubPath(pointOf(0));
+    for (size_t i = 0; i < samples.size(); ++i)
+        path.lineTo(pointOf(i));
+    return path;
 }
 
 void WavePath::show(WaveElement& element, std::span<const float> samples)
@@ -34,61 +41,4 @@ juce::Rectangle<float> WavePath::areaOf(WaveElement const& element)
     const float height =
         std::max(0.0f, static_cast<float>(element.getHeight()) - 2.0f * base) - borders.getTopAndBottom();
     return {borders.getLeft() + base, borders.getTop() + base, width, height};
-}
-
-WavePath::WavePath(std::span<const float> samples, juce::Rectangle<float> area)
-    : points(samples.size()), kept(samples.size(), false)
-{
-    const auto count = static_cast<float>(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i)
-        points[i] = {area.getX() + area.getWidth() * static_cast<float>(i) / count,
-                     area.getCentreY() - samples[i] * area.getHeight() / 2.0f};
-    kept.front() = true;
-    kept.back() = true;
-}
-
-// Douglas-Peucker: keep the sample farthest from the line between the ends while it is farther than the
-// tolerance, and look at both halves again. A stack instead of recursion: a wave may need many levels.
-void WavePath::keepNeeded(int first, int last)
-{
-    std::vector<std::pair<int, int>> spans{{first, last}};
-    while (!spans.empty())
-    {
-        const auto [from, to] = spans.back();
-        spans.pop_back();
-        const auto start = points[static_cast<size_t>(from)];
-        const auto chord = points[static_cast<size_t>(to)] - start;
-        const float chordLength = chord.getDistanceFromOrigin();
-        const float perLength = chordLength > 0.0f ? 1.0f / chordLength : 0.0f;
-        float farthest = 0.0f;
-        int farthestIndex = -1;
-        for (int i = from + 1; i < to; ++i)
-        {
-            const auto offset = points[static_cast<size_t>(i)] - start;
-            const float distance = chordLength > 0.0f
-                                       ? std::abs(offset.x * chord.y - offset.y * chord.x) * perLength
-                                       : offset.getDistanceFromOrigin();
-            if (distance > farthest)
-            {
-                farthest = distance;
-                farthestIndex = i;
-            }
-        }
-        if (farthest > tolerance)
-        {
-            kept[static_cast<size_t>(farthestIndex)] = true;
-            spans.emplace_back(from, farthestIndex);
-            spans.emplace_back(farthestIndex, to);
-        }
-    }
-}
-
-juce::Path WavePath::toPath() const
-{
-    juce::Path path;
-    path.startNewSubPath(points.front());
-    for (size_t i = 1; i < points.size(); ++i)
-        if (kept[i])
-            path.lineTo(points[i]);
-    return path;
 }

@@ -3,7 +3,6 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <span>
-#include <vector>
 
 class WaveElement;
 
@@ -12,25 +11,11 @@ class WaveElement;
 class WavePath
 {
 public:
-    // Sample i of n lies at x = area x + area width * i / n. The polyline leaves out the samples that lie
-    // within a hundredth of a pixel of the line through the kept ones around them: a small picture of
-    // thousands of samples looks the same and strokes a hundred times faster.
+    // Starts at sample 0 and has a line to every sample: sample i of n at x = area x + area width * i / n.
     static juce::Path fromSamples(std::span<const float> samples, juce::Rectangle<float> area);
 
     // Redraws the element's path from one cycle of samples and repaints it: across its size less
     // "BASE_BORDER" (2 when unset) on every side and less "BORDERS". No samples leave the path empty.
     static void show(WaveElement& element, std::span<const float> samples);
     static juce::Rectangle<float> areaOf(WaveElement const& element);
-
-private:
-    static constexpr float tolerance = 0.01f;
-
-    WavePath(std::span<const float> samples, juce::Rectangle<float> area);
-
-    // Marks the points between `first` and `last` that the picture needs.
-    void keepNeeded(int first, int last);
-    juce::Path toPath() const;
-
-    std::vector<juce::Point<float>> points;
-    std::vector<bool> kept;
 };

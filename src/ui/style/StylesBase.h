@@ -9,5 +9,5 @@ class StylesBase : public Service
 public:
     TOVREL_SERVICE_INTERFACE(StylesBase)
 
-    virtual int styleVersion() const = 0;
+    virtual int sheetVersion() const = 0;
 };

@@ -49,7 +49,7 @@ public:
             subcache =
                 &findOrAddSubcache(&typeKey<typename Subcache::Method>, std::make_shared<Subcache>(*sheet));
         }
-        return static_cast<Subcache&>(*subcache).get(styles->styleVersion(), method, arguments);
+        return static_cast<Subcache&>(*subcache).get(styles->sheetVersion(), method, arguments);
     }
 
     // The subcache stored under the key; the given one is stored when there is none yet.

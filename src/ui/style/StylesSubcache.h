@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 // The computed results of the sheet methods of one signature, by method and arguments. Results stay
-// until the sheet reports another style version.
+// until the sheet reports another sheet version.
 template <class Sheet, class Result, class... Args>
 class StylesSubcache : public StylesSubcacheBase
 {
@@ -21,13 +21,13 @@ public:
 
     explicit StylesSubcache(Sheet const& styleSheet) : sheet(styleSheet) {}
 
-    // The method's result for these arguments under the given style version; computed on first request.
-    AttributeListSet const& get(int styleVersion, Method method, Arguments const& arguments)
+    // The method's result for these arguments under the given sheet version; computed on first request.
+    AttributeListSet const& get(int sheetVersion, Method method, Arguments const& arguments)
     {
-        if (version != styleVersion)
+        if (cachedVersion != sheetVersion)
         {
             entries.clear();
-            version = styleVersion;
+            cachedVersion = sheetVersion;
         }
         Key key{method, arguments};
         if (auto found = entries.find(key); found != entries.end())
@@ -79,5 +79,5 @@ private:
 
     Sheet const& sheet;
     std::unordered_map<Key, AttributeListSet, KeyHash> entries;
-    int version = -1;
+    int cachedVersion = -1;
 };

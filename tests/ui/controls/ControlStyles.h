@@ -20,7 +20,7 @@ inline juce::Colour const box{0xff606068};
 class ControlStyles : public BaseStyles, public StylesBase
 {
 public:
-    int styleVersion() const override { return 0; }
+    int sheetVersion() const override { return 0; }
 
     // Only NORMAL, OVER and ON: the other states fall back.
     AttributeList stateBack() const

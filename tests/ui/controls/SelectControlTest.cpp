@@ -17,7 +17,7 @@ namespace
 {
 struct PlainStyles : BaseStyles, StylesBase
 {
-    int styleVersion() const override { return 0; }
+    int sheetVersion() const override { return 0; }
 };
 
 // The four loop lengths, the third one disabled, and an item beyond the value's steps.

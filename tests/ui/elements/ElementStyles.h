@@ -14,7 +14,7 @@ public:
     static inline juce::Colour const linkOver{0xffff0000};
     static inline juce::Colour const emphasis{0xffffff00};
 
-    int styleVersion() const override { return 0; }
+    int sheetVersion() const override { return 0; }
 
     AttributeList largeText() const override
     {

@@ -27,7 +27,7 @@ const juce::Point<int> lowerSpot{20, 30};   // where a half turn takes the point
 class SvgElementStyles : public BaseStyles, public StylesBase
 {
 public:
-    int styleVersion() const override { return 0; }
+    int sheetVersion() const override { return 0; }
 
     AttributeList placed(int justification) const
     {

@@ -50,6 +50,7 @@ TEST_F(WaveElementTest, StrokesWithTheThicknessOfTheState)
     EXPECT_EQ(strokeWidth(), 0.0f);
     wave.path.startNewSubPath(0.0f, 10.0f);
     wave.path.lineTo(40.0f, 10.0f);
+    wave.repaint();
     EXPECT_NEAR(strokeWidth(), 1.5f, 0.02f);
     on.setIndex(1, {});
     ASSERT_EQ(control.getControlState(), ControlState::ON);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 namespace
@@ -19,33 +18,6 @@ std::vector<float> render(std::vector<WavePoint> const& points)
     return samples;
 }
 
-// Every sample as its own vertex, the picture the thinned path stands in for.
-juce::Path fullPolyline(std::vector<float> const& samples, juce::Rectangle<float> area)
-{
-    juce::Path path;
-    for (size_t i = 0; i < samples.size(); ++i)
-    {
-        const juce::Point<float> point(area.getX() + area.getWidth() * static_cast<float>(i) / cycle,
-                                       area.getCentreY() - samples[i] * area.getHeight() / 2.0f);
-        if (i == 0)
-            path.startNewSubPath(point);
-        else
-            path.lineTo(point);
-    }
-    return path;
-}
-
-juce::Image stroke(juce::Path const& path, int width, int height, float scale)
-{
-    juce::Image image(juce::Image::ARGB, juce::roundToInt(width * scale), juce::roundToInt(height * scale),
-                      true, juce::SoftwareImageType());
-    juce::Graphics g(image);
-    g.addTransform(juce::AffineTransform::scale(scale));
-    g.setColour(juce::Colours::white);
-    g.strokePath(path, juce::PathStrokeType(1.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
-    return image;
-}
-
 int vertexCount(juce::Path const& path)
 {
     int count = 0;
@@ -54,15 +26,6 @@ int vertexCount(juce::Path const& path)
     return count;
 }
 
-int largestDifference(juce::Image const& a, juce::Image const& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            largest =
-                std::max(largest, std::abs(a.getPixelAt(x, y).getAlpha() - b.getPixelAt(x, y).getAlpha()));
-    return largest;
-}
 } // namespace
 
 TEST(WavePath, SamplesSpanTheAreaFromTopToBottom)
@@ -79,37 +42,27 @@ TEST(WavePath, SamplesSpanTheAreaFromTopToBottom)
     EXPECT_TRUE(WavePath::fromSamples({}, area).isEmpty());
 }
 
-// The thinned path must look like the polyline through every sample, at the size of the wave selector's
-// previews and of a large wave, at 1x and 2x: no pixel differs by more than the rasteriser's own noise
-// between two ways of drawing one curve (a sixth of full coverage).
-TEST(WavePath, ThinnedPathLooksLikeEverySample)
+// The path starts at sample 0 and has a line to each sample, every one where the preview puts it.
+TEST(WavePath, HasALineToEverySample)
 {
-    const std::vector<std::vector<WavePoint>> waves{
-        {{0, 1.0f, WavePoint::hard}, {300, -1.0f, WavePoint::soft}, {8192, 1.0f, WavePoint::hard}},
-        {{0, -1.0f, WavePoint::soft},
-         {2000, 1.0f, WavePoint::medium},
-         {2100, -0.8f, WavePoint::hard},
-         {5000, 0.3f, WavePoint::soft},
-         {7000, -0.2f, WavePoint::medium}},
-        {{0, 0.0f, WavePoint::hard},
-         {10, 1.0f, WavePoint::hard},
-         {20, -1.0f, WavePoint::hard},
-         {30, 1.0f, WavePoint::hard},
-         {40, -1.0f, WavePoint::hard},
-         {4000, 0.5f, WavePoint::soft}},
-    };
-    for (const auto& [width, height] : {std::pair{45, 26}, std::pair{400, 120}})
-        for (size_t w = 0; w < waves.size(); ++w)
-            for (const float scale : {1.0f, 2.0f})
-            {
-                SCOPED_TRACE(testing::Message()
-                             << width << "x" << height << " wave " << w << " at " << scale);
-                const auto samples = render(waves[w]);
-                const juce::Rectangle<float> area(2.0f, 2.0f, width - 4.0f, height - 4.0f);
-                const auto thinned = WavePath::fromSamples(samples, area);
-                EXPECT_LT(vertexCount(thinned), cycle / 20);
-                EXPECT_LE(largestDifference(stroke(thinned, width, height, scale),
-                                            stroke(fullPolyline(samples, area), width, height, scale)),
-                          40);
-            }
+    const auto samples = render({{0, -1.0f, WavePoint::soft},
+                                 {2000, 1.0f, WavePoint::medium},
+                                 {2100, -0.8f, WavePoint::hard},
+                                 {5000, 0.3f, WavePoint::soft}});
+    const juce::Rectangle<float> area(5.0f, 5.5f, 35.0f, 15.0f);
+    const auto path = WavePath::fromSamples(samples, area);
+    ASSERT_EQ(vertexCount(path), cycle + 1);
+
+    juce::Path::Iterator element(path);
+    ASSERT_TRUE(element.next());
+    EXPECT_EQ(element.elementType, juce::Path::Iterator::startNewSubPath);
+    EXPECT_FLOAT_EQ(element.y1, area.getCentreY() - samples[0] * area.getHeight() / 2.0f);
+    for (int i = 0; element.next(); ++i)
+    {
+        ASSERT_EQ(element.elementType, juce::Path::Iterator::lineTo) << i;
+        ASSERT_FLOAT_EQ(element.x1, area.getX() + area.getWidth() * static_cast<float>(i) / cycle) << i;
+        ASSERT_FLOAT_EQ(element.y1,
+                        area.getCentreY() - samples[static_cast<size_t>(i)] * area.getHeight() / 2.0f)
+            << i;
+    }
 }

@@ -84,7 +84,7 @@ namespace Menu = Attributes::MenuBuilder;
 class IconStyles : public BaseStyles, public StylesBase
 {
 public:
-    int styleVersion() const override { return 0; }
+    int sheetVersion() const override { return 0; }
 
     AttributeList icon(int which) const
     {

@@ -15,7 +15,7 @@ public:
 
     explicit CountingStyles(Calls& callCounts) : calls(callCounts) {}
 
-    int styleVersion() const override { return version; }
+    int sheetVersion() const override { return version; }
 
     // One variant.
     AttributeList selectBack() const override

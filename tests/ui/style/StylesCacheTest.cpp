@@ -63,7 +63,7 @@ TEST_F(StylesCacheTest, EachMethodRunsOncePerArguments)
                          {"selectBack", 1}, {"selectValue", 1}, {"largeTextKinds", 1}, {"layer", 2}}));
 }
 
-TEST_F(StylesCacheTest, AnotherStyleVersionRecomputesAndReleasesTheOldResults)
+TEST_F(StylesCacheTest, AnotherSheetVersionRecomputesAndReleasesTheOldResults)
 {
     auto& sheet = ui.registerSheet(std::make_unique<CountingStyles>(calls));
     auto const typeface = juce::Font(12.0f).getTypefacePtr();
