@@ -18,6 +18,8 @@ public:
     virtual int wrapPhase() = 0;
     virtual float getDisplayPhase() const = 0;
     virtual float getProgress() const = 0;
+    // Gates the optional per-sample phase-offset input, which this product leaves unconnected.
+    virtual void setPhaseOffsetEnabled(bool enabled) = 0;
     virtual void setOneShot(bool oneShot) = 0;
     virtual bool isOneShot() const = 0;
     virtual void start() = 0;

@@ -36,6 +36,8 @@ void Wave::buildWaveTables()
             allocateWaveTables(data);
         evaluate();
     }
+    else
+        setConstant(levels.constantValue);
     data.hasTables = levels.isVarying;
     data.constantValue = levels.constantValue;
     data.firstValue = levels.firstValue;

@@ -31,6 +31,8 @@ public:
 protected:
     // Turns the freshly sampled scratch table into the wave's tables: here the value table only.
     virtual void evaluate();
+    // Hook for a wave whose points all lie at one level; nothing here needs more than that level.
+    virtual void setConstant(float) {}
     const WaveTableBuilder& getBuilder() const { return builder; }
 
 private:

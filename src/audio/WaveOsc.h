@@ -33,6 +33,7 @@ public:
     int wrapPhase() override;
     float getDisplayPhase() const override;
     float getProgress() const override;
+    void setPhaseOffsetEnabled(bool enabled) override { phaseOffsetEnabled = enabled; }
     void setOneShot(bool shouldBeOneShot) override { oneShot = shouldBeOneShot; }
     bool isOneShot() const override { return oneShot; }
     void start() override { state = State::running; }
@@ -75,6 +76,7 @@ private:
     double segmentStartPhase = 0.0;
     int writePosition = 0;
     float lastValue = 0.0f;
+    bool phaseOffsetEnabled = true;
     bool oneShot = false;
     State state = State::stopped;
     double endPhase = 1.0;

@@ -4,6 +4,7 @@ MidiExtState::MidiExtState(MidiChannel channel) : DescribedStateModel(channel) {
 
 void MidiExtState::buildClassDescriptor(StateClassBuilder<MidiExtState>& builder)
 {
-    MidiState::buildClassDescriptor(builder);
-    builder.addMember("inOctave", &MidiExtState::inOctave).addMember("inNote", &MidiExtState::inNote);
+    builder.consumeToSubclassDescriptor<MidiState>()
+        .addMember("inOctave", &MidiExtState::inOctave)
+        .addMember("inNote", &MidiExtState::inNote);
 }

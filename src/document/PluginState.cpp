@@ -76,8 +76,8 @@ float PluginState::getDefaultOneShotEndPhase(Defs::WaveId wave)
 
 void PluginState::buildClassDescriptor(StateClassBuilder<PluginState>& builder)
 {
-    PluginStateBase::buildClassDescriptor(builder);
-    builder.addMember("loopLength", &PluginState::loopLength)
+    builder.consumeToSubclassDescriptor<PluginStateBase>()
+        .addMember("loopLength", &PluginState::loopLength)
         .addMember("usedWave", &PluginState::usedWave)
         .addMember("speedType", &PluginState::speedType)
         .addMember("oneShotEndPhase", &PluginState::oneShotEndPhase)

@@ -88,6 +88,14 @@ public:
             return nullptr;
     }
 
+    TypeDescriptor const* getSubtypeDescriptor(void const* value) const override
+    {
+        return value == nullptr ? nullptr : getSubtypeDescriptorOf(*static_cast<X const*>(value));
+    }
+
+    // No class here has described subtypes: a subclass descriptor describes the whole subclass.
+    TypeDescriptor const* getSubtypeDescriptorOf(X const&) const { return nullptr; }
+
     bool isEmptyValue(void const* value) const override
     {
         return value != nullptr && isEmptyValue(*static_cast<X const*>(value));

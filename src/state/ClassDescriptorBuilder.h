@@ -53,6 +53,15 @@ public:
         return *this;
     }
 
+    // A subclass's first step: the base class's members, in the base's order, so that the subclass's own
+    // members continue the base's indexes.
+    template <class Base>
+    ClassDescriptorBuilder& consumeToSubclassDescriptor()
+    {
+        Base::buildClassDescriptor(*this);
+        return *this;
+    }
+
     // Flags the member added by the step just before as transient.
     ClassDescriptorBuilder& markTransient()
     {

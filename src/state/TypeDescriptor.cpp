@@ -7,6 +7,11 @@ void* TypeDescriptor::createInstance() const
     return nullptr;
 }
 
+TypeDescriptor const* TypeDescriptor::getSubtypeDescriptor(void const*) const
+{
+    return nullptr;
+}
+
 bool TypeDescriptor::isEmptyValue(void const*) const
 {
     return false;

@@ -31,6 +31,8 @@ public:
     // A new default value owned by the caller, or null when the type cannot be created.
     virtual void* createInstance() const;
     virtual void visit(ValueVisitor& visitor, void* value) const = 0;
+    // The descriptor of the value's actual subtype; null when it has none.
+    virtual TypeDescriptor const* getSubtypeDescriptor(void const* value) const;
     virtual bool isEmptyValue(void const* value) const;
     virtual void visit(TypeDescriptorVisitor& visitor) const = 0;
     virtual bool hasFlag(Flag const& flag) const;

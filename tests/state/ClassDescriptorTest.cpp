@@ -93,7 +93,7 @@ TEST(ClassDescriptor, BuildWithoutTypeNameLeavesTheNameEmpty)
     EXPECT_TRUE(buildRecordDescriptor({})->getName().isEmpty());
 }
 
-TEST(ClassDescriptor, CreatesDefaultInstancesAndAnswersNoFlagsAndNoEmptyValues)
+TEST(ClassDescriptor, CreatesDefaultInstancesAndAnswersNoFlagsNoEmptyValuesAndNoSubtypes)
 {
     auto const descriptor = buildRecordDescriptor();
     std::unique_ptr<Record> created{static_cast<Record*>(descriptor->createInstance())};
@@ -104,6 +104,8 @@ TEST(ClassDescriptor, CreatesDefaultInstancesAndAnswersNoFlagsAndNoEmptyValues)
     EXPECT_FALSE(*flag);
     EXPECT_FALSE(descriptor->isEmptyValue(created.get()));
     EXPECT_FALSE(descriptor->isEmptyValue(nullptr));
+    EXPECT_EQ(descriptor->getSubtypeDescriptor(created.get()), nullptr);
+    EXPECT_EQ(descriptor->getSubtypeDescriptor(nullptr), nullptr);
     for (auto const* type : std::initializer_list<TypeDescriptor const*>{descriptor.get(), &stepsDescriptor(),
                                                                          &settingsDescriptor()})
     {
