@@ -1,7 +1,7 @@
 #include "audio/AllPortsBase.h"
 #include "audio/AudioMath.h"
 #include "audio/BypassProcessor.h"
-#include "audio/NoteReactiveProcessor.h"
+#include "instance/NoteReactiveProcessor.h"
 #include "audio/SampleDelay.h"
 #include "audio/ValueSmootherProcessor.h"
 #include "services/Preferences.h"

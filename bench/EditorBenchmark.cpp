@@ -1,4 +1,4 @@
-#include "audio/AudioProcessor.h"
+#include "instance/AudioProcessor.h"
 #include "document/PluginState.h"
 #include "editor/AudioEditor.h"
 #include "editor/AudioEditorBase.h"

@@ -1,5 +1,5 @@
 #include "StereoNoise.h"
-#include "audio/AudioProcessor.h"
+#include "instance/AudioProcessor.h"
 #include "document/PluginState.h"
 #include "shell/ServiceProvider.h"
 

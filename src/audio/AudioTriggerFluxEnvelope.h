@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/AudioNode.h"
-#include "audio/AudioTriggerProcessorAlgorithm.h"
+#include "document/AudioTriggerProcessorAlgorithm.h"
 #include "audio/FluxFollower.h"
 #include "audio/Port.h"
 #include "audio/TriggerBandGroup.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/AudioNode.h"
-#include "audio/AudioTriggerProcessorAlgorithm.h"
+#include "document/AudioTriggerProcessorAlgorithm.h"
 #include "audio/Port.h"
 #include "audio/SamplerateListener.h"
 #include "shell/AbstractBroadcaster.h"

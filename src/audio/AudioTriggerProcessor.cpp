@@ -4,7 +4,7 @@
 #include "audio/AllPortsBase.h"
 #include "audio/AudioMath.h"
 #include "audio/FilterAudioMath.h"
-#include "audio/NoteReactiveProcessor.h"
+#include "instance/NoteReactiveProcessor.h"
 #include "document/AudioTriggerState.h"
 #include "shell/ServiceProvider.h"
 #include "state/StateListener.h"

@@ -1,7 +1,7 @@
 #include "audio/BypassProcessor.h"
 
 #include "audio/AudioMath.h"
-#include "audio/AudioProcessorBase.h"
+#include "instance/AudioProcessorBase.h"
 #include "audio/SmoothStep.h"
 #include "shell/ServiceProvider.h"
 

@@ -1,7 +1,7 @@
 #include "audio/MidiPortsProcessor.h"
 
 #include "audio/JuceMidiInputAccess.h"
-#include "audio/NoteReactiveProcessor.h"
+#include "instance/NoteReactiveProcessor.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
 #include "shell/ServiceProvider.h"

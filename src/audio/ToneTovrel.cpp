@@ -1,7 +1,7 @@
 #include "audio/ToneTovrel.h"
 
 #include "audio/AudioMath.h"
-#include "audio/WaveOctavesStorage.h"
+#include "state/WaveOctavesStorage.h"
 #include "shell/ServiceProvider.h"
 #include "state/WaveData.h"
 

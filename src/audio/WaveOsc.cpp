@@ -1,8 +1,8 @@
 #include "audio/WaveOsc.h"
 
-#include "audio/CubicSegment.h"
+#include "state/CubicSegment.h"
 #include "audio/WaveAudioMath.h"
-#include "audio/WaveOctavesStorage.h"
+#include "state/WaveOctavesStorage.h"
 #include "shell/ServiceProvider.h"
 #include "state/WaveData.h"
 

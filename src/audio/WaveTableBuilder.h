@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio/CubicSegment.h"
-#include "audio/WaveOctavesStorage.h"
+#include "state/CubicSegment.h"
+#include "state/WaveOctavesStorage.h"
 #include "audio/WavePointsBuffer.h"
 #include "audio/WaveSpline.h"
 

@@ -1,6 +1,6 @@
 #include "editor/AudioEditorBase.h"
 
-#include "audio/AudioProcessorBase.h"
+#include "instance/AudioProcessorBase.h"
 #include "audio/DawParameterHandler.h"
 #include "document/PluginStateBase.h"
 #include "editor/EditorZoom.h"
@@ -11,7 +11,7 @@
 #include "services/Texts.h"
 #include "services/UpdateCheck.h"
 #include "shell/EventFactory.h"
-#include "shell/ProductFactoryBase.h"
+#include "instance/ProductFactoryBase.h"
 #include "shell/ServiceProvider.h"
 #include "shell/StringEvent.h"
 #include "ui/controls/ParameterControl.h"

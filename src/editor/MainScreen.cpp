@@ -17,7 +17,7 @@
 #include "services/Texts.h"
 #include "services/UpdateCheck.h"
 #include "shell/EventFactory.h"
-#include "shell/ProductFactoryBase.h"
+#include "instance/ProductFactoryBase.h"
 #include "ui/base/Bounds.h"
 #include "ui/base/TopLeft.h"
 #include "ui/controls/ClickControl.h"

@@ -1,4 +1,4 @@
-#include "shell/AudioDomainBuilder.h"
+#include "instance/AudioDomainBuilder.h"
 
 #include "audio/DawParameterHandler.h"
 #include "audio/DawParameterUpdateFactory.h"
@@ -6,7 +6,7 @@
 #include "shell/EventDispatcher.h"
 #include "shell/EventFactory.h"
 #include "shell/ImmediateTaskQueue.h"
-#include "shell/ProductFactoryBase.h"
+#include "instance/ProductFactoryBase.h"
 #include "shell/TaskQueueSizes.h"
 #include "state/AudioModificationDispatcherEnvironment.h"
 #include "state/ModuleStateModelEnvironmentFactory.h"

@@ -1,4 +1,4 @@
-#include "audio/AudioProcessor.h"
+#include "instance/AudioProcessor.h"
 
 #include "audio/AbstractAudioTriggerProcessor.h"
 #include "audio/AllPorts.h"
@@ -12,8 +12,8 @@
 #include "audio/ValueSmootherProcessor.h"
 #include "document/PluginState.h"
 #include "document/PluginStateTransmitter.h"
-#include "shell/ProductFactory.h"
-#include "shell/SharedObjects.h"
+#include "instance/ProductFactory.h"
+#include "instance/SharedObjects.h"
 #include "shell/TaskQueue.h"
 #include "state/ModuleStateModelEnvironment.h"
 #include "state/StateFunctionListener.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/NoteReactiveProcessor.h"
+#include "instance/NoteReactiveProcessor.h"
 #include "audio/Port.h"
 
 #include <functional>

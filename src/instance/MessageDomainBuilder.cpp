@@ -1,4 +1,4 @@
-#include "shell/MessageDomainBuilder.h"
+#include "instance/MessageDomainBuilder.h"
 
 #include "document/PluginStateBase.h"
 #include "document/TransmitTarget.h"
@@ -6,8 +6,8 @@
 #include "shell/DestructionService.h"
 #include "shell/EventDispatcher.h"
 #include "shell/ImmediateTaskQueue.h"
-#include "shell/MessageDomainTeardown.h"
-#include "shell/ProductFactoryBase.h"
+#include "instance/MessageDomainTeardown.h"
+#include "instance/ProductFactoryBase.h"
 #include "shell/TaskQueueSizes.h"
 #include "state/AudioModificationDispatcher.h"
 #include "state/ModuleStateModelEnvironmentFactory.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/AudioProcessorBase.h"
+#include "instance/AudioProcessorBase.h"
 #include "audio/NoteEventList.h"
 
 // Turns MIDI notes into note events and splits every slice at them: each stretch between events is

@@ -1,4 +1,4 @@
-#include "shell/ProductFactory.h"
+#include "instance/ProductFactory.h"
 
 #include "audio/AllPorts.h"
 #include "audio/AudioMath.h"
@@ -19,7 +19,7 @@
 #include "resources/EmbeddedResources.h"
 #include "services/SystemInformationService.h"
 #include "shell/ProductNotifications.h"
-#include "shell/SharedObjects.h"
+#include "instance/SharedObjects.h"
 #include "ui/services/OpenGlHandler.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "shell/SharedDomainBuilder.h"
+#include "instance/SharedDomainBuilder.h"
 
 #include "audio/AudioMath.h"
 #include "document/FilePathManager.h"
@@ -9,7 +9,7 @@
 #include "shell/CollectingEventFactory.h"
 #include "shell/EventDispatcher.h"
 #include "shell/HostInfo.h"
-#include "shell/ProductFactoryBase.h"
+#include "instance/ProductFactoryBase.h"
 #include "shell/WorkerHandler.h"
 #include "state/ModuleStateModelEnvironmentFactory.h"
 

@@ -1,7 +1,7 @@
 #include "services/SystemInformationService.h"
 
 #include "audio/AudioMath.h"
-#include "audio/AudioProcessorBase.h"
+#include "instance/AudioProcessorBase.h"
 #include "editor/AudioEditorBase.h"
 #include "services/LinuxSystemQueries.h"
 #include "services/PreferenceStore.h"

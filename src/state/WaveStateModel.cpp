@@ -5,7 +5,7 @@
 #include "state/WaveStateModelDescriptor.h"
 #include "state/WaveStateModelModificationModifier.h"
 #include "state/ZoneContext.h"
-#include "wave_editor/WaveSelectionData.h"
+#include "state/WaveSelectionData.h"
 
 #include <algorithm>
 

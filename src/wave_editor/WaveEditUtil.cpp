@@ -18,7 +18,7 @@
 #include "wave_editor/WaveGuiUtil.h"
 #include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
-#include "wave_editor/WaveSelectionData.h"
+#include "state/WaveSelectionData.h"
 #include "wave_editor/WaveSnapContext.h"
 
 #include <algorithm>

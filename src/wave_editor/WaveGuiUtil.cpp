@@ -2,7 +2,7 @@
 
 #include "shell/EventFactory.h"
 #include "shell/ServiceProvider.h"
-#include "shell/SharedObjects.h"
+#include "instance/SharedObjects.h"
 #include "ui/controls/HxMouse.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "state/WaveSelectionIndexing.h"
 #include "state/WaveStateModel.h"
-#include "wave_editor/WaveSelectionData.h"
+#include "state/WaveSelectionData.h"
 
 #include <algorithm>
 

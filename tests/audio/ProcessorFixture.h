@@ -3,7 +3,7 @@
 #include "audio/AllPortsBase.h"
 #include "audio/AudioMath.h"
 #include "audio/BypassProcessor.h"
-#include "audio/NoteReactiveProcessor.h"
+#include "instance/NoteReactiveProcessor.h"
 #include "audio/ValueSmootherProcessor.h"
 #include "shell/EventDispatcher.h"
 #include "shell/HostInfo.h"

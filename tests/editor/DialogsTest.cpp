@@ -7,7 +7,7 @@
 #include "editor/TitleDialog.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
-#include "shell/ProductFactoryBase.h"
+#include "instance/ProductFactoryBase.h"
 #include "shell/StringEvent.h"
 #include "ui/base/ClickShield.h"
 #include "ui/elements/RegionParser.h"

@@ -8,7 +8,7 @@
 #include "services/Preferences.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
-#include "shell/ProductFactory.h"
+#include "instance/ProductFactory.h"
 #include "ui/elements/RegionParser.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"

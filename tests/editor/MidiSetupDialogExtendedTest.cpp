@@ -6,7 +6,7 @@
 #include "editor/AudioEditor.h"
 #include "editor/DialogTestSupport.h"
 #include "services/Texts.h"
-#include "shell/ProductFactory.h"
+#include "instance/ProductFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "shell/CollectingEventFactory.h"
 #include "shell/EventDispatcher.h"
 #include "shell/ProductNotifications.h"
-#include "shell/SharedObjects.h"
+#include "instance/SharedObjects.h"
 #include "shell/StringEvent.h"
 #include "shell/TaskQueue.h"
 #include "state/StateModelTreeTargetProvider.h"

@@ -3,7 +3,7 @@
 #include "WaveTestSupport.h"
 #include "state/ModificationModifierSetup.h"
 #include "support/AllocationCounter.h"
-#include "wave_editor/WaveSelectionData.h"
+#include "state/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "state/WaveData.h"
 #include "HoldingZoneReceiver.h"
 #include "RecordingValueVisitor.h"
-#include "audio/CubicSegment.h"
-#include "audio/WaveOctavesStorage.h"
+#include "state/CubicSegment.h"
+#include "state/WaveOctavesStorage.h"
 #include "state/ModificationModifierSetup.h"
 
 #include <gtest/gtest.h>

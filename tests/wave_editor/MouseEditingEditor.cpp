@@ -1,6 +1,6 @@
 #include "wave_editor/MouseEditingEditor.h"
 
-#include "audio/WaveOctavesStorage.h"
+#include "state/WaveOctavesStorage.h"
 #include "audio/WaveSpline.h"
 #include "editor/AudioEditor.h"
 #include "editor/MainScreen.h"

@@ -6,7 +6,7 @@
 #include "wave_editor/SelectionBoxMouse.h"
 #include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
-#include "wave_editor/WaveSelectionData.h"
+#include "state/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 

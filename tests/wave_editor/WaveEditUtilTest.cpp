@@ -7,7 +7,7 @@
 #include "shell/EventDispatcher.h"
 #include "shell/EventFactory.h"
 #include "shell/RecordingResponder.h"
-#include "shell/SharedObjects.h"
+#include "instance/SharedObjects.h"
 #include "support/ScopedApplicationDataFolder.h"
 #include "ui/controls/HxMouse.h"
 #include "ui/menus/CallbackPopupMenu.h"
@@ -20,7 +20,7 @@
 #include "wave_editor/WaveControlInstance.h"
 #include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
-#include "wave_editor/WaveSelectionData.h"
+#include "state/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 

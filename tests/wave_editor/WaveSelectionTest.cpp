@@ -5,7 +5,7 @@
 #include "wave_editor/MouseEditingEditor.h"
 #include "wave_editor/SelectionBoxMouse.h"
 #include "wave_editor/WaveSelectionController.h"
-#include "wave_editor/WaveSelectionData.h"
+#include "state/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 
