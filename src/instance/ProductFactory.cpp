@@ -137,7 +137,7 @@ void ProductFactory::createUiServices()
 
 std::unique_ptr<juce::AudioProcessorEditor> ProductFactory::buildEditor(AudioProcessorBase& processor)
 {
-    return std::make_unique<AudioEditor>(processor);
+    return std::make_unique<AudioEditor>(*processor.getServiceProvider(), processor);
 }
 
 PluginState& ProductFactory::getAudioDocument() const

@@ -3,15 +3,17 @@
 #include "audio/OscilloscopeBuffer.h"
 #include "document/AudioTriggerState.h"
 #include "document/InputMonitoringStateModel.h"
+#include "editor/OscilloscopeSource.h"
 #include "shell/Service.h"
 #include "wave_editor/WaveClipboard.h"
+#include "wave_editor/WaveClipboardOwner.h"
 
 #include <array>
 
 // Per-instance objects kept outside the plugin document: the audio trigger's settings, the input
 // monitoring settings, the oscilloscope's pictures of the input, the output and the sidechain, and
 // the wave clipboard.
-class SharedObjects : public Service
+class SharedObjects : public Service, public OscilloscopeSource, public WaveClipboardOwner
 {
 public:
     TOVREL_SERVICE_INTERFACE(SharedObjects)
@@ -30,4 +32,7 @@ public:
     InputMonitoringStateModel inputMonitoring;
     std::array<OscilloscopeBuffer, 3> oscilloscopeBuffers;
     WaveClipboard waveClipboard;
+
+    std::array<OscilloscopeBuffer, 3>& getOscilloscopeBuffers() override { return oscilloscopeBuffers; }
+    WaveClipboard& getWaveClipboard() override { return waveClipboard; }
 };
