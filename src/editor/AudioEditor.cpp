@@ -2,9 +2,9 @@
 
 #include "audio/AbstractMidiPortsProcessor.h"
 #include "audio/AudioMath.h"
+#include "audio/TovrelStateTransmitter.h"
 #include "audio/WaveTableBuilder.h"
 #include "document/PluginState.h"
-#include "document/TovrelStateTransmitter.h"
 #include "editor/Dialogs.h"
 #include "editor/MainScreen.h"
 #include "editor/MidiSetupDialogExtended.h"
