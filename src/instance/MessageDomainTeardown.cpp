@@ -1,7 +1,7 @@
 #include "instance/MessageDomainTeardown.h"
 
-#include "shell/EventFactory.h"
 #include "instance/ProductFactoryBase.h"
+#include "shell/EventFactory.h"
 #include "shell/WorkerHandler.h"
 #include "state/AudioModificationDispatcher.h"
 #include "state/StateModelUpdateFactory.h"

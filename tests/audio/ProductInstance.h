@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instance/AudioProcessor.h"
 #include "document/PluginState.h"
+#include "instance/AudioProcessor.h"
 #include "instance/ProductFactory.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
-#include "audio/ProductInstance.h"
 #include "audio/AbstractAudioTriggerProcessor.h"
+#include "audio/ProductInstance.h"
 #include "document/PluginStateTransmitter.h"
 #include "document/StoredDocuments.h"
 #include "instance/SharedObjects.h"

@@ -2,8 +2,8 @@
 #include "HoldingZoneReceiver.h"
 #include "RecordingValueVisitor.h"
 #include "state/CubicSegment.h"
-#include "state/WaveOctavesStorage.h"
 #include "state/ModificationModifierSetup.h"
+#include "state/WaveOctavesStorage.h"
 
 #include <gtest/gtest.h>
 
