@@ -90,7 +90,7 @@ PluginStateLoader::Result FxpPresetFile::loadBytes(juce::MemoryBlock const& byte
 
 juce::String FxpPresetFile::shownPath(juce::File const& file)
 {
-    return RegionParser::escape(file.getFullPathName());
+    return TextEscapes::escapeMarkup(file.getFullPathName());
 }
 
 void FxpPresetFile::postFailure(EventFactory& events, juce::String const& text)

@@ -16,6 +16,7 @@
 #include "editor/MainScreenSetupProvider.h"
 #include "editor/ProductStyles.h"
 #include "editor/ProductUiFactory.h"
+#include "instance/AudioProcessorBase.h"
 #include "instance/SharedObjects.h"
 #include "resources/EmbeddedResources.h"
 #include "services/SystemInformationService.h"
