@@ -1,4 +1,4 @@
-#include "audio/AudioProcessor.h"
+#include "instance/AudioProcessor.h"
 #include "services/MemoryPreferenceStore.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"

@@ -1,6 +1,6 @@
 #include "StereoNoise.h"
-#include "audio/AudioProcessor.h"
 #include "document/PluginState.h"
+#include "instance/AudioProcessor.h"
 #include "shell/ServiceProvider.h"
 
 #include <benchmark/benchmark.h>

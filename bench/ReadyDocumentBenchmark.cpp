@@ -1,9 +1,9 @@
 // The message thread's share of keeping a ready copy of the document for saves that cannot reach it: the
 // copy after one change, and the whole timer tick while the user drags the mix knob and the host streams.
-#include "audio/AudioProcessor.h"
 #include "document/PluginState.h"
 #include "document/ReadyDocument.h"
-#include "shell/ProductFactory.h"
+#include "instance/AudioProcessor.h"
+#include "instance/ProductFactory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "audio/AudioProcessor.h"
-#include "shell/ProductFactory.h"
-#include "shell/ProductFactoryBase.h"
+#include "instance/AudioProcessor.h"
+#include "instance/ProductFactory.h"
+#include "instance/ProductFactoryBase.h"
 #include "ui/style/StylesBase.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -2,6 +2,7 @@
 
 #include "audio/PositionRing.h"
 #include "audio/SamplerateListener.h"
+#include "services/SystemInformationFacts.h"
 #include "shell/AbstractBroadcaster.h"
 #include "shell/Service.h"
 #include "shell/ServiceProviderCarrier.h"
@@ -21,7 +22,8 @@ class Preferences;
 // transport; prepare runs outside processing and tells the sample-rate listeners of a new rate.
 class AudioMath : public AbstractBroadcaster<SamplerateListener>,
                   public Service,
-                  public ServiceProviderCarrier
+                  public ServiceProviderCarrier,
+                  public SystemInformationFacts::Transport
 {
 public:
     TOVREL_SERVICE_INTERFACE(AudioMath)
@@ -64,6 +66,8 @@ public:
     // Read by the editor on the message thread as well.
     bool isPlaying() const { return playing.load(std::memory_order_relaxed); }
     double getBpm() const { return bpm; }
+    double getReportedBpm() const override { return bpm; }
+    float getReportedSampleRate() const override { return sampleRateF; }
     double getPpqPosition() const { return ppqPosition; }
     const PositionRing& getPositionRing() const { return ppqRing; }
     int getPolyphony() const { return polyphony; }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "audio/AudioNode.h"
-#include "audio/AudioTriggerProcessorAlgorithm.h"
 #include "audio/FluxFollower.h"
 #include "audio/Port.h"
 #include "audio/TriggerBandGroup.h"
+#include "document/AudioTriggerProcessorAlgorithm.h"
 
 class AudioMath;
 

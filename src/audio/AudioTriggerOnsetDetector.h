@@ -1,9 +1,9 @@
 #pragma once
 
 #include "audio/AudioNode.h"
-#include "audio/AudioTriggerProcessorAlgorithm.h"
 #include "audio/Port.h"
 #include "audio/SamplerateListener.h"
+#include "document/AudioTriggerProcessorAlgorithm.h"
 #include "shell/AbstractBroadcaster.h"
 #include "state/EnumState.h"
 #include "state/StateListener.h"

@@ -4,7 +4,8 @@
 #include "audio/AllPortsBase.h"
 #include "audio/AudioMath.h"
 #include "audio/FilterAudioMath.h"
-#include "audio/NoteReactiveProcessor.h"
+#include "audio/HostProcessor.h"
+#include "audio/NoteEventTarget.h"
 #include "document/AudioTriggerState.h"
 #include "shell/ServiceProvider.h"
 #include "state/StateListener.h"
@@ -43,10 +44,9 @@ AudioTriggerProcessor::AudioTriggerProcessor(ServiceProvider& serviceProvider, c
       editorOpen(connections.editorOpen), fluxEnvelope(serviceProvider, detectorInput, detectionPort),
       onsetDetector(serviceProvider, {detectorInput, detectionPort, detectionCopy})
 {
-    serviceProvider.fillServiceDelayed<AudioProcessorBase>(
+    serviceProvider.fillServiceDelayed<HostProcessor>(
         processor, ServiceDomain::audio,
-        [this](AudioProcessorBase& registered)
-        { eventTarget = dynamic_cast<NoteReactiveProcessor*>(&registered); });
+        [this](HostProcessor& registered) { eventTarget = dynamic_cast<NoteEventTarget*>(&registered); });
     onsetDetector.listenTo(settingsState.algorithm);
     audioMath.addSamplerateListener(*this);
     registerStateListeners();

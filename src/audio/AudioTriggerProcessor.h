@@ -23,11 +23,11 @@
 class AbstractInputMonitoringProcessor;
 class AllPortsBase;
 class AudioMath;
-class AudioProcessorBase;
 class AudioTriggerState;
 class FilterAudioMath;
+class HostProcessor;
 class InputMonitoringStateModel;
-class NoteReactiveProcessor;
+class NoteEventTarget;
 class StateListener;
 
 // Restarts the modulation on transients: filters the main or sidechain input, computes the detection
@@ -106,8 +106,8 @@ private:
     AudioMath& audioMath;
     const FilterAudioMath& filterMath;
     AllPortsBase& ports;
-    AudioProcessorBase* processor = nullptr;
-    NoteReactiveProcessor* eventTarget = nullptr;
+    HostProcessor* processor = nullptr;
+    NoteEventTarget* eventTarget = nullptr;
     AbstractInputMonitoringProcessor* inputMonitoringProcessor = nullptr;
     AudioTriggerState& settingsState;
     InputMonitoringStateModel& inputMonitoring;

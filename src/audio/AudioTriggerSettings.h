@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/AudioTriggerProcessorAlgorithm.h"
+#include "document/AudioTriggerProcessorAlgorithm.h"
 
 // The values of the audio trigger's settings as the trigger reads them for a slice; normalised values
 // are in 0..1. Defaults are those of a new instance.

@@ -1,7 +1,7 @@
 #include "audio/BypassProcessor.h"
 
 #include "audio/AudioMath.h"
-#include "audio/AudioProcessorBase.h"
+#include "audio/HostProcessor.h"
 #include "audio/SmoothStep.h"
 #include "shell/ServiceProvider.h"
 
@@ -130,7 +130,7 @@ void BypassProcessor::fade(int offset, int numSamples, juce::AudioBuffer<float>&
 
 int BypassProcessor::getReportedLatency() const
 {
-    return processor != nullptr ? processor->getLatencySamples() : 0;
+    return processor != nullptr ? processor->getHostLatency() : 0;
 }
 
 void BypassProcessor::GainRing::allocate(int minimumSize)

@@ -13,7 +13,7 @@
 #include <vector>
 
 class AudioMath;
-class AudioProcessorBase;
+class HostProcessor;
 
 // Turns the bypass request into a click-free transition: the dry input, delayed by the reported
 // latency, and the processed output are cross-faded over about 2 ms with a smooth-step; the fade
@@ -66,7 +66,7 @@ private:
     void fade(int offset, int numSamples, juce::AudioBuffer<float>& mainBus);
 
     AudioMath* audioMath;
-    AudioProcessorBase* processor = nullptr;
+    HostProcessor* processor = nullptr;
     bool bypassed = false;
     float position = 1.0f;
     float step = 1.0f;

@@ -1,7 +1,8 @@
 #include "audio/MidiPortsProcessor.h"
 
+#include "audio/HostProcessor.h"
 #include "audio/JuceMidiInputAccess.h"
-#include "audio/NoteReactiveProcessor.h"
+#include "audio/NoteEventTarget.h"
 #include "document/MidiExtState.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
@@ -25,14 +26,14 @@ MidiPortsProcessor::MidiPortsProcessor(ServiceProvider& serviceProvider,
         inputNames.add(device.name);
     for (const auto& device : inputs->getAvailableOutputDevices())
         outputNames.add(device.name);
-    serviceProvider.fillServiceDelayed<AudioProcessorBase>(
-        processor, ServiceDomain::audio,
-        [this](AudioProcessorBase& registered)
-        {
-            noteTarget = dynamic_cast<NoteReactiveProcessor*>(&registered);
-            if (noteFilter.has_value())
-                copyNoteFilter();
-        });
+    serviceProvider.fillServiceDelayed<HostProcessor>(processor, ServiceDomain::audio,
+                                                      [this](HostProcessor& registered)
+                                                      {
+                                                          noteTarget =
+                                                              dynamic_cast<NoteEventTarget*>(&registered);
+                                                          if (noteFilter.has_value())
+                                                              copyNoteFilter();
+                                                      });
     startTimer(devicePollMilliseconds);
 }
 

@@ -15,10 +15,10 @@
 #include <optional>
 #include <vector>
 
-class AudioProcessorBase;
 class EventFactory;
+class HostProcessor;
 class MidiState;
-class NoteReactiveProcessor;
+class NoteEventTarget;
 class StateListener;
 
 // Replaces the host's MIDI by an external MIDI input device when one is chosen, filters its channel, and
@@ -65,8 +65,8 @@ private:
     void copyNoteFilter();
 
     EventFactory* events;
-    AudioProcessorBase* processor = nullptr;
-    NoteReactiveProcessor* noteTarget = nullptr;
+    HostProcessor* processor = nullptr;
+    NoteEventTarget* noteTarget = nullptr;
     MidiInputCallback inputCallback;
     std::unique_ptr<MidiInputAccess> inputs;
     juce::StringArray inputNames;

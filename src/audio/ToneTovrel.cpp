@@ -1,9 +1,9 @@
 #include "audio/ToneTovrel.h"
 
 #include "audio/AudioMath.h"
-#include "audio/WaveOctavesStorage.h"
 #include "shell/ServiceProvider.h"
 #include "state/WaveData.h"
+#include "state/WaveOctavesStorage.h"
 
 #include <juce_core/juce_core.h>
 

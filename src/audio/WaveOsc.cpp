@@ -1,10 +1,10 @@
 #include "audio/WaveOsc.h"
 
-#include "audio/CubicSegment.h"
 #include "audio/WaveAudioMath.h"
-#include "audio/WaveOctavesStorage.h"
 #include "shell/ServiceProvider.h"
+#include "state/CubicSegment.h"
 #include "state/WaveData.h"
+#include "state/WaveOctavesStorage.h"
 
 #include <algorithm>
 #include <cmath>

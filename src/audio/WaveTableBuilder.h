@@ -1,9 +1,9 @@
 #pragma once
 
-#include "audio/CubicSegment.h"
-#include "audio/WaveOctavesStorage.h"
 #include "audio/WavePointsBuffer.h"
 #include "audio/WaveSpline.h"
+#include "state/CubicSegment.h"
+#include "state/WaveOctavesStorage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/AudioTriggerProcessorAlgorithm.h"
+#include "document/AudioTriggerProcessorAlgorithm.h"
 #include "document/DescribedStateModel.h"
 #include "state/BoolState.h"
 #include "state/EnumState.h"

@@ -8,10 +8,10 @@
 #include "document/LoadResultReport.h"
 #include "document/PluginStateBase.h"
 #include "document/PluginStateFactory.h"
+#include "services/TextEscapes.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
 #include "shell/StringEvent.h"
-#include "ui/elements/RegionParser.h"
 
 bool FxpPresetFile::save(juce::File const& chosen, PluginStateTransmitter::Format format,
                          Services const& services)
@@ -43,7 +43,8 @@ juce::String FxpPresetFile::saveFailureReason(juce::File const& file, juce::Resu
     case FxpSaveFailure::Cause::other:
         break;
     }
-    return texts.fxpSaveSystemReason.format({{"reason", RegionParser::escape(written.getErrorMessage())}});
+    return texts.fxpSaveSystemReason.format(
+        {{"reason", TextEscapes::escapeMarkup(written.getErrorMessage())}});
 }
 
 juce::MemoryBlock FxpPresetFile::writeDocument(PluginStateTransmitter::Format format,
@@ -89,7 +90,7 @@ PluginStateLoader::Result FxpPresetFile::loadBytes(juce::MemoryBlock const& byte
 
 juce::String FxpPresetFile::shownPath(juce::File const& file)
 {
-    return RegionParser::escape(file.getFullPathName());
+    return TextEscapes::escapeMarkup(file.getFullPathName());
 }
 
 void FxpPresetFile::postFailure(EventFactory& events, juce::String const& text)

@@ -2,22 +2,21 @@
 
 #include "audio/AbstractMidiPortsProcessor.h"
 #include "audio/AudioMath.h"
-#include "audio/AudioProcessorBase.h"
+#include "audio/TovrelStateTransmitter.h"
 #include "audio/WaveTableBuilder.h"
 #include "document/PluginState.h"
-#include "document/TovrelStateTransmitter.h"
 #include "editor/Dialogs.h"
 #include "editor/MainScreen.h"
 #include "editor/MidiSetupDialogExtended.h"
+#include "editor/OscilloscopeSource.h"
 #include "editor/OscilloscopeView.h"
 #include "editor/PredefinedSelectionTable.h"
 #include "editor/ProductStyles.h"
+#include "editor/UiDomainOwner.h"
 #include "editor/WaveMouseEditing.h"
 #include "resources/EmbeddedResources.h"
 #include "services/Texts.h"
-#include "shell/ProductFactoryBase.h"
 #include "shell/ServiceProvider.h"
-#include "shell/SharedObjects.h"
 #include "state/StateFunctionListener.h"
 #include "ui/base/Bounds.h"
 #include "ui/base/LambdaControlLayout.h"
@@ -153,9 +152,9 @@ bool showsPhaseSlider(OscControllerBeatRetriggeredSpeedType type)
 }
 } // namespace
 
-AudioEditor::AudioEditor(AudioProcessorBase& processorToEdit)
-    : AudioEditorBase(*processorToEdit.getServiceProvider(), processorToEdit),
-      audioMath(processorToEdit.getServiceProvider()->getService<AudioMath>(ServiceDomain::shared))
+AudioEditor::AudioEditor(ServiceProvider& services, juce::AudioProcessor& processorToEdit)
+    : AudioEditorBase(services, processorToEdit),
+      audioMath(services.getService<AudioMath>(ServiceDomain::shared))
 {
     setZoom(readStoredZoom());
     // The product's controls and their state listeners join the deferred body as they are built.
@@ -381,7 +380,7 @@ void AudioEditor::showBandFrequencyWhileTouched(MouseState mouse)
 void AudioEditor::addOscilloscope()
 {
     auto& services = *getServiceProvider();
-    auto& buffers = services.getService<SharedObjects>(ServiceDomain::shared).oscilloscopeBuffers;
+    auto& buffers = services.getService<OscilloscopeSource>(ServiceDomain::shared).getOscilloscopeBuffers();
     oscilloscope = new OscilloscopeView(services);
     services.getService<BufferedImageHandler>(ServiceDomain::ui).add(oscilloscope);
     oscilloscope->setStyle(StyleWrapper(&ProductStyles::oscilloscope));

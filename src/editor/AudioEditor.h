@@ -48,7 +48,7 @@ public:
     static constexpr std::uint32_t syncedModeFlag = 0x10000;
 
     // The UI domain must be filled.
-    explicit AudioEditor(AudioProcessorBase& processor);
+    AudioEditor(ServiceProvider& services, juce::AudioProcessor& processor);
     ~AudioEditor() override;
 
     juce::Point<int> getDefaultSize() const override;

@@ -1,17 +1,17 @@
 #include "editor/AudioEditorBase.h"
 
-#include "audio/AudioProcessorBase.h"
 #include "audio/DawParameterHandler.h"
 #include "document/PluginStateBase.h"
 #include "editor/EditorZoom.h"
 #include "editor/OpenGlSupport.h"
+#include "editor/UiDomainOwner.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 #include "services/ProductName.h"
+#include "services/SystemInformationService.h"
 #include "services/Texts.h"
 #include "services/UpdateCheck.h"
 #include "shell/EventFactory.h"
-#include "shell/ProductFactoryBase.h"
 #include "shell/ServiceProvider.h"
 #include "shell/StringEvent.h"
 #include "ui/controls/ParameterControl.h"
@@ -34,10 +34,10 @@ StateUpdateContext metaDataContext(StateModel const& model)
 }
 } // namespace
 
-AudioEditorBase::AudioEditorBase(ServiceProvider& services, AudioProcessorBase& processorToEdit)
+AudioEditorBase::AudioEditorBase(ServiceProvider& services, juce::AudioProcessor& processorToEdit)
     : ServiceProviderCarrier(&services), juce::AudioProcessorEditor(processorToEdit),
       EventResponder(services, ui), updateCheck(services.getService<UpdateCheck>(shared)),
-      productFactory(services.getService<ProductFactoryBase>(shared)),
+      productFactory(services.getService<UiDomainOwner>(shared)),
       preferences(services.getService<Preferences>(shared)),
       parameterHandler(services.getService<DawParameterHandler>(audio)),
       eventFactory(services.getService<EventFactory>(ui)), uiFactory(services.getService<UiFactory>(ui)),
@@ -49,6 +49,11 @@ AudioEditorBase::AudioEditorBase(ServiceProvider& services, AudioProcessorBase& 
     setOpaque(true);
     addScalingMenuSection();
     setEditorOpen(true);
+}
+
+SystemInformationReport::EditorPlacement AudioEditorBase::placeReportedEditor() const
+{
+    return SystemInformationService::placeEditor(*this, zoom, hostScaleFactor);
 }
 
 AudioEditorBase::~AudioEditorBase()

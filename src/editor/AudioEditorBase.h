@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/SystemInformationFacts.h"
 #include "shell/EventResponder.h"
 #include "shell/Service.h"
 #include "shell/ServiceProviderCarrier.h"
@@ -11,16 +12,15 @@
 #include <memory>
 #include <vector>
 
-class AudioProcessorBase;
 class DawParameterHandler;
 class EventFactory;
 class MainMenuBuilder;
 class OpenGlHandler;
 class PluginStateBase;
 class Preferences;
-class ProductFactoryBase;
 class ServiceProvider;
 class TimerSlaves;
+class UiDomainOwner;
 class UiFactory;
 class UpdateCheck;
 
@@ -31,7 +31,8 @@ class AudioEditorBase : public ServiceProviderCarrier,
                         public juce::AudioProcessorEditor,
                         public juce::DragAndDropContainer,
                         public EventResponder,
-                        public Service
+                        public Service,
+                        public SystemInformationFacts::Editor
 {
 public:
     TOVREL_SERVICE_INTERFACE(AudioEditorBase)
@@ -39,7 +40,7 @@ public:
     static constexpr int scalingMenuSection = 6;
     static constexpr int statusTextId = 1;
 
-    AudioEditorBase(ServiceProvider& services, AudioProcessorBase& processor);
+    AudioEditorBase(ServiceProvider& services, juce::AudioProcessor& processor);
     // Deletes the remaining children, marks the document's editor closed and tears the UI domain down.
     ~AudioEditorBase() override;
 
@@ -60,6 +61,7 @@ public:
     int getLargestFittingZoom() const;
     int getZoom() const { return zoom; }
     float getHostScaleFactor() const { return hostScaleFactor; }
+    SystemInformationReport::EditorPlacement placeReportedEditor() const override;
 
     // Set once the deferred start has finished; until then the timer ticks neither slaves nor editor.
     bool isReady() const { return ready; }
@@ -79,7 +81,7 @@ protected:
     void deleteChildren();
 
     UpdateCheck& updateCheck;
-    ProductFactoryBase& productFactory;
+    UiDomainOwner& productFactory;
     Preferences& preferences;
     DawParameterHandler& parameterHandler;
     EventFactory& eventFactory;

@@ -10,6 +10,7 @@
 #include "editor/MultiMessageDialog.h"
 #include "editor/ProductStyles.h"
 #include "editor/SystemInformationDialog.h"
+#include "editor/UiDomainOwner.h"
 #include "resources/EmbeddedResources.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
@@ -17,7 +18,6 @@
 #include "services/Texts.h"
 #include "services/UpdateCheck.h"
 #include "shell/EventFactory.h"
-#include "shell/ProductFactoryBase.h"
 #include "ui/base/Bounds.h"
 #include "ui/base/TopLeft.h"
 #include "ui/controls/ClickControl.h"
@@ -56,7 +56,7 @@ void launchWithJuce(juce::FileChooser& chooser, int flags, std::function<void(ju
 MainScreen::MainScreen(AudioEditorBase& editorToFill)
     : ImagePanel(*editorToFill.getServiceProvider()), editor(editorToFill),
       updateCheck(getServices().getService<UpdateCheck>(shared)),
-      productFactory(getServices().getService<ProductFactoryBase>(shared)),
+      productFactory(getServices().getService<UiDomainOwner>(shared)),
       preferences(getServices().getService<Preferences>(shared)),
       eventFactory(getServices().getService<EventFactory>(ui)),
       dialogs(getServices().getService<Dialogs>(ui)),
@@ -330,11 +330,12 @@ void MainScreen::loadFxp()
 void MainScreen::writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format)
 {
     auto& transmitter = getServices().getService<PluginStateTransmitter>(shared);
-    FxpPresetFile::save(chosen, format, {transmitter, productFactory, eventFactory, preferences});
+    FxpPresetFile::save(chosen, format,
+                        {transmitter, productFactory.getStateFactory(), eventFactory, preferences});
 }
 
 void MainScreen::readFxpFile(juce::File const& chosen)
 {
     auto& transmitter = getServices().getService<PluginStateTransmitter>(shared);
-    FxpPresetFile::load(chosen, {transmitter, productFactory, eventFactory, preferences});
+    FxpPresetFile::load(chosen, {transmitter, productFactory.getStateFactory(), eventFactory, preferences});
 }

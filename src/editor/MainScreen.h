@@ -16,9 +16,9 @@ class MainMenu;
 class MainMenuBuilder;
 class PopupCloseClickAbsorber;
 class Preferences;
-class ProductFactoryBase;
 class StyleWrapper;
 class TipView;
+class UiDomainOwner;
 class UpdateCheck;
 
 // The editor's background and frame ("MainScreen"): the background image, the close-click absorber and
@@ -92,7 +92,7 @@ private:
     ClickControl* makerLogoButton = nullptr;
     AudioEditorBase& editor;
     UpdateCheck& updateCheck;
-    ProductFactoryBase& productFactory;
+    UiDomainOwner& productFactory;
     Preferences& preferences;
     EventFactory& eventFactory;
     Dialogs& dialogs;

@@ -1,8 +1,5 @@
 #include "services/SystemInformationService.h"
 
-#include "audio/AudioMath.h"
-#include "audio/AudioProcessorBase.h"
-#include "editor/AudioEditorBase.h"
 #include "services/LinuxSystemQueries.h"
 #include "services/PreferenceStore.h"
 #include "services/Preferences.h"
@@ -12,7 +9,7 @@
 
 SystemInformationService::SystemInformationService(ServiceProvider& serviceProvider)
     : ServiceProviderCarrier(&serviceProvider),
-      audioMath(serviceProvider.getService<AudioMath>(ServiceDomain::shared)),
+      audioMath(serviceProvider.getService<SystemInformationFacts::Transport>(ServiceDomain::shared)),
       preferences(serviceProvider.getService<Preferences>(ServiceDomain::shared))
 {
     serviceProvider.fillServiceDelayed(processor, ServiceDomain::audio);
@@ -23,7 +20,7 @@ juce::ValueTree SystemInformationService::createReport()
     if (processor == nullptr)
         return {};
 
-    return SystemInformationReport::create(*processor, gatherFacts());
+    return SystemInformationReport::create(processor->getReportedProcessor(), gatherFacts());
 }
 
 void SystemInformationService::extendPluginSection(juce::ValueTree&) {}
@@ -58,8 +55,8 @@ SystemInformationReport::Facts SystemInformationService::gatherFacts()
     facts.executablePath = File::getSpecialLocation(File::currentExecutableFile).getFullPathName();
 
     facts.hostName = juce::PluginHostType().getHostDescription();
-    facts.bpm = audioMath.getBpm();
-    facts.sampleRate = audioMath.getSampleRateF();
+    facts.bpm = audioMath.getReportedBpm();
+    facts.sampleRate = audioMath.getReportedSampleRate();
     facts.hostPath = File::getSpecialLocation(File::hostApplicationPath).getFullPathName();
 
     facts.osName = LinuxSystemQueries::getOperatingSystemName();
@@ -74,7 +71,8 @@ SystemInformationReport::Facts SystemInformationService::gatherFacts()
     facts.logicalCores = SystemStats::getNumCpus();
     facts.cpuSpeedMegahertz = SystemStats::getCpuSpeedInMegahertz();
 
-    if (auto const* editor = getServiceProvider()->findService<AudioEditorBase>(ServiceDomain::ui))
-        facts.editor = placeEditor(*editor, editor->getZoom(), editor->getHostScaleFactor());
+    if (auto const* editor =
+            getServiceProvider()->findService<SystemInformationFacts::Editor>(ServiceDomain::ui))
+        facts.editor = editor->placeReportedEditor();
     return facts;
 }

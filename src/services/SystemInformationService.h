@@ -1,11 +1,10 @@
 #pragma once
 
+#include "services/SystemInformationFacts.h"
 #include "services/SystemInformationReport.h"
 #include "shell/Service.h"
 #include "shell/ServiceProviderCarrier.h"
 
-class AudioMath;
-class AudioProcessorBase;
 class Preferences;
 class ServiceProvider;
 
@@ -31,7 +30,7 @@ public:
 private:
     SystemInformationReport::Facts gatherFacts();
 
-    AudioMath& audioMath;
+    SystemInformationFacts::Transport& audioMath;
     Preferences& preferences;
-    AudioProcessorBase* processor = nullptr;
+    SystemInformationFacts::Processor* processor = nullptr;
 };

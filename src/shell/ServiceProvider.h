@@ -132,7 +132,11 @@ private:
     static T& convert(Service& service)
     {
         jassert(dynamic_cast<T*>(&service) != nullptr);
-        return static_cast<T&>(service);
+        // A lower folder's interface that the registered service implements beside Service.
+        if constexpr (std::is_base_of_v<Service, T>)
+            return static_cast<T&>(service);
+        else
+            return dynamic_cast<T&>(service);
     }
 
     DomainData& domainData(ServiceDomain domain) const;

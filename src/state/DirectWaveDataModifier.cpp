@@ -1,7 +1,7 @@
 #include "state/DirectWaveDataModifier.h"
 
-#include "audio/CubicSegment.h"
-#include "audio/WaveOctavesStorage.h"
+#include "state/CubicSegment.h"
+#include "state/WaveOctavesStorage.h"
 
 #include "state/Disposer.h"
 #include "state/WaveData.h"

@@ -1,7 +1,7 @@
 #include "state/DirectWaveStateModelModifier.h"
 
+#include "state/WaveSelectionData.h"
 #include "state/WaveStateModel.h"
-#include "wave_editor/WaveSelectionData.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "state/WaveSelectionIndexing.h"
 
-#include "wave_editor/WaveSelectionData.h"
+#include "state/WaveSelectionData.h"
 
 #include <algorithm>
 

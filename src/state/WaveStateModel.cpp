@@ -2,10 +2,10 @@
 
 #include "state/Disposer.h"
 #include "state/StlContainerDescriptor.h"
+#include "state/WaveSelectionData.h"
 #include "state/WaveStateModelDescriptor.h"
 #include "state/WaveStateModelModificationModifier.h"
 #include "state/ZoneContext.h"
-#include "wave_editor/WaveSelectionData.h"
 
 #include <algorithm>
 

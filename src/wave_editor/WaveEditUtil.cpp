@@ -8,6 +8,7 @@
 #include "shell/EventFactory.h"
 #include "shell/ServiceProvider.h"
 #include "shell/StringEvent.h"
+#include "state/WaveSelectionData.h"
 #include "state/WaveSelectionIndexing.h"
 #include "state/WaveStateModel.h"
 #include "ui/menus/CallbackPopupMenu.h"
@@ -18,7 +19,6 @@
 #include "wave_editor/WaveGuiUtil.h"
 #include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
-#include "wave_editor/WaveSelectionData.h"
 #include "wave_editor/WaveSnapContext.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "shell/EventFactory.h"
 #include "shell/ServiceProvider.h"
-#include "shell/SharedObjects.h"
 #include "ui/controls/HxMouse.h"
+#include "wave_editor/WaveClipboardOwner.h"
 
 #include <cmath>
 
@@ -11,8 +11,8 @@ namespace
 {
 WaveClipboard* clipboardOf(ServiceProvider& services)
 {
-    auto* shared = services.findService<SharedObjects>(ServiceDomain::shared);
-    return shared != nullptr ? &shared->waveClipboard : nullptr;
+    auto* shared = services.findService<WaveClipboardOwner>(ServiceDomain::shared);
+    return shared != nullptr ? &shared->getWaveClipboard() : nullptr;
 }
 } // namespace
 

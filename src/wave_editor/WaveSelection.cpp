@@ -5,6 +5,7 @@
 #include "shell/ServiceProvider.h"
 #include "state/StateFunctionListener.h"
 #include "state/StateModelModificationLogCarrier.h"
+#include "state/WaveSelectionData.h"
 #include "state/WaveSelectionIndexing.h"
 #include "state/WaveStateModel.h"
 #include "ui/controls/HxMouse.h"
@@ -13,7 +14,6 @@
 #include "wave_editor/WaveGridUtil.h"
 #include "wave_editor/WaveGuiUtil.h"
 #include "wave_editor/WaveSelectionController.h"
-#include "wave_editor/WaveSelectionData.h"
 #include "wave_editor/WaveSnapContext.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "wave_editor/WaveSelectionController.h"
 
+#include "state/WaveSelectionData.h"
 #include "state/WaveStateModel.h"
-#include "wave_editor/WaveSelectionData.h"
 
 WaveSelectionController::WaveSelectionController(WaveSelection::Config const& selectionConfig)
     : config(&selectionConfig)

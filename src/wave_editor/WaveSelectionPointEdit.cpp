@@ -1,8 +1,8 @@
 #include "wave_editor/WaveSelectionPointEdit.h"
 
+#include "state/WaveSelectionData.h"
 #include "state/WaveSelectionIndexing.h"
 #include "state/WaveStateModel.h"
-#include "wave_editor/WaveSelectionData.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "ProcessorFixture.h"
 #include "ProductInstance.h"
-#include "shell/SharedObjects.h"
+#include "instance/SharedObjects.h"
 #include "state/WaveStateModel.h"
 #include "support/AllocationCounter.h"
 #include "support/TimeScale.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "audio/AudioProcessor.h"
 #include "document/PluginState.h"
-#include "shell/ProductFactory.h"
+#include "instance/AudioProcessor.h"
+#include "instance/ProductFactory.h"
 
 #include <memory>
 

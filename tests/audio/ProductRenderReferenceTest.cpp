@@ -8,7 +8,7 @@
 #include "ProductInstance.h"
 #include "audio/AbstractWaveProcessor.h"
 #include "audio/Wave.h"
-#include "shell/SharedObjects.h"
+#include "instance/SharedObjects.h"
 #include "state/WaveData.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "document/ReadyDocument.h"
 
 #include "document/PluginState.h"
-#include "shell/ProductFactory.h"
+#include "instance/ProductFactory.h"
 #include "state/WaveStateModel.h"
 #include "ui/support/PostedMessages.h"
 

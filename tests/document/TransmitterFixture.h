@@ -1,12 +1,12 @@
 #pragma once
 
+#include "audio/TovrelStateTransmitter.h"
 #include "document/DocumentConverter.h"
 #include "document/DocumentConverterWrapper.h"
 #include "document/DocumentServices.h"
 #include "document/InitialisedTexts.h"
 #include "document/PluginState.h"
 #include "document/PluginStateFactory.h"
-#include "document/TovrelStateTransmitter.h"
 #include "document/TransmitTarget.h"
 #include "shell/EventFactory.h"
 #include "shell/ImmediateTaskQueue.h"

@@ -9,7 +9,7 @@
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 #include "services/Texts.h"
-#include "shell/ProductFactory.h"
+#include "instance/ProductFactory.h"
 #include "support/ScopedEnvironment.h"
 #include "ui/PaintedImage.h"
 #include "ui/elements/TipClient.h"

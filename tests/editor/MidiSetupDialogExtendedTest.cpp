@@ -5,8 +5,8 @@
 #include "document/MidiExtState.h"
 #include "editor/AudioEditor.h"
 #include "editor/DialogTestSupport.h"
+#include "instance/ProductFactory.h"
 #include "services/Texts.h"
-#include "shell/ProductFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "editor/PredefinedSelectionTable.h"
 
 #include "audio/ProductInstance.h"
-#include "document/TovrelStateTransmitter.h"
+#include "audio/TovrelStateTransmitter.h"
 #include "state/IndexedWaveStateModel.h"
 #include "state/WaveTestSupport.h"
 #include "wave_editor/PredefinedSelectionGeometry.h"

@@ -2,8 +2,8 @@
 #include "RecordingReceiver.h"
 #include "WaveTestSupport.h"
 #include "state/ModificationModifierSetup.h"
+#include "state/WaveSelectionData.h"
 #include "support/AllocationCounter.h"
-#include "wave_editor/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "state/WaveData.h"
 #include "HoldingZoneReceiver.h"
 #include "RecordingValueVisitor.h"
-#include "audio/CubicSegment.h"
-#include "audio/WaveOctavesStorage.h"
+#include "state/CubicSegment.h"
 #include "state/ModificationModifierSetup.h"
+#include "state/WaveOctavesStorage.h"
 
 #include <gtest/gtest.h>
 

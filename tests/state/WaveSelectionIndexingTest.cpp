@@ -1,5 +1,5 @@
 #include "state/WaveSelectionIndexing.h"
-#include "wave_editor/WaveSelectionData.h"
+#include "state/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "state/IndexedWaveStateModel.h"
 #include "state/ModificationModifierSetup.h"
 #include "state/TargetedModificationLog.h"
-#include "wave_editor/WaveSelectionData.h"
+#include "state/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 

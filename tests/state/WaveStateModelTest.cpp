@@ -2,7 +2,7 @@
 #include "WaveTestSupport.h"
 #include "state/IndexedWaveStateModel.h"
 #include "state/ModificationModifierSetup.h"
-#include "wave_editor/WaveSelectionData.h"
+#include "state/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 

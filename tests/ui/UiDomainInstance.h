@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/ProductInstance.h"
-#include "shell/ProductFactoryBase.h"
+#include "instance/ProductFactoryBase.h"
 #include "ui/style/StylesBase.h"
 
 #include <memory>

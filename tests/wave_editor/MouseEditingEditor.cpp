@@ -1,12 +1,12 @@
 #include "wave_editor/MouseEditingEditor.h"
 
-#include "audio/WaveOctavesStorage.h"
 #include "audio/WaveSpline.h"
 #include "editor/AudioEditor.h"
 #include "editor/MainScreen.h"
 #include "shell/ServiceProvider.h"
 #include "state/IndexedWaveStateModel.h"
 #include "state/StateModelModificationLogCarrier.h"
+#include "state/WaveOctavesStorage.h"
 #include "ui/elements/TipView.h"
 #include "ui/services/UiModifierState.h"
 #include "ui/support/PostedMessages.h"

@@ -1,6 +1,6 @@
 #include "wave_editor/WaveClipboard.h"
 
-#include "shell/SharedObjects.h"
+#include "instance/SharedObjects.h"
 #include "state/WaveTestSupport.h"
 #include "support/ScopedApplicationDataFolder.h"
 

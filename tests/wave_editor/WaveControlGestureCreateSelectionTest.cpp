@@ -1,11 +1,11 @@
 #include "wave_editor/WaveControlGestureCreateSelection.h"
 
 #include "state/IndexedWaveStateModel.h"
+#include "state/WaveSelectionData.h"
 #include "ui/support/PostedMessages.h"
 #include "wave_editor/MouseEditingEditor.h"
 #include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
-#include "wave_editor/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 

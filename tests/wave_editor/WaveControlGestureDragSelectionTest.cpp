@@ -2,11 +2,11 @@
 
 #include "state/IndexedWaveStateModel.h"
 #include "state/StateModelModificationLogCarrier.h"
+#include "state/WaveSelectionData.h"
 #include "wave_editor/MouseEditingEditor.h"
 #include "wave_editor/SelectionBoxMouse.h"
 #include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
-#include "wave_editor/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 

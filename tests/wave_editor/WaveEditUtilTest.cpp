@@ -1,5 +1,6 @@
 #include "wave_editor/WaveEditUtil.h"
 
+#include "instance/SharedObjects.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 #include "services/Texts.h"
@@ -7,7 +8,7 @@
 #include "shell/EventDispatcher.h"
 #include "shell/EventFactory.h"
 #include "shell/RecordingResponder.h"
-#include "shell/SharedObjects.h"
+#include "state/WaveSelectionData.h"
 #include "support/ScopedApplicationDataFolder.h"
 #include "ui/controls/HxMouse.h"
 #include "ui/menus/CallbackPopupMenu.h"
@@ -20,7 +21,6 @@
 #include "wave_editor/WaveControlInstance.h"
 #include "wave_editor/WaveSelection.h"
 #include "wave_editor/WaveSelectionController.h"
-#include "wave_editor/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "document/WaveSettingsState.h"
 #include "state/IndexedWaveStateModel.h"
+#include "state/WaveSelectionData.h"
 #include "wave_editor/MouseEditingEditor.h"
 #include "wave_editor/SelectionBoxMouse.h"
 #include "wave_editor/WaveSelectionController.h"
-#include "wave_editor/WaveSelectionData.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "GalleryMenuSection.h"
 #include "GalleryStyles.h"
 #include "GalleryUiFactory.h"
-#include "audio/AudioProcessor.h"
-#include "shell/ProductFactory.h"
+#include "instance/AudioProcessor.h"
+#include "instance/ProductFactory.h"
 #include "ui/controls/ClickControl.h"
 #include "ui/menus/HxLookAndFeel.h"
 

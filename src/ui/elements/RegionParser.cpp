@@ -1,10 +1,12 @@
 #include "ui/elements/RegionParser.h"
 
+#include "services/TextEscapes.h"
+
 #include <optional>
 
 namespace
 {
-constexpr juce::juce_wchar escapeCharacter = '^';
+constexpr juce::juce_wchar escapeCharacter = TextEscapes::markupEscape;
 
 // Collects the code points of one text field.
 class FieldBuffer
@@ -34,16 +36,7 @@ std::vector<RegionParser::Region> RegionParser::parse(juce::String const& markup
 
 juce::String RegionParser::escape(juce::String const& text)
 {
-    juce::String escaped;
-    escaped.preallocateBytes(text.getNumBytesAsUTF8() * 2);
-    for (auto p = text.getCharPointer(); !p.isEmpty();)
-    {
-        const juce::juce_wchar character = p.getAndAdvance();
-        if (character == escapeCharacter || markOf(character) != Mark::none)
-            escaped += escapeCharacter;
-        escaped += character;
-    }
-    return escaped;
+    return TextEscapes::escapeMarkup(text);
 }
 
 RegionParser::Mark RegionParser::markOf(juce::juce_wchar character)

@@ -1,4 +1,4 @@
-#include "audio/AudioProcessor.h"
+#include "instance/AudioProcessor.h"
 
 #include "audio/AbstractAudioTriggerProcessor.h"
 #include "audio/AllPorts.h"
@@ -12,8 +12,8 @@
 #include "audio/ValueSmootherProcessor.h"
 #include "document/PluginState.h"
 #include "document/PluginStateTransmitter.h"
-#include "shell/ProductFactory.h"
-#include "shell/SharedObjects.h"
+#include "instance/ProductFactory.h"
+#include "instance/SharedObjects.h"
 #include "shell/TaskQueue.h"
 #include "state/ModuleStateModelEnvironment.h"
 #include "state/StateFunctionListener.h"
@@ -23,14 +23,12 @@
 
 namespace
 {
-constexpr auto shared = ServiceDomain::shared;
-constexpr auto audio = ServiceDomain::audio;
 // The value smoothers' corner for band frequency and mix.
 constexpr ValueSmoother::Parameters smoothing{-0.25f};
 
 std::unique_ptr<ProductFactoryBase> registered(std::unique_ptr<ProductFactory> productFactory)
 {
-    productFactory->registerExternalService(shared, ProductFactoryBase::interfaceName(),
+    productFactory->registerExternalService(ServiceDomain::shared, ProductFactoryBase::interfaceName(),
                                             productFactory.get());
     return productFactory;
 }
@@ -54,10 +52,11 @@ AudioProcessor::AudioProcessor() : AudioProcessor(std::make_unique<ProductFactor
 
 AudioProcessor::AudioProcessor(std::unique_ptr<ProductFactory> productFactory)
     : NoteReactiveProcessor(registered(std::move(productFactory))),
-      sharedObjects(getServiceProvider()->getService<SharedObjects>(shared)),
-      document(dynamic_cast<PluginState&>(getServiceProvider()->getService<PluginStateBase>(audio))),
-      ports(dynamic_cast<AllPorts&>(getServiceProvider()->getService<AllPortsBase>(audio))),
-      trigger(getServiceProvider()->getService<AbstractAudioTriggerProcessor>(audio))
+      sharedObjects(getServiceProvider()->getService<SharedObjects>(ServiceDomain::shared)),
+      document(dynamic_cast<PluginState&>(
+          getServiceProvider()->getService<PluginStateBase>(ServiceDomain::audio))),
+      ports(dynamic_cast<AllPorts&>(getServiceProvider()->getService<AllPortsBase>(ServiceDomain::audio))),
+      trigger(getServiceProvider()->getService<AbstractAudioTriggerProcessor>(ServiceDomain::audio))
 {
     createHostParameters();
     createVoice();
@@ -69,7 +68,7 @@ AudioProcessor::AudioProcessor(std::unique_ptr<ProductFactory> productFactory)
     triggerFeed = std::make_unique<AudioTriggerSettingsFeed>(sharedObjects.triggerSettings,
                                                              dynamic_cast<AudioTriggerProcessor&>(trigger));
     registerStateListeners();
-    getServiceProvider()->getService<DawParameterHandler>(audio).fillWithPlaceholders();
+    getServiceProvider()->getService<DawParameterHandler>(ServiceDomain::audio).fillWithPlaceholders();
     loadDefaultDocument();
     postInit();
 }
@@ -101,7 +100,7 @@ void AudioProcessor::createOscilloscope()
 
 void AudioProcessor::createHostParameters()
 {
-    auto& handler = getServiceProvider()->getService<DawParameterHandler>(audio);
+    auto& handler = getServiceProvider()->getService<DawParameterHandler>(ServiceDomain::audio);
     handler.addPlaceholder();
     handler.addParameter("Loop Length", document.loopLength);
     handler.addPlaceholder();
@@ -172,15 +171,15 @@ void AudioProcessor::speedTypeChanged()
 void AudioProcessor::loadDefaultDocument()
 {
     auto& services = *getServiceProvider();
-    auto& documents = services.getService<PluginStateTransmitter>(shared);
+    auto& documents = services.getService<PluginStateTransmitter>(ServiceDomain::shared);
     auto result = documents.loadInitialDocument();
     // A failed load has no document to take values from; the parameters keep the values of the
     // document the processor holds.
     if (result.success && result.environment != nullptr)
-        services.getService<DawParameterHandler>(audio).takeValuesFrom(
-            result.environment->getTargetProvider());
-    services.registerExternalService(audio, AudioProcessorBase::interfaceName(), this);
-    auto& queue = services.getService<TaskQueue>(audio);
+        services.getService<DawParameterHandler>(ServiceDomain::audio)
+            .takeValuesFrom(result.environment->getTargetProvider());
+    services.registerExternalService(ServiceDomain::audio, AudioProcessorBase::interfaceName(), this);
+    auto& queue = services.getService<TaskQueue>(ServiceDomain::audio);
     queue.process();
     documents.completeLoad(result);
     queue.process();

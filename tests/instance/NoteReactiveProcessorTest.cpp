@@ -1,4 +1,4 @@
-#include "ProcessorFixture.h"
+#include "audio/ProcessorFixture.h"
 
 #include <gtest/gtest.h>
 

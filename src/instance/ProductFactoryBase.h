@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/PluginStateFactory.h"
+#include "editor/UiDomainOwner.h"
 #include "shell/ProductIdentity.h"
 #include "shell/Service.h"
 #include "shell/ServiceProvider.h"
@@ -20,7 +21,10 @@ struct BusesPropertiesAccess : juce::AudioProcessor
 // The product's answers to the framework: its identity, its document, its buses and the services it
 // adds to each registry domain. Owns the instance's registry: releasing the factory tears down what
 // is left of it.
-class ProductFactoryBase : public Service, public ServiceProvider, public PluginStateFactory
+class ProductFactoryBase : public Service,
+                           public ServiceProvider,
+                           public PluginStateFactory,
+                           public UiDomainOwner
 {
 public:
     TOVREL_SERVICE_INTERFACE(ProductFactoryBase)
@@ -35,7 +39,8 @@ public:
     virtual juce::String getSchemaHash() const = 0;
     // A new bus layout, owned by the caller.
     virtual std::unique_ptr<BusesProperties> createBuses() const;
-    ProductIdentity const& getIdentity() const { return identity; }
+    ProductIdentity const& getIdentity() const override { return identity; }
+    PluginStateFactory& getStateFactory() override { return *this; }
     // The bus layout, made once on first use.
     BusesProperties const& getBuses();
 
@@ -57,7 +62,7 @@ public:
     // and gallery, which register a style sheet of their own.
     void initToolkitUiDomain();
     // Tears the UI domain down when the editor closes, from its last service to its first.
-    void closeUiDomain();
+    void closeUiDomain() override;
     // The editor the host asked for, owned by the caller: the UI domain filled, then the product's editor
     // built. A product without editor leaves the UI domain empty and gives null. Message thread.
     std::unique_ptr<juce::AudioProcessorEditor> createEditor(AudioProcessorBase& processor);

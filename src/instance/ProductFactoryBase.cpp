@@ -1,7 +1,7 @@
-#include "shell/ProductFactoryBase.h"
+#include "instance/ProductFactoryBase.h"
 
 #include "editor/Dialogs.h"
-#include "shell/MessageDomainBuilder.h"
+#include "instance/MessageDomainBuilder.h"
 #include "ui/services/ToolkitServices.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "document/TovrelStateTransmitter.h"
+#include "audio/TovrelStateTransmitter.h"
 
 #include "audio/WaveSet.h"
 #include "document/PluginState.h"

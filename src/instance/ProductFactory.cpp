@@ -1,4 +1,4 @@
-#include "shell/ProductFactory.h"
+#include "instance/ProductFactory.h"
 
 #include "audio/AllPorts.h"
 #include "audio/AudioMath.h"
@@ -8,18 +8,19 @@
 #include "audio/MidiInputAccess.h"
 #include "audio/MidiPortsProcessor.h"
 #include "audio/ParameterQuantification.h"
+#include "audio/TovrelStateTransmitter.h"
 #include "audio/ValueSmootherProcessor.h"
 #include "audio/WaveAudioMath.h"
 #include "audio/WaveProcessor.h"
-#include "document/TovrelStateTransmitter.h"
 #include "editor/AudioEditor.h"
 #include "editor/MainScreenSetupProvider.h"
 #include "editor/ProductStyles.h"
 #include "editor/ProductUiFactory.h"
+#include "instance/AudioProcessorBase.h"
+#include "instance/SharedObjects.h"
 #include "resources/EmbeddedResources.h"
 #include "services/SystemInformationService.h"
 #include "shell/ProductNotifications.h"
-#include "shell/SharedObjects.h"
 #include "ui/services/OpenGlHandler.h"
 
 #include <array>
@@ -134,7 +135,7 @@ void ProductFactory::createUiServices()
 
 std::unique_ptr<juce::AudioProcessorEditor> ProductFactory::buildEditor(AudioProcessorBase& processor)
 {
-    return std::make_unique<AudioEditor>(processor);
+    return std::make_unique<AudioEditor>(*processor.getServiceProvider(), processor);
 }
 
 PluginState& ProductFactory::getAudioDocument() const

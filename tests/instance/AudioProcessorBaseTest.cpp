@@ -1,5 +1,5 @@
-#include "ProcessorFixture.h"
-#include "ProductInstance.h"
+#include "audio/ProcessorFixture.h"
+#include "audio/ProductInstance.h"
 
 #include <gtest/gtest.h>
 

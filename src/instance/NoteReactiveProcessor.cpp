@@ -1,4 +1,4 @@
-#include "audio/NoteReactiveProcessor.h"
+#include "instance/NoteReactiveProcessor.h"
 
 #include "audio/AbstractValueSmootherProcessor.h"
 #include "audio/AudioMath.h"

@@ -1,7 +1,8 @@
-#include "shell/SharedDomainBuilder.h"
+#include "instance/SharedDomainBuilder.h"
 
 #include "audio/AudioMath.h"
 #include "document/FilePathManager.h"
+#include "instance/ProductFactoryBase.h"
 #include "services/ConnectEndpoint.h"
 #include "services/Preferences.h"
 #include "services/Texts.h"
@@ -9,7 +10,6 @@
 #include "shell/CollectingEventFactory.h"
 #include "shell/EventDispatcher.h"
 #include "shell/HostInfo.h"
-#include "shell/ProductFactoryBase.h"
 #include "shell/WorkerHandler.h"
 #include "state/ModuleStateModelEnvironmentFactory.h"
 

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "audio/AudioProcessorBase.h"
 #include "audio/NoteEventList.h"
+#include "audio/NoteEventTarget.h"
+#include "instance/AudioProcessorBase.h"
 
 // Turns MIDI notes into note events and splits every slice at them: each stretch between events is
 // rendered as a segment and each event is dispatched at its exact sample.
-class NoteReactiveProcessor : public AudioProcessorBase
+class NoteReactiveProcessor : public AudioProcessorBase, public NoteEventTarget
 {
 public:
     using AudioProcessorBase::AudioProcessorBase;
 
     void reset() override;
 
-    // Events at equal positions keep the order in which they were added.
-    void addEvent(const NoteEvent& event);
-    // While enabled, only this note number passes; all-notes-off always passes.
-    void setNoteFilter(bool enabled, int note);
+    void addEvent(const NoteEvent& event) override;
+    void setNoteFilter(bool enabled, int note) override;
 
 protected:
     void processMidi(juce::MidiBuffer& midi, int numSamples) override;

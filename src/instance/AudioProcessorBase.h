@@ -2,8 +2,10 @@
 
 #include "audio/AudioNode.h"
 #include "audio/BlockWatch.h"
+#include "audio/HostProcessor.h"
 #include "audio/PendingRestore.h"
 #include "audio/PositionCarrier.h"
+#include "services/SystemInformationFacts.h"
 #include "shell/EventResponder.h"
 #include "shell/Service.h"
 #include "state/StateUpdateContext.h"
@@ -39,7 +41,9 @@ class AudioProcessorBase : public juce::AudioProcessor,
                            public AudioNode,
                            public EventResponder,
                            public juce::Timer,
-                           public Service
+                           public Service,
+                           public HostProcessor,
+                           public SystemInformationFacts::Processor
 {
 public:
     TOVREL_SERVICE_INTERFACE(AudioProcessorBase)
@@ -95,6 +99,8 @@ public:
     // Latency the product asks for; reported to the host at the next block or prepare.
     void setRequestedLatency(int samples) { requestedLatency = samples; }
     int getLatencyPadding() const { return latencyPadding; }
+    int getHostLatency() const override { return getLatencySamples(); }
+    const juce::AudioProcessor& getReportedProcessor() const override { return *this; }
     BlockWatch& getBlockWatch() { return blockWatch; }
     // How long a save waits for the audio side before it takes the host values another way; tests
     // shorten it.

@@ -1,8 +1,8 @@
-#include "ProductInstance.h"
 #include "audio/AbstractAudioTriggerProcessor.h"
+#include "audio/ProductInstance.h"
 #include "document/PluginStateTransmitter.h"
 #include "document/StoredDocuments.h"
-#include "shell/SharedObjects.h"
+#include "instance/SharedObjects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/SharedObjects.h"
+#include "instance/SharedObjects.h"
 
 SharedObjects::SharedObjects()
 {

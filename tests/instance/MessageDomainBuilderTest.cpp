@@ -1,9 +1,9 @@
-#include "shell/MessageDomainBuilder.h"
+#include "instance/MessageDomainBuilder.h"
 
 #include "document/PluginState.h"
-#include "shell/AudioDomainBuilder.h"
-#include "shell/ProductFactory.h"
-#include "shell/SharedDomainBuilder.h"
+#include "instance/AudioDomainBuilder.h"
+#include "instance/ProductFactory.h"
+#include "instance/SharedDomainBuilder.h"
 #include "state/StateModelUpdateFactory.h"
 #include "state/UserModificationDispatcher.h"
 #include "state/UserModificationDispatcherFactory.h"

@@ -1,4 +1,4 @@
-#include "audio/AudioProcessor.h"
+#include "instance/AudioProcessor.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio/NoteReactiveProcessor.h"
 #include "audio/Port.h"
+#include "instance/NoteReactiveProcessor.h"
 
 #include <functional>
 #include <limits>

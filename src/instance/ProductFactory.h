@@ -3,7 +3,7 @@
 #include "document/DocumentConverter.h"
 #include "document/PluginState.h"
 #include "document/PluginStateLoader.h"
-#include "shell/AbstractProductFactory.h"
+#include "instance/AbstractProductFactory.h"
 
 #include <memory>
 

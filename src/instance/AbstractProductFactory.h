@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/DocumentConverterWrapper.h"
-#include "shell/ProductFactoryBase.h"
+#include "instance/ProductFactoryBase.h"
 #include "state/TypeDescriptorHashCreator.h"
 #include "state/VersionedTypeDescriptor.h"
 

@@ -1,7 +1,7 @@
-#include "shell/MessageDomainTeardown.h"
+#include "instance/MessageDomainTeardown.h"
 
+#include "instance/ProductFactoryBase.h"
 #include "shell/EventFactory.h"
-#include "shell/ProductFactoryBase.h"
 #include "shell/WorkerHandler.h"
 #include "state/AudioModificationDispatcher.h"
 #include "state/StateModelUpdateFactory.h"
