@@ -23,25 +23,45 @@ bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
 
 namespace
 {
+// Software rendering, and neither the user's preferences nor the update server touched: the store is
+// swapped before a processor reads it.
+void useQuietPreferences()
+{
+    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
+    PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+}
+
+// An update check that counts as just done, so that opening the editor asks nothing of the server.
+Preferences& markUpdateCheckDone(AudioProcessor& processor)
+{
+    auto& preferences = processor.getServiceProvider()->getService<Preferences>(ServiceDomain::shared);
+    preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));
+    preferences.write(PreferenceKeys::LastUpdateCheckWorked, "Y");
+    return preferences;
+}
+
+// The host opens the editor and its deferred start runs.
+std::unique_ptr<juce::AudioProcessorEditor> openEditor(AudioProcessor& processor)
+{
+    std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
+    while (juce::dispatchNextMessageOnSystemQueue(true))
+    {
+    }
+    return editor;
+}
+
 // The host opens the editor: the UI domain filled, the editor built, its deferred start run (software
 // rendering), then closed again.
 void BM_OpenEditor(benchmark::State& state)
 {
     // Shut down again before the program's static objects go.
     juce::ScopedJuceInitialiser_GUI const juce;
-    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
-    // Neither the user's preferences nor the update server are touched.
-    PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+    useQuietPreferences();
     AudioProcessor processor;
-    auto& preferences = processor.getServiceProvider()->getService<Preferences>(ServiceDomain::shared);
-    preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));
-    preferences.write(PreferenceKeys::LastUpdateCheckWorked, "Y");
+    markUpdateCheckDone(processor);
     for (auto _ : state)
     {
-        std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
-        while (juce::dispatchNextMessageOnSystemQueue(true))
-        {
-        }
+        auto const editor = openEditor(processor);
         if (auto const* opened = dynamic_cast<AudioEditorBase*>(editor.get());
             opened == nullptr || !opened->isReady())
         {
@@ -56,16 +76,10 @@ BENCHMARK(BM_OpenEditor)->Unit(benchmark::kMillisecond);
 void BM_SetLfoWave(benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI const juce;
-    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
-    PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+    useQuietPreferences();
     AudioProcessor processor;
-    auto& preferences = processor.getServiceProvider()->getService<Preferences>(ServiceDomain::shared);
-    preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));
-    preferences.write(PreferenceKeys::LastUpdateCheckWorked, "Y");
-    std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
-    while (juce::dispatchNextMessageOnSystemQueue(true))
-    {
-    }
+    markUpdateCheckDone(processor);
+    auto const editor = openEditor(processor);
     auto* opened = dynamic_cast<AudioEditor*>(editor.get());
     if (opened == nullptr || !opened->isReady())
     {
@@ -82,17 +96,10 @@ BENCHMARK(BM_SetLfoWave)->Unit(benchmark::kMillisecond);
 void BM_RepaintEditor(benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI const juce;
-    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
-    PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+    useQuietPreferences();
     AudioProcessor processor;
-    auto& preferences = processor.getServiceProvider()->getService<Preferences>(ServiceDomain::shared);
-    preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));
-    preferences.write(PreferenceKeys::LastUpdateCheckWorked, "Y");
-    preferences.write(PreferenceKeys::Scaling, juce::String(state.range(0)));
-    std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
-    while (juce::dispatchNextMessageOnSystemQueue(true))
-    {
-    }
+    markUpdateCheckDone(processor).write(PreferenceKeys::Scaling, juce::String(state.range(0)));
+    auto const editor = openEditor(processor);
     juce::Image image(juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true,
                       juce::SoftwareImageType());
     for (auto _ : state)
@@ -107,16 +114,10 @@ BENCHMARK(BM_RepaintEditor)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 void BM_UpdateWavePreview(benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI const juce;
-    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
-    PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+    useQuietPreferences();
     AudioProcessor processor;
-    auto& preferences = processor.getServiceProvider()->getService<Preferences>(ServiceDomain::shared);
-    preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));
-    preferences.write(PreferenceKeys::LastUpdateCheckWorked, "Y");
-    std::unique_ptr<juce::AudioProcessorEditor> opened(processor.createEditorIfNeeded());
-    while (juce::dispatchNextMessageOnSystemQueue(true))
-    {
-    }
+    markUpdateCheckDone(processor);
+    auto const opened = openEditor(processor);
     auto& editor = dynamic_cast<AudioEditor&>(*opened);
     auto& preview = dynamic_cast<WaveElement&>(*editor.waveSelector[0]->getElement(ElementNames::FRONT));
     auto const& wave = dynamic_cast<PluginState&>(
@@ -132,16 +133,10 @@ BENCHMARK(BM_UpdateWavePreview)->Unit(benchmark::kMicrosecond);
 void BM_PaintWaveSelector(benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI const juce;
-    setenv("TOVREL_DISABLE_OPENGL", "1", 1);
-    PreferenceStore::exchangeCurrent(std::make_shared<MemoryPreferenceStore>());
+    useQuietPreferences();
     AudioProcessor processor;
-    auto& preferences = processor.getServiceProvider()->getService<Preferences>(ServiceDomain::shared);
-    preferences.write(PreferenceKeys::LastUpdateCheck, juce::String(juce::Time::currentTimeMillis() / 1000));
-    preferences.write(PreferenceKeys::LastUpdateCheckWorked, "Y");
-    std::unique_ptr<juce::AudioProcessorEditor> opened(processor.createEditorIfNeeded());
-    while (juce::dispatchNextMessageOnSystemQueue(true))
-    {
-    }
+    markUpdateCheckDone(processor);
+    auto const opened = openEditor(processor);
     auto const& entries = dynamic_cast<AudioEditor&>(*opened).waveSelector;
     auto area = entries.front()->getBounds();
     for (auto const* entry : entries)
