@@ -52,11 +52,13 @@ public:
     void correctHostValues();
 
     std::optional<std::int32_t> findParameterIndex(ValueAdapter* adapter) const;
-    // The parameter whose value above 0.5 bypasses the processor; this product has none.
-    std::optional<std::int32_t> getBypassParameterIndex() const { return {}; }
     std::int32_t getParameterCount() const { return nextIndex; }
     // What the host and the system are, for a product whose parameters depend on them.
     SystemInformationService& getSystemInformation() const { return systemInformation; }
+
+    // The parameter whose value above 0.5 bypasses the processor, read by the block loop; this product
+    // names none.
+    std::optional<std::int32_t> bypassParameterIndex;
 
 private:
     DawParameter& add(std::unique_ptr<DawParameter> parameter);

@@ -334,11 +334,20 @@ void AudioProcessorBase::processBlockBypassed(juce::AudioBuffer<float>& buffer, 
     ownBypass = false;
 }
 
+bool AudioProcessorBase::bypassedByParameter() const
+{
+    if (parameterHandler == nullptr || !parameterHandler->bypassParameterIndex.has_value())
+        return false;
+    auto const& parameters = getParameters();
+    auto const index = *parameterHandler->bypassParameterIndex;
+    return juce::isPositiveAndBelow(index, parameters.size()) && parameters[index]->getValue() > 0.5f;
+}
+
 void AudioProcessorBase::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     const juce::ScopedNoDenormals noDenormals;
     blockWatch.blockStarted(juce::Time::getMillisecondCounter());
-    bypass->setBypassed(ownBypass);
+    bypass->setBypassed(ownBypass || bypassedByParameter());
     const int numSamples = buffer.getNumSamples();
     const bool wasPlaying = audioMath->isPlaying();
     updateTransport(numSamples);

@@ -153,6 +153,8 @@ private:
     void tearDownHeld(std::function<void()> const& releaseProductParts);
     juce::AudioBuffer<float> mainBusOf(juce::AudioBuffer<float>& buffer) const;
     void updateTransport(int numSamples);
+    // The named bypass parameter, if the product names one, asks for bypass.
+    bool bypassedByParameter() const;
     void processSlices(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
     void processOneSlice(juce::AudioBuffer<float>& buffer, juce::AudioBuffer<float>& mainBus,
                          juce::MidiBuffer& midi, int offset, int numSamples);

@@ -1,4 +1,5 @@
 #include "audio/AbstractAudioTriggerProcessor.h"
+#include "audio/DawParameterHandler.h"
 #include "audio/ProductInstance.h"
 #include "document/PluginStateTransmitter.h"
 #include "document/StoredDocuments.h"
@@ -158,6 +159,24 @@ TEST_P(ProductProcessor, MixZeroPassesTheInputUnchanged)
     for (int channel = 0; channel < 2; ++channel)
         for (int i = 0; i < input.getNumSamples(); ++i)
             ASSERT_EQ(output.getSample(channel, i), input.getSample(channel, i)) << channel << " " << i;
+}
+
+TEST_P(ProductProcessor, AParameterNamedForBypassBypassesWhileAboveOneHalf)
+{
+    // The product names none; a product that does gets the host's bypass from that parameter's value.
+    instance.services().getService<DawParameterHandler>(ServiceDomain::audio).bypassParameterIndex = 0;
+    instance.prepare(sampleRate());
+    auto const input = sine(220.0, sampleRate(), static_cast<int>(sampleRate()));
+    auto const processed = instance.render(input);
+    instance.parameter(0).setValueNotifyingHost(1.0f);
+    auto const bypassed = instance.render(input);
+
+    auto const period = static_cast<int>(std::lround(sampleRate() / 2.0));
+    EXPECT_LT(duckedLevel(processed, period), 0.5 * duckedLevel(input, period)) << "ducks before";
+    auto const afterFade = static_cast<int>(sampleRate() * 0.01);
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = afterFade; i < input.getNumSamples(); ++i)
+            ASSERT_EQ(bypassed.getSample(channel, i), input.getSample(channel, i)) << channel << " " << i;
 }
 
 TEST_P(ProductProcessor, TheBandDucksOnlyTheLowsAndSoloPlaysThem)
