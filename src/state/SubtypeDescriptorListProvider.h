@@ -2,12 +2,13 @@
 
 #include "state/ActualSubtypeDescriptor.h"
 #include "state/SubtypeDescriptorList.h"
+#include "state/SubtypeDescriptorListProviderBase.h"
 #include "state/TypeDescriptorBindingProvider.h"
 
-// Builds, once per element type T, the subtype list of slots holding a T*: T alone, with the
-// default detector.
+// Builds, once per element type T, the subtype list of slots holding a T*: T alone, with the detector
+// the base creates or else the default one.
 template <class T>
-class SubtypeDescriptorListProvider
+class SubtypeDescriptorListProvider : public SubtypeDescriptorListProviderBase<T>
 {
 public:
     static SubtypeDescriptorList const& getList()
@@ -15,7 +16,14 @@ public:
         static SubtypeDescriptorList const list(
             std::make_unique<ActualSubtypeDescriptor<T, T>>(
                 TypeDescriptorBindingProvider<T>::getTypeDescriptorBinding()),
-            {}, std::make_unique<SubtypeDescriptorDetector>());
+            {}, detector());
         return list;
+    }
+
+private:
+    static std::unique_ptr<SubtypeDescriptorDetector> detector()
+    {
+        auto own = SubtypeDescriptorListProviderBase<T>::createDetector();
+        return own != nullptr ? std::move(own) : std::make_unique<SubtypeDescriptorDetector>();
     }
 };
