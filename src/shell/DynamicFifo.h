@@ -142,27 +142,18 @@ private:
         }
     }
 
-    // Frees up to growStep spare carriers once more than size + growStep exist. The first growStep spare
-    // carriers after `afterWrite` are kept: a fifo that has just grown would otherwise free at once what
-    // it has to allocate again a few pushes later. Only carriers between the write position and `read` are
-    // touched, which the consumer no longer sees; `read` itself never is.
+    // Frees up to growStep spare carriers once more than size + growStep exist, those that follow
+    // `afterWrite`. Only carriers between the write position and `read` are touched, which the consumer no
+    // longer sees; `read` itself never is.
     void trimSpareCarriers(Carrier& afterWrite, const Carrier* read)
     {
         if (growStep <= 0 || carrierCount <= size + growStep)
             return;
 
-        auto* kept = &afterWrite;
-        for (int i = 0; i < growStep; ++i)
+        for (int i = 0; i < growStep && afterWrite.next != read; ++i)
         {
-            if (kept->next == read)
-                return;
-            kept = kept->next;
-        }
-
-        for (int i = 0; i < growStep && kept->next != read; ++i)
-        {
-            auto* doomed = kept->next;
-            kept->next = doomed->next;
+            auto* doomed = afterWrite.next;
+            afterWrite.next = doomed->next;
             delete doomed;
             --carrierCount;
         }

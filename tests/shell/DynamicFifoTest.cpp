@@ -64,33 +64,33 @@ TEST(DynamicFifo, SpareCarriersAreTrimmedGraduallyWhileValuesStayInOrder)
         popped.push_back(value);
     }
 
-    // Each push frees at most growStep spare carriers, keeping growStep spare ones ahead of the writer.
+    // Each push frees at most growStep spare carriers, down to size + growStep.
     std::vector<int> counts;
     for (int i = 12; i < 16; ++i)
     {
         ASSERT_TRUE(fifo.push(i));
         counts.push_back(fifo.getCarrierCount());
     }
-    EXPECT_EQ(counts, (std::vector<int>{11, 9, 7, 7}));
+    EXPECT_EQ(counts, (std::vector<int>{11, 9, 7, 6}));
 
     for (const int rest : drain(fifo))
         popped.push_back(rest);
     EXPECT_EQ(popped, range(0, 16));
 }
 
-TEST(DynamicFifo, FifoThatJustGrewKeepsItsNewCarriersWhileItFills)
+TEST(DynamicFifo, TrimFreesTheSpareCarriersAfterTheNextFreeOneAndNeverTheReadCarrier)
 {
     DynamicFifo<int> fifo(1, 4, false);
     for (int i = 0; i < 3; ++i) // the third push grows the fifo from 2 to 6 slots
         ASSERT_TRUE(fifo.push(i));
     ASSERT_EQ(fifo.getCarrierCount(), 6);
 
-    for (int i = 3; i < 6; ++i)
-    {
-        ASSERT_TRUE(fifo.push(i));
-        EXPECT_EQ(fifo.getCarrierCount(), 6);
-    }
-    EXPECT_EQ(drain(fifo), range(0, 6));
+    // Three spare carriers follow the write position: the next one stays, the two after it go.
+    ASSERT_TRUE(fifo.push(3));
+    EXPECT_EQ(fifo.getCarrierCount(), 4);
+    ASSERT_TRUE(fifo.push(4)); // full again: grows
+    EXPECT_EQ(fifo.getCarrierCount(), 8);
+    EXPECT_EQ(drain(fifo), range(0, 5));
 }
 
 } // namespace
