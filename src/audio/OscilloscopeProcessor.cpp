@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-OscilloscopeProcessor::OscilloscopeProcessor(ServiceProvider& serviceProvider, BoolState& editorOpen,
-                                             const OscCore& modulationOscillator)
-    : AudioNode(serviceProvider), oscillator(modulationOscillator)
+OscilloscopeProcessor::OscilloscopeProcessor(ServiceProvider& serviceProvider, BoolState& editorOpen)
+    : AudioNode(serviceProvider)
 {
     layers.reserve(3);
     editorOpenListener =
@@ -80,5 +79,6 @@ void OscilloscopeProcessor::writeLayer(int layer, const Port<512, 2>& port, int 
         source = &expanded;
     }
     // Read now, not with the time base: the voice may have switched between looping and one-shot since.
-    getLayer(layer).writeStereo(source->left, source->right, numSamples, oscillator.isOneShot());
+    const bool oneShot = oscillator != nullptr && oscillator->isOneShot();
+    getLayer(layer).writeStereo(source->left, source->right, numSamples, oneShot);
 }

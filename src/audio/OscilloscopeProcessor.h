@@ -17,10 +17,13 @@ class StateListener;
 class OscilloscopeProcessor : public AudioNode
 {
 public:
-    // Follows the document's "editorOpen" flag: opening the editor clears every picture. `oscillator` is
-    // the modulation voice's, whose one-shot flag decides how each segment is folded.
-    OscilloscopeProcessor(ServiceProvider& serviceProvider, BoolState& editorOpen, const OscCore& oscillator);
+    // Follows the document's "editorOpen" flag: opening the editor clears every picture.
+    OscilloscopeProcessor(ServiceProvider& serviceProvider, BoolState& editorOpen);
     ~OscilloscopeProcessor() override;
+
+    // The modulation voice's oscillator, whose one-shot flag decides how each segment is folded. Until it
+    // is handed over, segments fold as a loop.
+    void setOscillator(const OscCore& modulationOscillator) { oscillator = &modulationOscillator; }
 
     void addLayer(OscilloscopeBuffer& buffer);
     int getNumLayers() const { return static_cast<int>(layers.size()); }
@@ -50,7 +53,7 @@ private:
     std::vector<std::unique_ptr<OscilloscopeLayerProcessor>> layers;
     bool editorOpenMirror = false;
     bool frozen = false;
-    const OscCore& oscillator;
+    const OscCore* oscillator = nullptr;
     Port<512, 2> expanded;
     std::unique_ptr<StateListener> editorOpenListener;
 };

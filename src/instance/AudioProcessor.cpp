@@ -58,11 +58,12 @@ AudioProcessor::AudioProcessor(std::unique_ptr<ProductFactory> productFactory)
       ports(dynamic_cast<AllPorts&>(getServiceProvider()->getService<AllPortsBase>(ServiceDomain::audio))),
       trigger(getServiceProvider()->getService<AbstractAudioTriggerProcessor>(ServiceDomain::audio))
 {
+    createOscilloscope();
     createHostParameters();
     createVoice();
-    createOscilloscope();
     inputDelay = std::make_unique<LatencyCompensationDelay>(*getServiceProvider(), &ports.input);
     sidechainDelay = std::make_unique<LatencyCompensationDelay>(*getServiceProvider(), &ports.sidechain);
+    oscilloscope->setOscillator(voice->getOscillator());
     ports.input.varying = true;
     ports.sidechain.varying = true;
     triggerFeed = std::make_unique<AudioTriggerSettingsFeed>(sharedObjects.triggerSettings,
@@ -92,8 +93,8 @@ void AudioProcessor::releaseParts()
 
 void AudioProcessor::createOscilloscope()
 {
-    oscilloscope = std::make_unique<OscilloscopeProcessor>(
-        *getServiceProvider(), document.metaData.editorOpen, voice->getOscillator());
+    oscilloscope =
+        std::make_unique<OscilloscopeProcessor>(*getServiceProvider(), document.metaData.editorOpen);
     for (auto& buffer : sharedObjects.oscilloscopeBuffers)
         oscilloscope->addLayer(buffer);
 }

@@ -18,6 +18,7 @@ protected:
     {
         for (auto& buffer : buffers)
             oscilloscope.addLayer(buffer);
+        oscilloscope.setOscillator(oscillator);
         editorOpen.setIndex(1, {});
     }
 
@@ -62,7 +63,7 @@ protected:
     WaveOsc oscillator{instance.provider, quality, modulation, wave, endPhase};
     OscilloscopeBuffer buffers[3];
     BoolState editorOpen{false};
-    OscilloscopeProcessor oscilloscope{instance.provider, editorOpen, oscillator};
+    OscilloscopeProcessor oscilloscope{instance.provider, editorOpen};
 };
 } // namespace
 

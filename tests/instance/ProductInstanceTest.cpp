@@ -3,6 +3,7 @@
 #include "audio/AudioTriggerProcessor.h"
 #include "audio/DawParameterHandler.h"
 #include "audio/FilterAudioMath.h"
+#include "audio/OscilloscopeBuffer.h"
 #include "audio/ParameterQuantification.h"
 #include "audio/ValueSmootherProcessor.h"
 #include "audio/WaveAudioMath.h"
@@ -168,6 +169,36 @@ TEST(ProductInstance, TheOscillatorQualityIsCubicAndNeverTravelsWithADocument)
     instance.block();
     EXPECT_EQ(instance.uiDocument().oscillatorQuality.getValue(), WaveOscQuality::Cubic);
     EXPECT_EQ(instance.audioDocument().oscillatorQuality.getValue(), WaveOscQuality::Cubic);
+}
+
+// The oscilloscope is built before the voice and given its oscillator afterwards: a MIDI one-shot's picture
+// must still stop at the end of its cycle instead of starting over as a loop would.
+TEST(ProductInstance, TheOscilloscopeFoldsAMidiOneShotAsTheVoicePlaysIt)
+{
+    ProductInstance instance;
+    instance.prepare(44100.0);
+    auto& document = instance.uiDocument();
+    document.speedType.getModifier().setValue(OscControllerBeatRetriggeredSpeedType::MidiOneShot,
+                                              StateUpdateContext{});
+    document.metaData.editorOpen.getModifier().setValue(true, StateUpdateContext{});
+    instance.block();
+
+    // A quarter note at 120 BPM: one cycle is 22050 samples; this plays about one and a half.
+    juce::AudioBuffer<float> buffer(2, instance.blockSize);
+    for (int block = 0; block < 64; ++block)
+    {
+        buffer.clear();
+        juce::MidiBuffer midi;
+        if (block == 0)
+            midi.addEvent(juce::MidiMessage::noteOn(1, 60, 1.0f), 0);
+        instance.processor->processBlock(buffer, midi);
+        instance.playHead->advance(instance.blockSize);
+    }
+
+    auto const& output = instance.services()
+                             .getService<SharedObjects>(ServiceDomain::shared)
+                             .oscilloscopeBuffers[SharedObjects::outputLayer];
+    EXPECT_EQ(output.getWriteIndex(), OscilloscopeBuffer::columnCount);
 }
 
 TEST(ProductInstance, BothTreesStartWithTheDefaultBankClean)
