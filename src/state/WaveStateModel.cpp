@@ -26,7 +26,9 @@ std::unique_ptr<WaveStateModel> WaveStateModel::Data::createEmpty()
 void WaveStateModel::Data::createFrom(WaveStateModel& target, std::vector<WavePoint> const& values,
                                       StateUpdateContext const& context)
 {
-    // Of the target's own class, so that an indexed wave keeps the values' order as its list order.
+    // Of the target's own class, so that an indexed wave keeps the values' order as its list order. A plain
+    // scratch would hand it the points sorted by time, and whoever names points by their place in the list
+    // (the predefined selections, the default bank) would then reach other points.
     auto const scratch = target.createDefault();
     for (auto const& value : values)
         scratch->getModifier().addPoint(value, StateUpdateContext{});

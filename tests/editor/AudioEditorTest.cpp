@@ -726,6 +726,25 @@ TEST_F(AudioEditorControlsTest, EachStepClickIsOneChangeAndMeetingPointsKeepThei
     EXPECT_EQ(shownWave(), (std::vector<WavePoint>{{100, 0.1f, 1}, {612, 0.2f, 2}}));
 }
 
+// The predefined selections name a wave's points by their places in its list, which the default waves
+// do not hold in time order: a shift must leave every point at its place.
+TEST_F(AudioEditorControlsTest, ShiftingADefaultWaveKeepsEachPointAtItsPlaceInTheList)
+{
+    for (int id = 0; id < 16; ++id)
+    {
+        ui().usedWave.getModifier().setValue(static_cast<Defs::WaveId>(id), StateUpdateContext{});
+        auto const before = shownWave();
+        window().shiftWave(true, false);
+        auto const after = shownWave();
+        ASSERT_EQ(after.size(), before.size()) << id;
+        for (size_t i = 0; i < before.size(); ++i)
+        {
+            EXPECT_EQ(after[i].y, before[i].y) << id << " " << i;
+            EXPECT_EQ(after[i].factor, before[i].factor) << id << " " << i;
+        }
+    }
+}
+
 TEST_F(AudioEditorControlsTest, WavePreviewsFollowTheirWaves)
 {
     auto& preview = dynamic_cast<WaveElement&>(*window().waveSelector[0]->getElement(ElementNames::FRONT));
