@@ -74,7 +74,8 @@ int CollectingEventFactory::getDroppedCount() const
     return dropped;
 }
 
-// Stamped now, so a kept event forwarded from a linked factory is still never sent back to it.
+// Stamped now, so a kept event forwarded from a linked factory is still never sent back to it: stamped at
+// the flush with this factory as its origin, it would reach that factory's responders a second time.
 void CollectingEventFactory::collect(const Event& event, LinkableTaskFactory* origin)
 {
     if (static_cast<int>(collected.size()) >= maxCollected)
