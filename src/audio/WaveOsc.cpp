@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace
 {
@@ -55,7 +56,9 @@ int WaveOsc::wrapPhase()
 {
     const double cycles = std::floor(phase);
     phase -= cycles;
-    return static_cast<int>(cycles);
+    // A position far into a song holds more cycles than an int counts.
+    return static_cast<int>(std::clamp(cycles, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 float WaveOsc::getDisplayPhase() const
