@@ -117,13 +117,16 @@ double AudioMath::readTempo(const juce::Optional<juce::AudioPlayHead::PositionIn
     if (!position.hasValue())
         return 1.0;
     const double tempo = position->getBpm().orFallback(120.0);
+    if (scaling.mode != 1)
+        return tempo;
     const auto signature = position->getTimeSignature();
     const double denominator = signature.hasValue() ? signature->denominator : 4.0;
-    if (scaling.mode != 1 || !(denominator > 0.0))
-        return tempo;
     // A large denominator would carry the tempo beyond what the host may give.
-    const double factor = scaling.multiplyByDenominator ? denominator / 4.0 : 4.0 / denominator;
-    return std::clamp(tempo * factor, 1.0, HostPosition::maxTempo);
+    if (scaling.multiplyByDenominator)
+        return std::clamp(tempo * std::abs(denominator / 4.0), 1.0, HostPosition::maxTempo);
+    if (denominator > 0.0)
+        return std::clamp(tempo * 4.0 / denominator, 1.0, HostPosition::maxTempo);
+    return tempo;
 }
 
 void AudioMath::backFill(int pastSamples)

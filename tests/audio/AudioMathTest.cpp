@@ -62,6 +62,9 @@ TEST_F(AudioMathTest, TempoFromThePlayHead)
     PositionInfo noDenominator;
     noDenominator.setBpm(120.0);
     noDenominator.setTimeSignature(juce::AudioPlayHead::TimeSignature{4, 0});
+    PositionInfo negativeEighths;
+    negativeEighths.setBpm(120.0);
+    negativeEighths.setTimeSignature(juce::AudioPlayHead::TimeSignature{6, -8});
     PositionInfo infinite;
     infinite.setBpm(std::numeric_limits<double>::infinity());
     PositionInfo huge;
@@ -75,6 +78,9 @@ TEST_F(AudioMathTest, TempoFromThePlayHead)
           Case{"below minimum", slow, {}, 1.0}, Case{"unscaled", eighths, {}, 120.0},
           Case{"scaled by 4/8", eighths, {1, false}, 60.0}, Case{"scaled by 8/4", eighths, {1, true}, 240.0},
           Case{"denominator 0", noDenominator, {1, false}, 120.0},
+          Case{"denominator 0 multiplied", noDenominator, {1, true}, 1.0},
+          Case{"denominator -8", negativeEighths, {1, false}, 120.0},
+          Case{"denominator -8 multiplied", negativeEighths, {1, true}, 240.0},
           Case{"infinite: as none given", infinite, {}, 120.0}, Case{"beyond the largest", huge, {}, 1.0e6},
           Case{"scaled beyond the largest", hugeDenominator, {1, true}, 1.0e6}})
     {
