@@ -90,7 +90,7 @@ double WaveOsc::cyclesPerSample() const
     return waveMath.cyclesPerSample(frequency);
 }
 
-void WaveOsc::render(int numSamples)
+void WaveOsc::render(int numSamples, int mode)
 {
     endPhase = std::max(0.1, static_cast<double>(endPhaseState->getValue()));
     endLimit = (endPhase + positionOffset) * tableSize - 128.0;
@@ -101,6 +101,8 @@ void WaveOsc::render(int numSamples)
         writePosition = 0;
         finishOneShot(numSamples, numSamples);
     }
+    else if (mode == zeroMode)
+        renderConstant(numSamples, 0.0f);
     else if (isVarying())
         renderTable(numSamples);
     else
