@@ -1,5 +1,6 @@
 #include "audio/AudioMath.h"
 
+#include "audio/HostPosition.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 
@@ -87,9 +88,10 @@ void AudioMath::prepare(int newBlockSize, double newSampleRate)
         notifySamplerateChanged();
 }
 
-void AudioMath::updateFromPlayHead(const juce::Optional<juce::AudioPlayHead::PositionInfo>& position,
+void AudioMath::updateFromPlayHead(const juce::Optional<juce::AudioPlayHead::PositionInfo>& hostPosition,
                                    int numSamples, TempoScaling scaling)
 {
+    const auto position = HostPosition::usable(hostPosition);
     const bool wasPlaying = isPlaying();
     const bool nowPlaying = position.hasValue() && position->getIsPlaying();
     playing.store(nowPlaying, std::memory_order_relaxed);
@@ -114,14 +116,16 @@ double AudioMath::readTempo(const juce::Optional<juce::AudioPlayHead::PositionIn
 {
     if (!position.hasValue())
         return 1.0;
-    double tempo = std::max(1.0, position->getBpm().orFallback(120.0));
+    const double tempo = position->getBpm().orFallback(120.0);
+    if (scaling.mode != 1)
+        return tempo;
     const auto signature = position->getTimeSignature();
     const double denominator = signature.hasValue() ? signature->denominator : 4.0;
-    if (scaling.mode == 1 && denominator > 0.0)
-    {
-        tempo *= scaling.multiplyByDenominator ? denominator / 4.0 : 4.0 / denominator;
-        tempo = std::max(1.0, tempo);
-    }
+    // A large denominator would carry the tempo beyond what the host may give.
+    if (scaling.multiplyByDenominator)
+        return std::clamp(tempo * std::abs(denominator / 4.0), 1.0, HostPosition::maxTempo);
+    if (denominator > 0.0)
+        return std::clamp(tempo * 4.0 / denominator, 1.0, HostPosition::maxTempo);
     return tempo;
 }
 

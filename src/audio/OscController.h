@@ -17,7 +17,7 @@ public:
     {
         sync(osc, offset);
         osc.wrapPhase();
-        osc.render(numSamples);
+        osc.render(numSamples, OscCore::waveMode);
     }
     // Whether triggers restart the wave.
     virtual bool isRetriggered() const = 0;

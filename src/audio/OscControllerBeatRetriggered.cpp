@@ -43,5 +43,5 @@ void OscControllerBeatRetriggered::render(OscCore& osc, int numSamples, int offs
     }
     else
         setFrequency(osc);
-    osc.render(numSamples);
+    osc.render(numSamples, OscCore::waveMode);
 }

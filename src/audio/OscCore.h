@@ -5,6 +5,10 @@
 class OscCore
 {
 public:
+    // Modes of render: the wave, or a constant 0.
+    static constexpr int waveMode = 0;
+    static constexpr int zeroMode = 1;
+
     virtual ~OscCore() = default;
 
     virtual void setFrequency(double hz) = 0;
@@ -25,7 +29,7 @@ public:
     virtual void start() = 0;
     virtual bool isStopped() const = 0;
     virtual float getLastValue() const = 0;
-    // Renders one segment of at most 512 samples.
-    virtual void render(int numSamples) = 0;
+    // Renders one segment of at most 512 samples in one of the modes above.
+    virtual void render(int numSamples, int mode) = 0;
     virtual void stop() = 0;
 };

@@ -37,7 +37,7 @@ public:
     int getNumChannelsShown() const { return channelsShown; }
     float getResetLevel() const { return resetLevel; }
     OscilloscopeColumn read(int channel, int index) const;
-    // Index after the last entry written, 0..size.
+    // Index after the entry the last sample written fell on, 0..size.
     int getWriteIndex() const { return writeIndex.load(std::memory_order_acquire); }
     // Fractional position after the last entry written.
     float getScrollOffset() const { return scrollOffset.load(std::memory_order_relaxed); }

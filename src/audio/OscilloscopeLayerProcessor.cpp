@@ -122,7 +122,6 @@ void OscilloscopeLayerProcessor::fillQuickly(const float* const (&channels)[2], 
                 writeAccumulators(entry);
             if (oneShot)
             {
-                lastEntry = size - 1;
                 std::fill(std::begin(minimum), std::end(minimum), 0.0f);
                 std::fill(std::begin(maximum), std::end(maximum), 0.0f);
                 return;

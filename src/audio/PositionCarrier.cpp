@@ -1,5 +1,7 @@
 #include "audio/PositionCarrier.h"
 
+#include "audio/HostPosition.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -45,7 +47,7 @@ PositionCarrier::Position PositionCarrier::take(const Position& hostPosition, in
     Position position;
     if (hostPosition.hasValue())
     {
-        position = received(*hostPosition, sampleRate);
+        position = received(*HostPosition::usable(hostPosition), sampleRate);
         last = position->getIsPlaying() ? position : Position();
         elapsed = 0;
     }

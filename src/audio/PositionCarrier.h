@@ -12,8 +12,8 @@ class PositionCarrier
 public:
     using Position = juce::Optional<juce::AudioPlayHead::PositionInfo>;
 
-    // The position of a block of numSamples: the host's when it sent one, else the carried one. A
-    // stopped transport is not carried.
+    // The position of a block of numSamples: the host's when it sent one, taken as HostPosition takes it,
+    // else the carried one. A stopped transport is not carried.
     Position take(const Position& hostPosition, int numSamples, double sampleRate);
     void clear();
 

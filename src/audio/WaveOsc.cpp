@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace
 {
@@ -55,7 +56,9 @@ int WaveOsc::wrapPhase()
 {
     const double cycles = std::floor(phase);
     phase -= cycles;
-    return static_cast<int>(cycles);
+    // A position far into a song holds more cycles than an int counts.
+    return static_cast<int>(std::clamp(cycles, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 float WaveOsc::getDisplayPhase() const
@@ -87,7 +90,7 @@ double WaveOsc::cyclesPerSample() const
     return waveMath.cyclesPerSample(frequency);
 }
 
-void WaveOsc::render(int numSamples)
+void WaveOsc::render(int numSamples, int mode)
 {
     endPhase = std::max(0.1, static_cast<double>(endPhaseState->getValue()));
     endLimit = (endPhase + positionOffset) * tableSize - 128.0;
@@ -98,6 +101,8 @@ void WaveOsc::render(int numSamples)
         writePosition = 0;
         finishOneShot(numSamples, numSamples);
     }
+    else if (mode == zeroMode)
+        renderConstant(numSamples, 0.0f);
     else if (isVarying())
         renderTable(numSamples);
     else

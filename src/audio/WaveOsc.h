@@ -39,7 +39,7 @@ public:
     void start() override { state = State::running; }
     bool isStopped() const override { return state == State::stopped; }
     float getLastValue() const override { return lastValue; }
-    void render(int numSamples) override;
+    void render(int numSamples, int mode) override;
     void stop() override;
 
 private:

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -61,12 +62,27 @@ TEST_F(AudioMathTest, TempoFromThePlayHead)
     PositionInfo noDenominator;
     noDenominator.setBpm(120.0);
     noDenominator.setTimeSignature(juce::AudioPlayHead::TimeSignature{4, 0});
+    PositionInfo negativeEighths;
+    negativeEighths.setBpm(120.0);
+    negativeEighths.setTimeSignature(juce::AudioPlayHead::TimeSignature{6, -8});
+    PositionInfo infinite;
+    infinite.setBpm(std::numeric_limits<double>::infinity());
+    PositionInfo huge;
+    huge.setBpm(1.0e300);
+    PositionInfo hugeDenominator;
+    hugeDenominator.setBpm(1.0e6);
+    hugeDenominator.setTimeSignature(juce::AudioPlayHead::TimeSignature{4, 1 << 30});
 
     for (const auto& c :
          {Case{"no position", {}, {}, 1.0}, Case{"no tempo", noTempo, {}, 120.0},
           Case{"below minimum", slow, {}, 1.0}, Case{"unscaled", eighths, {}, 120.0},
           Case{"scaled by 4/8", eighths, {1, false}, 60.0}, Case{"scaled by 8/4", eighths, {1, true}, 240.0},
-          Case{"denominator 0", noDenominator, {1, false}, 120.0}})
+          Case{"denominator 0", noDenominator, {1, false}, 120.0},
+          Case{"denominator 0 multiplied", noDenominator, {1, true}, 1.0},
+          Case{"denominator -8", negativeEighths, {1, false}, 120.0},
+          Case{"denominator -8 multiplied", negativeEighths, {1, true}, 240.0},
+          Case{"infinite: as none given", infinite, {}, 120.0}, Case{"beyond the largest", huge, {}, 1.0e6},
+          Case{"scaled beyond the largest", hugeDenominator, {1, true}, 1.0e6}})
     {
         SCOPED_TRACE(c.name);
         math.updateFromPlayHead(c.position, 256, c.scaling);

@@ -177,6 +177,15 @@ TEST_F(OscilloscopeProcessorTest, OneShotStopsAtTheEndOfTheCycleUntilTheNextRest
     EXPECT_LE(buffers[0].getWriteIndex(), 4);
 }
 
+TEST_F(OscilloscopeProcessorTest, AShortOneShotCycleEndsAfterTheEntryOfItsLastSample)
+{
+    // 2.75 entries per sample: the cycle's last sample falls on entry 379 (position 379.5).
+    oscilloscope.restart();
+    write(0, 512, 2.75 * 44100.0 / 382.0, true);
+    EXPECT_EQ(validEntries(0), 382) << "the entries after it hold it";
+    EXPECT_EQ(buffers[0].getWriteIndex(), 380);
+}
+
 // The voice sets the new mode while it renders the segment, after the time base was taken.
 TEST_F(OscilloscopeProcessorTest, TheFirstSegmentAfterSwitchingModesIsFoldedInTheNewMode)
 {

@@ -24,7 +24,7 @@ protected:
         {
             const int n = std::min(segment, numSamples);
             osc.wrapPhase();
-            osc.render(n);
+            osc.render(n, OscCore::waveMode);
             for (int i = 0; i < n; ++i)
                 out.push_back(port.samples[port.varying ? i : 0]);
             numSamples -= n;
@@ -55,7 +55,7 @@ TEST_F(WaveOscTest, LoopingPlaysTheSegmentTableAtItsRate)
     osc.setFrequency(sampleRate / 8192.0);
     osc.setPhase(0.25);
     osc.start();
-    osc.render(512);
+    osc.render(512, OscCore::waveMode);
     ASSERT_TRUE(port.varying);
     for (int i = 0; i < 512; ++i)
         ASSERT_EQ(port.samples[i], wave.values()[2048 + i]) << i;
@@ -81,7 +81,7 @@ TEST_F(WaveOscTest, PhaseRunsOnAcrossSegmentsAndLoopRestarts)
 TEST_F(WaveOscTest, FreshOneShotHoldsTheEndValue)
 {
     osc.setOneShot(true);
-    osc.render(300);
+    osc.render(300, OscCore::waveMode);
     EXPECT_FALSE(port.varying);
     EXPECT_EQ(port.samples[0], -1.0f); // end phase 1 reads the start of the cycle
 }
@@ -155,10 +155,25 @@ TEST_F(WaveOscTest, ConstantWaveRendersAConstantPortUntilItsEnd)
     wave.set({{0, 0.95f, soft}});
     osc.setFrequency(20.0);
     osc.start();
-    osc.render(512);
+    osc.render(512, OscCore::waveMode);
     EXPECT_FALSE(port.varying);
     EXPECT_EQ(port.samples[0], 0.95f);
     EXPECT_DOUBLE_EQ(osc.getPhase(), 512 * 20.0 / sampleRate);
+}
+
+TEST_F(WaveOscTest, ZeroModeRendersAConstantZeroWhileThePhaseRunsOn)
+{
+    osc.setFrequency(20.0);
+    osc.setPhase(0.25);
+    osc.start();
+    osc.render(512, OscCore::zeroMode);
+    EXPECT_FALSE(port.varying);
+    EXPECT_EQ(port.samples[0], 0.0f);
+    EXPECT_EQ(osc.getLastValue(), 0.0f);
+    EXPECT_DOUBLE_EQ(osc.getPhase(), 0.25 + 512 * 20.0 / sampleRate);
+
+    osc.render(512, OscCore::waveMode);
+    EXPECT_TRUE(port.varying) << "the wave again";
 }
 
 TEST_F(WaveOscTest, ConstantWaveStopsAtOnceOnItsSnappedEndValue)
@@ -192,7 +207,7 @@ TEST_F(WaveOscTest, QualityPicksTheNearestSampleOrTheCubicSegment)
         osc.setFrequency(sampleRate / 8192.0 / 2.0);
         osc.setPhase(0.25);
         osc.start();
-        osc.render(512);
+        osc.render(512, OscCore::waveMode);
         for (int i = 0; i < 512; ++i)
         {
             const float expected =

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <optional>
 
 namespace juce
 {
@@ -535,6 +536,89 @@ TEST_P(BuiltPluginTest, ReportsTheLatencyOfEachSpeedType)
             pumpMessages();
             EXPECT_EQ(plugin->getLatencySamples(), c.latency) << rate << " speed type " << c.speedType;
         }
+    }
+}
+
+// A transport at 120 bpm whose tempo or musical position, while it is hostile, is the one a faulty host
+// gives.
+class HostileTransport : public HostPlayHead
+{
+public:
+    struct Values
+    {
+        std::optional<double> bpm;
+        std::optional<double> ppq;
+    };
+
+    HostileTransport(double rate, Values hostileValues)
+        : HostPlayHead(rate, 120.0, true), values(hostileValues)
+    {
+    }
+
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        auto position = HostPlayHead::getPosition();
+        if (hostile && values.bpm)
+            position->setBpm(*values.bpm);
+        if (hostile && values.ppq)
+            position->setPpqPosition(*values.ppq);
+        return position;
+    }
+
+    bool hostile = false;
+
+private:
+    Values values;
+};
+
+// Whatever tempo or position a host gives, the sound stays finite and no louder than with a sane transport,
+// and once the transport is sane again the plugin ducks on its beats as if nothing had happened.
+TEST_P(BuiltPluginTest, AHostileTempoOrPositionKeepsTheSoundFiniteAndDucksOnTheBeatAfterwards)
+{
+    const auto infinity = std::numeric_limits<double>::infinity();
+    const auto nan = std::numeric_limits<double>::quiet_NaN();
+    const auto largest = std::numeric_limits<double>::max();
+    const HostileTransport::Values cases[]{
+        {infinity, {}}, {-infinity, {}}, {nan, {}},      {0.0, {}},           {-120.0, {}}, {1.0e9, {}},
+        {1.0e300, {}},  {largest, {}},   {{}, infinity}, {{}, -infinity},     {{}, nan},    {{}, 1.0e18},
+        {{}, -1.0e18},  {{}, largest},   {{}, -largest}, {infinity, infinity}};
+    const int loop = static_cast<int>(sampleRate / 2.0); // a quarter note
+    juce::AudioBuffer<float> input(2, loop);
+    for (int ch = 0; ch < 2; ++ch)
+        juce::FloatVectorOperations::fill(input.getWritePointer(ch), 0.5f, loop);
+    auto plugin = load();
+    ASSERT_NE(plugin, nullptr);
+
+    // One loop sane, two hostile, three sane.
+    const auto stream = [&](HostileTransport::Values values)
+    {
+        HostileTransport transport(sampleRate, values);
+        plugin->setPlayHead(&transport);
+        plugin->prepareToPlay(sampleRate, blockSize);
+        juce::AudioBuffer<float> output(2, 6 * loop);
+        for (int k = 0; k < 6; ++k)
+        {
+            transport.hostile = k == 1 || k == 2;
+            const auto part = renderInBlocks(*plugin, transport, input, blockSize);
+            for (int ch = 0; ch < 2; ++ch)
+                output.copyFrom(ch, k * loop, part, ch, 0, loop);
+        }
+        plugin->releaseResources();
+        plugin->setPlayHead(nullptr);
+        return output;
+    };
+    const auto sane = stream({});
+    const auto sanePeak = peakOf(sane);
+    ASSERT_LT(sane.getSample(0, 5 * loop + (int)(0.01 * sampleRate)), 0.1f) << "ducked on the beat";
+
+    for (const auto& c : cases)
+    {
+        const auto trace = juce::String("bpm ") + (c.bpm ? juce::String(*c.bpm) : "sane") + ", ppq " +
+                           (c.ppq ? juce::String(*c.ppq) : "sane");
+        const auto output = stream(c);
+        EXPECT_LE(peakOf(output), sanePeak * 1.0001f) << trace;
+        for (int i = 4 * loop; i < 6 * loop; ++i)
+            ASSERT_NEAR(output.getSample(0, i), sane.getSample(0, i), 1e-3f) << trace << " at " << i;
     }
 }
 

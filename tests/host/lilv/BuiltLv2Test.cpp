@@ -201,3 +201,48 @@ TEST_F(BuiltLv2, PatchSetValuesOutsideZeroToOneAreTakenWithinIt)
             EXPECT_FLOAT_EQ(told[uri], c.taken);
         }
 }
+
+// A host may send a tempo or a beat that is no number. While it lasts the sound stays finite and no louder
+// than a constant input; once the host sends a sane position again (jalv and Ardour send one when their
+// transport changes, then leave the plugin to count on), the plugin ducks on its beats.
+TEST_F(BuiltLv2, AHostileTempoOrBeatKeepsTheSoundFiniteAndDucksOnTheBeatAfterwards)
+{
+    struct Case
+    {
+        const char* name;
+        float bpm;
+        double beat;
+        bool withBeat;
+        int blocks; // how long the hostile position is sent, once per block
+    };
+    const auto infinity = std::numeric_limits<float>::infinity();
+    const auto nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[]{{"tempo +inf once, as jalv and Ardour send it", infinity, 0.0, false, 1},
+                       {"tempo +inf once, with time:beat", infinity, 0.0, true, 1},
+                       {"tempo -inf", -infinity, 0.0, false, 1},
+                       {"tempo NaN", nan, 0.0, false, 1},
+                       {"tempo 3e38", 3.0e38f, 0.0, false, 8},
+                       {"time:beat +inf", 120.0f, infinity, true, 8},
+                       {"time:beat -inf", 120.0f, -infinity, true, 8},
+                       {"time:beat NaN", 120.0f, nan, true, 8},
+                       {"time:beat 1e300", 120.0f, 1.0e300, true, 8}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(host.instantiate());
+        gain.clear();
+        for (int b = 0; b < c.blocks; ++b)
+        {
+            host.sendPosition({b * blockSize, 1.0f, c.beat, c.bpm, c.withBeat});
+            render(blockSize);
+        }
+        const int frame = c.blocks * blockSize;
+        host.sendPosition({frame, 1.0f, static_cast<double>(frame) / beat, 120.0f, c.withBeat});
+        render(5 * beat - frame);
+        EXPECT_EQ(std::count_if(gain.begin(), gain.end(),
+                                [](float g) { return !(std::isfinite(g) && std::abs(g) <= 1.0f + 1e-5f); }),
+                  0)
+            << "samples of " << gain.size() << " not finite or louder than the input";
+        expectDucks(beat, 4, beat);
+    }
+}

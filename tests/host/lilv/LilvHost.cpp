@@ -122,10 +122,15 @@ void LilvHost::sendPosition(const TimePosition& position)
     lv2_atom_forge_long(&forge, position.frame);
     lv2_atom_forge_key(&forge, map(LV2_TIME__speed));
     lv2_atom_forge_float(&forge, position.speed);
-    lv2_atom_forge_key(&forge, map(LV2_TIME__bar));
-    lv2_atom_forge_long(&forge, static_cast<std::int64_t>(position.beat / 4.0));
-    lv2_atom_forge_key(&forge, map(LV2_TIME__barBeat));
-    lv2_atom_forge_float(&forge, static_cast<float>(position.beat - 4.0 * std::floor(position.beat / 4.0)));
+    // A beat that is no number has no bar: only time:beat can carry it.
+    if (std::isfinite(position.beat))
+    {
+        lv2_atom_forge_key(&forge, map(LV2_TIME__bar));
+        lv2_atom_forge_long(&forge, static_cast<std::int64_t>(position.beat / 4.0));
+        lv2_atom_forge_key(&forge, map(LV2_TIME__barBeat));
+        lv2_atom_forge_float(&forge,
+                             static_cast<float>(position.beat - 4.0 * std::floor(position.beat / 4.0)));
+    }
     if (position.withBeat)
     {
         lv2_atom_forge_key(&forge, map(LV2_TIME__beat));
