@@ -230,6 +230,7 @@ juce::String DawParameter::getText(float normalisedValue, int /*maxLen*/) const
     return juce::String(static_cast<double>(normalisedValue), 2, false);
 }
 
+// A value the user types into a host's field is taken as typed, not lost.
 float DawParameter::getValueForText(juce::String const& text) const
 {
     return juce::jlimit(0.0f, 1.0f, saturatingCast<float>(parseLeadingDecimal(text.trim())));

@@ -43,8 +43,8 @@ public:
     // Gives state (the bound state's twin in a copy of the document) the host's current value when it
     // differs. Any thread.
     void giveHostValueTo(ValueAdapter& state) const;
-    // Message thread: tells the host the value taken in place of one it sent outside 0..1 or NaN, which
-    // it would otherwise keep showing and echo back.
+    // In a block: tells the host the value taken in place of one it sent outside 0..1 or NaN, which it
+    // would otherwise keep showing and echo back.
     void correctHostValue();
     // A change of the bound state on the message side (message thread).
     void notifyHost(float newValue, StateUpdateContext context);
@@ -97,6 +97,8 @@ private:
     std::atomic<std::uint32_t> hostSets{0};
     std::atomic<std::uint32_t> appliedSets{0};
     std::atomic<bool> correctionPending{false};
+    // The bound state's default: a host's reset to default gives what a new instance starts with (at 0,
+    // "Mix" would leave the dry signal alone).
     float defaultValue = 0.0f;
     ParameterHold hold;
     AbstractQuantification const* quantification = nullptr;

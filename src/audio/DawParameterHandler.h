@@ -48,7 +48,8 @@ public:
     // the processor is built: under LV2 every parameter tells its value again (no gesture). Other
     // wrappers would report unchanged values as edits, so nothing happens there.
     void announceValues();
-    // Message thread: every parameter that took another value than the host sent tells the host.
+    // In a block: every parameter that took another value than the host sent tells the host (the LV2
+    // wrapper sends it after the block, the VST3 with the block's output parameter changes).
     void correctHostValues();
 
     std::optional<std::int32_t> findParameterIndex(ValueAdapter* adapter) const;

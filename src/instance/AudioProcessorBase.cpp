@@ -358,6 +358,10 @@ void AudioProcessorBase::processBlock(juce::AudioBuffer<float>& buffer, juce::Mi
     processMidi(midi, numSamples);
     // Changes from the message side and from host parameters reach the audio-side state here.
     audioQueue->process();
+    // On this thread the wrappers send what the plugin tells the host with the block: called from the
+    // message thread, they would touch their own state while the host's thread does.
+    if (parameterHandler != nullptr)
+        parameterHandler->correctHostValues();
     if (!firstBlockPending)
         applyRequestedLatency();
     firstBlockPending = false;
@@ -502,8 +506,6 @@ void AudioProcessorBase::timerCallback()
     drainAudioSideWhenIdle();
     if (uiQueue != nullptr)
         uiQueue->process();
-    if (parameterHandler != nullptr)
-        parameterHandler->correctHostValues();
     if (readyDocument != nullptr)
         readyDocument->refresh();
     tickEditor();

@@ -481,7 +481,7 @@ TEST_P(BuiltPluginTest, HostValuesOutsideZeroToOneNeverHurtTheSound)
             // The band's low-pass keeps its state from one session to the next, so runs differ a little.
             EXPECT_LE(peakOf(streamFrom(session, *parameter, c.before, c.sent)), loudest * 1.02f) << trace;
 
-            // The plugin tells the host its value from its message thread; the LV2 sends it with a block.
+            // The plugin tells the host the value taken with a block (the VST3 also on the host's call).
             for (int i = 0; i < stretched(1000) / 100 && !(std::abs(parameter->getValue() - c.taken) < 1e-6f);
                  ++i)
             {
@@ -503,6 +503,23 @@ TEST_P(BuiltPluginTest, HostValuesOutsideZeroToOneNeverHurtTheSound)
     for (auto* name : {"Loop Length", "Used Wave", "Band On", "Band Frequency", "Mix"})
         EXPECT_EQ(findParameter(*restored, name)->getValue(), findParameter(*plugin, name)->getValue())
             << name;
+}
+
+// A host resets a parameter to the default the plugin gives and lets the user type a value: the defaults
+// are the values a new instance starts with ("Mix" at 0 would leave the dry signal alone), and a typed
+// value is taken as typed.
+TEST_P(BuiltPluginTest, ResetsToTheStartingValuesAndTakesTypedValues)
+{
+    auto plugin = load();
+    ASSERT_NE(plugin, nullptr);
+    for (auto* name : {"Loop Length", "Used Wave", "Band On", "Band Frequency", "Mix"})
+    {
+        auto* parameter = findParameter(*plugin, name);
+        EXPECT_NEAR(parameter->getDefaultValue(), parameter->getValue(), 1e-5f) << name;
+    }
+    auto* mix = findParameter(*plugin, "Mix");
+    for (auto* typed : {"0.37", "1", "0.05"})
+        EXPECT_NEAR(mix->getValueForText(typed), juce::String(typed).getFloatValue(), 1e-6f) << typed;
 }
 
 TEST_P(BuiltPluginTest, ReportsTheLatencyOfEachSpeedType)
