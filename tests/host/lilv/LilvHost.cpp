@@ -31,6 +31,7 @@ bool portIs(const LilvPlugin* plugin, const LilvPort* port, LilvWorld* world, co
     const Node portClass(lilv_new_uri(world, classUri));
     return lilv_port_is_a(plugin, port, portClass.node);
 }
+
 std::string asBundlePath(const std::string& directory)
 {
     return directory.back() == '/' ? directory : directory + "/";
@@ -233,14 +234,6 @@ void LilvHost::restoreState(const State& state)
 LilvHost::State LilvHost::stateFromTurtle(const std::string& turtle)
 {
     return State(lilv_state_new_from_string(world, &mapData, turtle.c_str()));
-}
-
-std::string LilvHost::toTurtle(const State& state, const std::string& uri)
-{
-    auto* text = lilv_state_to_string(world, &mapData, &unmapData, state.get(), uri.c_str(), nullptr);
-    std::string turtle = text != nullptr ? text : "";
-    lilv_free(text);
-    return turtle;
 }
 
 bool LilvHost::savePreset(const State& state, const std::string& uri, const std::string& directory)

@@ -76,8 +76,6 @@ public:
     void restoreState(const State& state);
     // A state from Turtle text as lilv_state_to_string writes it; null when lilv cannot read it.
     State stateFromTurtle(const std::string& turtle);
-    // The state's Turtle text, as preset uri.
-    std::string toTurtle(const State& state, const std::string& uri);
     // Saves state as preset uri into a bundle in directory with lilv_state_save (the preset itself in
     // preset.ttl); false when it could not.
     bool savePreset(const State& state, const std::string& uri, const std::string& directory);
@@ -87,7 +85,6 @@ public:
     // As jalv restores while the plugin runs: from another thread while no block runs, with the features
     // jalv passes; the next block brings a patch:Get, as jalv asks for the plugin's values after a restore.
     void restoreStateAsJalv(const State& state);
-    const std::string& getPluginUri() const { return pluginUri; }
 
 private:
     void connectPorts();
