@@ -9,13 +9,13 @@
 // what it held before the restore.
 #include "../../src/services/StateDocumentLimits.h"
 #include "../../tests/support/HostileDocuments.h"
+#include "../PeakMemory.h"
 #include "PluginHost.h"
 #include "ProductChunk.h"
 #include "Vst3ComponentState.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -96,21 +96,6 @@ std::vector<HostileChunk> const chunks{
      [](juce::AudioPluginInstance&, int) { return HostileDocuments::cdataFlood(64 * 1000 * 1000); }},
 };
 
-// A field of /proc/self/status in kB: "VmRSS" now, "VmHWM" the most since the last reset.
-long statusKilobytes(std::string const& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stol(line.substr(field.size() + 1));
-    return 0;
-}
-
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 void restoreHostileChunk(benchmark::State& state)
 {
     auto const& chunk = chunks[static_cast<std::size_t>(state.range(0))];
@@ -130,11 +115,11 @@ void restoreHostileChunk(benchmark::State& state)
         state.PauseTiming();
         auto const made = chunk.make(*plugin, iteration++);
         state.counters["chunk_bytes"] = static_cast<double>(made.getSize());
-        resetPeakMemory();
-        auto const before = statusKilobytes("VmRSS");
+        PeakMemory::reset();
+        auto const before = PeakMemory::statusKilobytes("VmRSS");
         state.ResumeTiming();
         Vst3ComponentState::restore(*plugin, made);
-        extraKilobytes = std::max(extraKilobytes, statusKilobytes("VmHWM") - before);
+        extraKilobytes = std::max(extraKilobytes, PeakMemory::statusKilobytes("VmHWM") - before);
     }
     state.counters["peak_extra_MB"] = static_cast<double>(extraKilobytes) / 1024.0;
 }

@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace juce
 {
@@ -704,6 +707,68 @@ TEST(Vst3StateSave, AHostValueIsInASaveRightAfterStreamingStopped)
     // Well below the 100 ms the save waits at most for the audio side, and the 1.2 s idle rule; the save's
     // own work takes longer in sanitiser builds.
     EXPECT_LT(slowest, stretched(50));
+}
+
+// The largest change of a channel over one lag within its last numSamples.
+float largestChange(const std::vector<float>& samples, int numSamples, int lag)
+{
+    float largest = 0.0f;
+    for (auto i = samples.size() - static_cast<std::size_t>(numSamples);
+         i + static_cast<std::size_t>(lag) < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i + static_cast<std::size_t>(lag)] - samples[i]));
+    return largest;
+}
+
+// A host that restores a state on its message thread while its audio thread streams (a preset browser, a
+// project's undo): the plugin takes the restored loop length and wave, tells the host their values and plays
+// them.
+TEST(Vst3StateRestore, AStateRestoredWhileAudioStreamsTakesEffect)
+{
+    PluginHost host;
+    juce::String error;
+    auto plugin = host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error);
+    ASSERT_NE(plugin, nullptr) << error;
+    Session session(*plugin, sampleRate);
+    auto* loopLength = findParameter(*plugin, "Loop Length");
+    auto* usedWave = findParameter(*plugin, "Used Wave");
+    auto const half = 2.0f / 3.0f, squareWave = 7.0f / 15.0f;
+    loopLength->setValueNotifyingHost(half);
+    usedWave->setValueNotifyingHost(squareWave);
+    session.renderSeconds(0.0f, 0.1);
+    juce::MemoryBlock halfSquare;
+    plugin->getStateInformation(halfSquare);
+    loopLength->setValueNotifyingHost(0.0f);
+    usedWave->setValueNotifyingHost(0.0f);
+    session.renderSeconds(0.0f, 0.1);
+
+    // The audio thread streams a constant level in blocks, at about the pace of real time.
+    std::atomic<bool> streaming{true};
+    std::thread audio(
+        [&]
+        {
+            while (streaming)
+            {
+                session.renderSeconds(0.5f, blockSize / sampleRate);
+                juce::Thread::sleep(5);
+            }
+        });
+    juce::Thread::sleep(100);
+    plugin->setStateInformation(halfSquare.getData(), static_cast<int>(halfSquare.getSize()));
+    auto const deadline = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(stretched(2000));
+    while (juce::Time::getMillisecondCounter() < deadline &&
+           (loopLength->getValue() != half || usedWave->getValue() != squareWave))
+        pumpMessages();
+    EXPECT_FLOAT_EQ(loopLength->getValue(), half);
+    EXPECT_FLOAT_EQ(usedWave->getValue(), squareWave);
+    streaming = false;
+    audio.join();
+
+    // A half note at 120 bpm is a second; the eighth note it replaced a quarter of one.
+    auto const second = static_cast<int>(sampleRate);
+    auto const after = session.renderSeconds(0.5f, 3.0);
+    std::vector<float> const left(after.getReadPointer(0), after.getReadPointer(0) + after.getNumSamples());
+    EXPECT_LT(largestChange(left, 2 * second, second), 0.05f) << "repeats every half note";
+    EXPECT_GT(largestChange(left, 2 * second, second / 4), 0.1f) << "no longer every eighth note";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BuiltPluginTest, ::testing::Values(Format::vst3, Format::lv2),

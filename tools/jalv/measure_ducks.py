@@ -9,7 +9,8 @@ import jack
 LEVEL = 0.5
 
 
-def main(plugin_client, seconds):
+def record(plugin_client, seconds, at=None, action=None):
+    """The left output and the sample rate over seconds of rolling transport; action runs at seconds at."""
     client = jack.Client("tovrel-probe", no_start_server=True)
     sources = [client.outports.register(name) for name in ("level_l", "level_r")]
     recorder = client.inports.register("record")
@@ -30,7 +31,12 @@ def main(plugin_client, seconds):
         time.sleep(0.5)
         client.transport_start()
         recording[0] = True
-        time.sleep(seconds)
+        if action is not None:
+            time.sleep(at)
+            action()
+            time.sleep(seconds - at)
+        else:
+            time.sleep(seconds)
         recording[0] = False
         client.transport_stop()
         rate = client.samplerate
@@ -38,22 +44,28 @@ def main(plugin_client, seconds):
     samples = array.array("f")
     for block in recorded:
         samples.frombytes(block)
-    report(samples, rate)
+    return samples, rate
 
 
-def report(samples, rate):
-    onsets, open_ = [], False
+def onsets(samples):
+    """Where the level falls below half after it was open."""
+    found, open_ = [], False
     for i, sample in enumerate(samples):
         gain = sample / LEVEL
         if gain > 0.8:
             open_ = True
         elif gain < 0.5 and open_:
-            onsets.append(i)
+            found.append(i)
             open_ = False
-    spacing = [b - a for a, b in zip(onsets, onsets[1:])]
-    print(f"{len(samples)} samples at {rate} Hz, {len(onsets)} ducks")
+    return found
+
+
+def report(samples, rate):
+    found = onsets(samples)
+    spacing = [b - a for a, b in zip(found, found[1:])]
+    print(f"{len(samples)} samples at {rate} Hz, {len(found)} ducks")
     if not spacing:
-        print("no duck spacing: the level stayed", "open" if open_ else "ducked")
+        print("no duck spacing: the level stayed open or ducked")
         sys.exit(1)
     mean = sum(spacing) / len(spacing)
     print(f"duck spacing in samples: {spacing}")
@@ -62,4 +74,4 @@ def report(samples, rate):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], float(sys.argv[2]))
+    report(*record(sys.argv[1], float(sys.argv[2])))

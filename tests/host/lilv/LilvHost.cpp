@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <thread>
 #include <utility>
 
 namespace
@@ -28,6 +31,11 @@ bool portIs(const LilvPlugin* plugin, const LilvPort* port, LilvWorld* world, co
     const Node portClass(lilv_new_uri(world, classUri));
     return lilv_port_is_a(plugin, port, portClass.node);
 }
+
+std::string asBundlePath(const std::string& directory)
+{
+    return directory.back() == '/' ? directory : directory + "/";
+}
 } // namespace
 
 LilvHost::LilvHost(const std::string& bundleDirectory, const std::string& uri, double rate, int size,
@@ -35,8 +43,7 @@ LilvHost::LilvHost(const std::string& bundleDirectory, const std::string& uri, d
     : pluginUri(uri), sampleRate(rate), blockSize(size), world(lilv_world_new()), blockLength(size),
       wideBlockLength(size)
 {
-    const auto bundlePath = bundleDirectory.back() == '/' ? bundleDirectory : bundleDirectory + "/";
-    const Node bundle(lilv_new_file_uri(world, nullptr, bundlePath.c_str()));
+    const Node bundle(lilv_new_file_uri(world, nullptr, asBundlePath(bundleDirectory).c_str()));
     lilv_world_load_bundle(world, bundle.node);
     const Node pluginNode(lilv_new_uri(world, pluginUri.c_str()));
     plugin = lilv_plugins_get_by_uri(lilv_world_get_all_plugins(world), pluginNode.node);
@@ -145,6 +152,14 @@ void LilvHost::sendPosition(const TimePosition& position)
     lv2_atom_forge_pop(&forge, &object);
 }
 
+void LilvHost::sendPatchGet()
+{
+    lv2_atom_forge_frame_time(&forge, 0);
+    LV2_Atom_Forge_Frame object;
+    lv2_atom_forge_object(&forge, &object, 0, map(LV2_PATCH__Get));
+    lv2_atom_forge_pop(&forge, &object);
+}
+
 void LilvHost::sendParameter(const std::string& parameterUri, float value)
 {
     lv2_atom_forge_frame_time(&forge, 0);
@@ -219,6 +234,65 @@ LilvHost::State LilvHost::saveState()
 void LilvHost::restoreState(const State& state)
 {
     lilv_state_restore(state.get(), instance, nullptr, nullptr, 0, features.data());
+}
+
+LilvHost::State LilvHost::stateFromTurtle(const std::string& turtle)
+{
+    return State(lilv_state_new_from_string(world, &mapData, turtle.c_str()));
+}
+
+bool LilvHost::savePreset(const State& state, const std::string& uri, const std::string& directory)
+{
+    return lilv_state_save(world, &mapData, &unmapData, state.get(), uri.c_str(),
+                           asBundlePath(directory).c_str(), "preset.ttl") == 0;
+}
+
+LilvHost::State LilvHost::loadPreset(const std::string& uri, const std::string& directory)
+{
+    const Node bundle(lilv_new_file_uri(world, nullptr, asBundlePath(directory).c_str()));
+    lilv_world_unload_bundle(world, bundle.node);
+    lilv_world_load_bundle(world, bundle.node);
+    const Node preset(lilv_new_uri(world, uri.c_str()));
+    lilv_world_unload_resource(world, preset.node);
+    lilv_world_load_resource(world, preset.node);
+    stateDirectory = directory;
+    return State(lilv_state_new_from_world(world, &mapData, preset.node));
+}
+
+void LilvHost::restoreStateAsJalv(const State& state)
+{
+    const LV2_Feature* stateFeatures[]{&mapFeature, &unmapFeature,   &makePathFeature, &scheduleFeature,
+                                       &logFeature, &optionsFeature, nullptr};
+    std::thread restoring([&]
+                          { lilv_state_restore(state.get(), instance, nullptr, nullptr, 0, stateFeatures); });
+    restoring.join();
+    sendPatchGet();
+}
+
+// The plugin has no worker: jalv's schedule then runs nothing either.
+LV2_Worker_Status LilvHost::scheduleWork(LV2_Worker_Schedule_Handle, std::uint32_t, const void*)
+{
+    return LV2_WORKER_ERR_UNKNOWN;
+}
+
+char* LilvHost::makePath(LV2_State_Make_Path_Handle handle, const char* path)
+{
+    const auto& host = *static_cast<LilvHost*>(handle);
+    return strdup((host.stateDirectory + "/" + path).c_str());
+}
+
+int LilvHost::printLog(LV2_Log_Handle handle, LV2_URID type, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const auto printed = printLogArguments(handle, type, format, arguments);
+    va_end(arguments);
+    return printed;
+}
+
+int LilvHost::printLogArguments(LV2_Log_Handle, LV2_URID, const char* format, va_list arguments)
+{
+    return std::vfprintf(stderr, format, arguments);
 }
 
 LV2_URID LilvHost::map(const char* uri)

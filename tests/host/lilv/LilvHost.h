@@ -2,9 +2,13 @@
 
 #include <lilv/lilv.h>
 #include <lv2/atom/forge.h>
+#include <lv2/log/log.h>
 #include <lv2/options/options.h>
+#include <lv2/state/state.h>
 #include <lv2/urid/urid.h>
+#include <lv2/worker/worker.h>
 
+#include <cstdarg>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -59,6 +63,7 @@ public:
     // Queued for the next block.
     void sendPosition(const TimePosition& position);
     void sendParameter(const std::string& parameterUri, float value);
+    void sendPatchGet();
 
     // Runs one block of up to the block size with the same input on both main channels; returns the
     // left output.
@@ -69,6 +74,17 @@ public:
 
     State saveState();
     void restoreState(const State& state);
+    // A state from Turtle text as lilv_state_to_string writes it; null when lilv cannot read it.
+    State stateFromTurtle(const std::string& turtle);
+    // Saves state as preset uri into a bundle in directory with lilv_state_save (the preset itself in
+    // preset.ttl); false when it could not.
+    bool savePreset(const State& state, const std::string& uri, const std::string& directory);
+    // Reads preset uri of the bundle in directory as jalv reads a preset it lists: the bundle reloaded, the
+    // preset's resource loaded, lilv_state_new_from_world.
+    State loadPreset(const std::string& uri, const std::string& directory);
+    // As jalv restores while the plugin runs: from another thread while no block runs, with the features
+    // jalv passes; the next block brings a patch:Get, as jalv asks for the plugin's values after a restore.
+    void restoreStateAsJalv(const State& state);
 
 private:
     void connectPorts();
@@ -77,6 +93,11 @@ private:
     LV2_URID map(const char* uri);
     static LV2_URID mapUri(LV2_URID_Map_Handle handle, const char* uri);
     static const char* unmapUrid(LV2_URID_Unmap_Handle handle, LV2_URID urid);
+    static LV2_Worker_Status scheduleWork(LV2_Worker_Schedule_Handle handle, std::uint32_t size,
+                                          const void* data);
+    static char* makePath(LV2_State_Make_Path_Handle handle, const char* path);
+    static int printLog(LV2_Log_Handle handle, LV2_URID type, const char* format, ...);
+    static int printLogArguments(LV2_Log_Handle handle, LV2_URID type, const char* format, va_list arguments);
 
     std::string pluginUri;
     double sampleRate;
@@ -98,6 +119,13 @@ private:
     LV2_Feature optionsFeature{};
     LV2_Feature boundedBlockFeature{"http://lv2plug.in/ns/ext/buf-size#boundedBlockLength", nullptr};
     std::vector<const LV2_Feature*> features;
+    LV2_Worker_Schedule scheduleData{this, &LilvHost::scheduleWork};
+    LV2_State_Make_Path makePathData{this, &LilvHost::makePath};
+    LV2_Log_Log logData{this, &LilvHost::printLog, &LilvHost::printLogArguments};
+    LV2_Feature scheduleFeature{LV2_WORKER__schedule, &scheduleData};
+    LV2_Feature makePathFeature{LV2_STATE__makePath, &makePathData};
+    LV2_Feature logFeature{LV2_LOG__log, &logData};
+    std::string stateDirectory;
 
     std::vector<std::vector<float>> audio;
     std::vector<bool> isAudioInput;
