@@ -1,14 +1,19 @@
 #include "wave_editor/WavePredefinedSelection.h"
 
 #include "document/PluginState.h"
+#include "editor/AudioEditor.h"
 #include "state/WaveTestSupport.h"
 #include "ui/PaintedImage.h"
 #include "ui/UiDomainInstance.h"
+#include "ui/controls/ClickControl.h"
 #include "ui/style/Attributes.h"
+#include "wave_editor/MouseEditingEditor.h"
 #include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveControl.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace wave_predefined_selection_test
 {
@@ -189,5 +194,75 @@ TEST_F(WavePredefinedSelectionOnTheDesktop, ThePointerComesBackOverTheGrabbedPla
 
     EXPECT_EQ(where,
               juce::Point<float>(static_cast<float>(control.getGuiUtil().columnOf(5272 + 278)), 50.0f));
+}
+
+namespace
+{
+// The first wave's band in a real editor whose wave display takes the mouse, in a window that gets the
+// pointer as the display's events bring it.
+class WavePredefinedSelectionInTheEditorOnTheDesktop : public ::testing::Test
+{
+protected:
+    WavePredefinedSelectionInTheEditorOnTheDesktop() { mouse.showOnDesktop(); }
+
+    AudioEditor& editor() const { return dynamic_cast<AudioEditor&>(*mouse.editor.editor()); }
+    WavePredefinedSelection& band() const { return *editor().predefinedSelection; }
+
+    // The pointer over an editor position, a button held or not, and what JUCE found beneath it.
+    juce::Component* pointerAt(juce::Point<int> position, juce::ModifierKeys keys = {}) const
+    {
+        juce::ModifierKeys::currentModifiers = keys;
+        editor().getPeer()->handleMouseEvent(
+            juce::MouseInputSource::InputSourceType::mouse, position.toFloat(), keys,
+            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+            juce::Time::currentTimeMillis());
+        return juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse();
+    }
+
+    void deletePointAt(int time)
+    {
+        auto const points = mouse.points();
+        auto const found =
+            std::find_if(points.begin(), points.end(), [time](WavePoint const& p) { return p.x == time; });
+        ASSERT_NE(found, points.end()) << time;
+        auto const at = mouse.pixelOf(*found);
+        mouse.move(at);
+        mouse.click(at);
+        mouse.now += 100;
+        mouse.doubleClick(at);
+        mouse.now += 1000;
+    }
+
+    MouseEditingEditor mouse;
+};
+} // namespace
+
+TEST_F(WavePredefinedSelectionInTheEditorOnTheDesktop,
+       ABandWhosePointsAreGoneIsLeftAloneUntilTheResetBringsThemBack)
+{
+    ASSERT_TRUE(band().fitsWave());
+    auto const& points = mouse.wave().getPoints();
+    auto const& gui = mouse.control().getGuiUtil();
+    int const start = gui.columnOf(band().getGeometry()->bandStart(points));
+    int const end = gui.columnOf(band().getGeometry()->bandEnd(points));
+    ASSERT_LT(start, end);
+    // Above the wave's drawing area the wave display leaves the pointer to the band.
+    auto const overBand = editor().getLocalPoint(&band(), juce::Point<int>((start + end) / 2, 2));
+    auto const resetButton = editor().getLocalPoint(editor().resetButton, juce::Point<int>(10, 10));
+    EXPECT_EQ(pointerAt(overBand), &band());
+
+    // The band's row reads points 1, 3, 4 and 5: three deleted leave five.
+    for (int time : {600, 1700, 320})
+        deletePointAt(time);
+    ASSERT_EQ(mouse.points().size(), 5u);
+    EXPECT_NE(pointerAt(overBand), &band());
+    pointerAt(resetButton);
+    EXPECT_TRUE(band().isOn()) << "the reset button shows the band";
+    PaintedImage::of(editor());
+
+    pointerAt(resetButton, juce::ModifierKeys::leftButtonModifier);
+    pointerAt(resetButton);
+    EXPECT_EQ(mouse.points().size(), 8u);
+    EXPECT_EQ(pointerAt(overBand), &band());
 }
 } // namespace wave_predefined_selection_test
