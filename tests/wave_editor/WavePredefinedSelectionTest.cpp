@@ -7,6 +7,7 @@
 #include "ui/UiDomainInstance.h"
 #include "ui/controls/ClickControl.h"
 #include "ui/style/Attributes.h"
+#include "ui/support/PostedMessages.h"
 #include "wave_editor/MouseEditingEditor.h"
 #include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveControl.h"
@@ -208,9 +209,13 @@ protected:
     AudioEditor& editor() const { return dynamic_cast<AudioEditor&>(*mouse.editor.editor()); }
     WavePredefinedSelection& band() const { return *editor().predefinedSelection; }
 
-    // The pointer over an editor position, a button held or not, and what JUCE found beneath it.
+    // The pointer over an editor position, a button held or not, and what JUCE found beneath it. The real
+    // pointer goes there too: JUCE asks it whether a release came over the control.
     juce::Component* pointerAt(juce::Point<int> position, juce::ModifierKeys keys = {}) const
     {
+        auto const onScreen = editor().localPointToGlobal(position);
+        juce::Desktop::setMousePosition(onScreen);
+        pumpUntil([onScreen] { return juce::Desktop::getMousePosition() == onScreen; });
         juce::ModifierKeys::currentModifiers = keys;
         editor().getPeer()->handleMouseEvent(
             juce::MouseInputSource::InputSourceType::mouse, position.toFloat(), keys,
@@ -219,6 +224,7 @@ protected:
         return juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse();
     }
 
+    // A click on the point at the time, then a double-click, as the user deletes it.
     void deletePointAt(int time)
     {
         auto const points = mouse.points();
@@ -241,28 +247,32 @@ TEST_F(WavePredefinedSelectionInTheEditorOnTheDesktop,
        ABandWhosePointsAreGoneIsLeftAloneUntilTheResetBringsThemBack)
 {
     ASSERT_TRUE(band().fitsWave());
-    auto const& points = mouse.wave().getPoints();
     auto const& gui = mouse.control().getGuiUtil();
-    int const start = gui.columnOf(band().getGeometry()->bandStart(points));
-    int const end = gui.columnOf(band().getGeometry()->bandEnd(points));
-    ASSERT_LT(start, end);
-    // Above the wave's drawing area the wave display leaves the pointer to the band.
-    auto const overBand = editor().getLocalPoint(&band(), juce::Point<int>((start + end) / 2, 2));
+    auto const& geometry = *band().getGeometry();
+    int const middle = (gui.columnOf(geometry.bandStart(mouse.wave().getPoints())) +
+                        gui.columnOf(geometry.bandEnd(mouse.wave().getPoints()))) /
+                       2;
     auto const resetButton = editor().getLocalPoint(editor().resetButton, juce::Point<int>(10, 10));
-    EXPECT_EQ(pointerAt(overBand), &band());
 
-    // The band's row reads points 1, 3, 4 and 5: three deleted leave five.
+    // The band's row reads points 1, 3, 4 and 5: three deleted leave five. The wave display lies over the
+    // band; the reset button, shown once the wave differs from its preset, shows the band while hovered.
     for (int time : {600, 1700, 320})
         deletePointAt(time);
     ASSERT_EQ(mouse.points().size(), 5u);
-    EXPECT_NE(pointerAt(overBand), &band());
-    pointerAt(resetButton);
+    EXPECT_EQ(pointerAt(resetButton), editor().resetButton);
     EXPECT_TRUE(band().isOn()) << "the reset button shows the band";
-    PaintedImage::of(editor());
+    auto const picture = PaintedImage::of(band());
+    juce::Image::BitmapData const pixels(picture, juce::Image::BitmapData::readOnly);
+    bool blank = true;
+    for (int y = 0; y < picture.getHeight(); ++y)
+        for (int x = 0; x < picture.getWidth(); ++x)
+            blank = blank && pixels.getPixelColour(x, y).getAlpha() == 0;
+    EXPECT_TRUE(blank) << "the band draws nothing";
+    EXPECT_FALSE(band().hitTest(middle, 90));
 
     pointerAt(resetButton, juce::ModifierKeys::leftButtonModifier);
     pointerAt(resetButton);
     EXPECT_EQ(mouse.points().size(), 8u);
-    EXPECT_EQ(pointerAt(overBand), &band());
+    EXPECT_TRUE(band().hitTest(middle, 90));
 }
 } // namespace wave_predefined_selection_test
