@@ -45,6 +45,9 @@ public:
     // or preset that lost a point of the band is left as it is.
     void moveBand(IndexedWaveStateModel& wave, IndexedWaveStateModel const& preset, float value) const;
 
+    // The wave still has every point of the band and both limits: what every reading of its points needs.
+    bool holdsBand(Points const& points) const;
+
     int leftPoint;
     float leftShift;
     int rightPoint;
@@ -57,6 +60,4 @@ private:
     PredefinedSelectionGeometry(PredefinedSelectionSetup const& setup, Points const& wave);
 
     int distanceFromLeftLimit(int position, Points const& points) const;
-    // The wave still has every point of the band and both limits.
-    bool holdsBand(Points const& points) const;
 };

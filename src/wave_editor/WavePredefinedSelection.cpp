@@ -48,36 +48,44 @@ void WavePredefinedSelection::setOn(bool shouldBeOn)
 
 void WavePredefinedSelection::showPlaceOfWave()
 {
-    if (!geometry)
+    auto const* band = bandOnWave();
+    if (band == nullptr)
         return;
     // Only shows the place: the wave is already where the value puts it.
     juce::ScopedValueSetter<bool> showing(showingPlace, true);
-    setValue(geometry->valueOf(wave.getPoints()));
+    setValue(band->valueOf(wave.getPoints()));
+}
+
+PredefinedSelectionGeometry const* WavePredefinedSelection::bandOnWave() const
+{
+    // The wave's edits elsewhere (a point deleted in the wave editor) may take away points the band reads.
+    return geometry && geometry->holdsBand(wave.getPoints()) ? &*geometry : nullptr;
 }
 
 bool WavePredefinedSelection::hitTest(int x, int)
 {
-    if (!geometry)
+    auto const* band = bandOnWave();
+    if (band == nullptr)
         return false;
     auto const& points = wave.getPoints();
-    int const start = guiUtil.columnOf(geometry->bandStart(points));
-    int const end = guiUtil.columnOf(geometry->bandEnd(points));
+    int const start = guiUtil.columnOf(band->bandStart(points));
+    int const end = guiUtil.columnOf(band->bandEnd(points));
     return start < end ? start <= x && x <= end : x >= start || x <= end;
 }
 
 void WavePredefinedSelection::paint(juce::Graphics& g)
 {
     auto const state = getControlState();
-    if (!geometry || state == ControlState::NORMAL)
+    auto const* band = bandOnWave();
+    if (band == nullptr || state == ControlState::NORMAL)
         return;
     auto const& points = wave.getPoints();
-    int const start = guiUtil.columnOf(geometry->bandStart(points));
-    int const end = guiUtil.columnOf(geometry->bandEnd(points));
+    int const start = guiUtil.columnOf(band->bandStart(points));
+    int const end = guiUtil.columnOf(band->bandEnd(points));
     g.setColour(getStateColour(state, Band::positionerColours));
     fillRange(g, start, end);
     g.setColour(getStateColour(state, Band::zoneColours));
-    fillRange(g, guiUtil.columnOf(geometry->leftLimit(points)),
-              guiUtil.columnOf(geometry->rightLimit(points)));
+    fillRange(g, guiUtil.columnOf(band->leftLimit(points)), guiUtil.columnOf(band->rightLimit(points)));
     g.setColour(getStateColour(state, Band::borderColours));
     drawEdge(g, start);
     drawEdge(g, end);
@@ -121,11 +129,12 @@ void WavePredefinedSelection::adjustReturnPosition(juce::Point<float>& screenPos
 
 void WavePredefinedSelection::pressed()
 {
-    if (!geometry)
+    auto const* band = bandOnWave();
+    if (band == nullptr)
         return;
     pressX = getLocalPoint(nullptr, getUnscaledMousePosition().roundToInt()).x;
     int const time = juce::jlimit(0, WaveGuiUtil::period, guiUtil.timeAt(pressX));
-    grabOffset = time - geometry->bandStart(wave.getPoints());
+    grabOffset = time - band->bandStart(wave.getPoints());
 }
 
 void WavePredefinedSelection::applyValue()
@@ -138,9 +147,10 @@ void WavePredefinedSelection::applyValue()
 
 void WavePredefinedSelection::placePointer(juce::Point<float>& screenPosition)
 {
-    if (!geometry)
+    auto const* band = bandOnWave();
+    if (band == nullptr)
         return;
-    int const start = geometry->bandStart(wave.getPoints());
+    int const start = band->bandStart(wave.getPoints());
     int const grabbed = guiUtil.columnOf(PredefinedSelectionGeometry::wrap(grabOffset + start));
     screenPosition +=
         (localPointToGlobal(juce::Point<int>(grabbed, 0)) - localPointToGlobal(juce::Point<int>(pressX, 0)))

@@ -12,7 +12,8 @@ class WaveGuiUtil;
 // Its value, 0..1, is the band's place in its travel; every change rewrites the group as a shifted copy
 // of the preset's points. It shows only while it is on (the pointer is over the wave area), hovered or
 // dragged. A wave that cannot carry its setup gets a disabled selection that draws nothing and never
-// changes the wave.
+// changes the wave. While the wave lacks a point the band reads (deleted in the wave editor), the band
+// draws nothing, takes no pointer and leaves the wave alone.
 class WavePredefinedSelection : public MoveControl
 {
 public:
@@ -52,6 +53,8 @@ private:
     void placePointer(juce::Point<float>& screenPosition);
     // The band's or the zone's pixel range; when start is not left of end it wraps past the wave's end.
     void fillRange(juce::Graphics& g, int start, int end) const;
+    // The band's geometry while the wave holds every point it reads; null otherwise.
+    PredefinedSelectionGeometry const* bandOnWave() const;
     void drawEdge(juce::Graphics& g, int x) const;
 
     WaveGuiUtil& guiUtil;

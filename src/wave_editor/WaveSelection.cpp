@@ -578,7 +578,7 @@ juce::Point<int> WaveSelection::toEditor(juce::Component const& source, juce::Po
 void WaveSelection::beginDrag(juce::Component& pressed, juce::MouseEvent const& event)
 {
     pressOrigin = pressed.getScreenPosition();
-    pressPointer = getUnscaledMousePosition() / juce::Desktop::getInstance().getGlobalScaleFactor();
+    pressPointer = getUnscaledMousePosition();
     dragging = true;
     pressed.toFront(true);
     handlesShown = false;

@@ -37,8 +37,8 @@ private:
     }
 };
 
-// The main menu's rows as an opening builds them: headers as "[title]", the gap after a section as "---",
-// items with their state.
+// The main menu's rows as an opening builds them: headers as "[title]", separators as "---", items with
+// their state.
 juce::StringArray menuRows(ServiceProvider& services)
 {
     CallbackPopupMenu menu(services, services.getService<HxLookAndFeel>(ui));
@@ -47,7 +47,7 @@ juce::StringArray menuRows(ServiceProvider& services)
     for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
     {
         auto const& row = item.getItem();
-        if (row.isSectionHeader && row.text == "##3")
+        if (row.isSeparator)
             rows.add("---");
         else if (row.isSectionHeader && !row.text.startsWith("##"))
             rows.add("[" + row.text + "]");

@@ -10,6 +10,7 @@
 #include "PointerEvents.h"
 #include "ProductChunk.h"
 #include "RenderInBlocks.h"
+#include "ScopedScreenSize.h"
 #include "ScreenCapture.h"
 #include "Vst3ComponentState.h"
 #include "support/HostileDocuments.h"
@@ -144,6 +145,8 @@ juce::Rectangle<int> scaled(juce::Rectangle<int> area, int zoom)
 constexpr juce::Point<int> menuButtonCentre{589, 17};
 // The main menu's "175%" at 200 %, in screen pixels from the editor's top-left corner.
 constexpr juce::Point<int> scaling175At200{465, 674};
+// The same on a 1280 x 720 screen, in the second column.
+constexpr juce::Point<int> scaling175At200On720{952, 310};
 // Bare background above the mix knob, left of the logo and far from where the menu opens: a click there
 // changes nothing.
 constexpr juce::Point<int> backgroundSpot{8, 40};
@@ -406,6 +409,37 @@ TEST_F(BuiltEditorTest, TheMainMenuBreaksIntoColumnsOnlyBetweenSections)
         {
             editor.openMainMenu(pointer);
             pointer.click(editor.bounds().getPosition() + scaling175At200);
+        },
+        [&] { return editor.bounds().getWidth() == 1057; }));
+}
+
+// At 200 % on a 1280 x 720 screen the first column cannot hold "SCALING" too: it starts the second
+// column, where its "175%" lies, and no column scrolls.
+TEST_F(BuiltEditorTest, OnA720PixelScreenEachColumnOfTheMainMenuFitsTheScreen)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    // The plugin's JUCE reads the displays when it starts: the instance loaded before goes first.
+    plugin.reset();
+    ScopedScreenSize const screen(1280, 720);
+    ASSERT_TRUE(screen.isSet());
+    juce::String error;
+    plugin = host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error);
+    ASSERT_NE(plugin, nullptr) << error;
+    EditorAtZoom editor(*plugin, 200);
+    ASSERT_TRUE(editor.isReady());
+
+    editor.openMainMenu(pointer);
+    // The root window stays 800 pixels high; the picture ends where the screen does.
+    auto const shown = editor.picture(menuRoom);
+    EXPECT_TRUE(
+        ScreenCapture::savePng(shown.getClippedImage({shown.getWidth(), 720 - editor.bounds().getY()}),
+                               EditorScreenshot::fileFor(screenshots(), 200, "main-menu-1280x720")));
+    EXPECT_TRUE(repeatUntil(
+        [&]
+        {
+            editor.openMainMenu(pointer);
+            pointer.click(editor.bounds().getPosition() + scaling175At200On720);
         },
         [&] { return editor.bounds().getWidth() == 1057; }));
 }

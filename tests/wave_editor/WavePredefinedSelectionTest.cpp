@@ -1,14 +1,20 @@
 #include "wave_editor/WavePredefinedSelection.h"
 
 #include "document/PluginState.h"
+#include "editor/AudioEditor.h"
 #include "state/WaveTestSupport.h"
 #include "ui/PaintedImage.h"
 #include "ui/UiDomainInstance.h"
+#include "ui/controls/ClickControl.h"
 #include "ui/style/Attributes.h"
+#include "ui/support/PostedMessages.h"
+#include "wave_editor/MouseEditingEditor.h"
 #include "wave_editor/PenProvider.h"
 #include "wave_editor/WaveControl.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace wave_predefined_selection_test
 {
@@ -189,5 +195,84 @@ TEST_F(WavePredefinedSelectionOnTheDesktop, ThePointerComesBackOverTheGrabbedPla
 
     EXPECT_EQ(where,
               juce::Point<float>(static_cast<float>(control.getGuiUtil().columnOf(5272 + 278)), 50.0f));
+}
+
+namespace
+{
+// The first wave's band in a real editor whose wave display takes the mouse, in a window that gets the
+// pointer as the display's events bring it.
+class WavePredefinedSelectionInTheEditorOnTheDesktop : public ::testing::Test
+{
+protected:
+    WavePredefinedSelectionInTheEditorOnTheDesktop() { mouse.showOnDesktop(); }
+
+    AudioEditor& editor() const { return dynamic_cast<AudioEditor&>(*mouse.editor.editor()); }
+    WavePredefinedSelection& band() const { return *editor().predefinedSelection; }
+
+    // The pointer over an editor position, a button held or not, and what JUCE found beneath it. The real
+    // pointer goes there too: JUCE asks it whether a release came over the control.
+    juce::Component* pointerAt(juce::Point<int> position, juce::ModifierKeys keys = {}) const
+    {
+        auto const onScreen = editor().localPointToGlobal(position);
+        juce::Desktop::setMousePosition(onScreen);
+        pumpUntil([onScreen] { return juce::Desktop::getMousePosition() == onScreen; });
+        juce::ModifierKeys::currentModifiers = keys;
+        editor().getPeer()->handleMouseEvent(
+            juce::MouseInputSource::InputSourceType::mouse, position.toFloat(), keys,
+            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+            juce::Time::currentTimeMillis());
+        return juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse();
+    }
+
+    // A click on the point at the time, then a double-click, as the user deletes it.
+    void deletePointAt(int time)
+    {
+        auto const points = mouse.points();
+        auto const found =
+            std::find_if(points.begin(), points.end(), [time](WavePoint const& p) { return p.x == time; });
+        ASSERT_NE(found, points.end()) << time;
+        auto const at = mouse.pixelOf(*found);
+        mouse.move(at);
+        mouse.click(at);
+        mouse.now += 100;
+        mouse.doubleClick(at);
+        mouse.now += 1000;
+    }
+
+    MouseEditingEditor mouse;
+};
+} // namespace
+
+TEST_F(WavePredefinedSelectionInTheEditorOnTheDesktop,
+       ABandWhosePointsAreGoneIsLeftAloneUntilTheResetBringsThemBack)
+{
+    ASSERT_TRUE(band().fitsWave());
+    auto const& gui = mouse.control().getGuiUtil();
+    auto const& geometry = *band().getGeometry();
+    int const middle = (gui.columnOf(geometry.bandStart(mouse.wave().getPoints())) +
+                        gui.columnOf(geometry.bandEnd(mouse.wave().getPoints()))) /
+                       2;
+    auto const resetButton = editor().getLocalPoint(editor().resetButton, juce::Point<int>(10, 10));
+
+    // The band's row reads points 1, 3, 4 and 5: three deleted leave five. The wave display lies over the
+    // band; the reset button, shown once the wave differs from its preset, shows the band while hovered.
+    for (int time : {600, 1700, 320})
+        deletePointAt(time);
+    ASSERT_EQ(mouse.points().size(), 5u);
+    EXPECT_EQ(pointerAt(resetButton), editor().resetButton);
+    EXPECT_TRUE(band().isOn()) << "the reset button shows the band";
+    auto const picture = PaintedImage::of(band());
+    juce::Image::BitmapData const pixels(picture, juce::Image::BitmapData::readOnly);
+    bool blank = true;
+    for (int y = 0; y < picture.getHeight(); ++y)
+        for (int x = 0; x < picture.getWidth(); ++x)
+            blank = blank && pixels.getPixelColour(x, y).getAlpha() == 0;
+    EXPECT_TRUE(blank) << "the band draws nothing";
+    EXPECT_FALSE(band().hitTest(middle, 90));
+
+    pointerAt(resetButton, juce::ModifierKeys::leftButtonModifier);
+    pointerAt(resetButton);
+    EXPECT_EQ(mouse.points().size(), 8u);
+    EXPECT_TRUE(band().hitTest(middle, 90));
 }
 } // namespace wave_predefined_selection_test

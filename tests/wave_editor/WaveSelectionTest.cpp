@@ -136,6 +136,28 @@ TEST_F(WaveSelectionTest, ABoxDraggedIntoTheLimitStopsWholeAndHoldsThePointerBac
               mouse.control().localPointToGlobal(grab - juce::Point<int>(47, 0)).toFloat());
 }
 
+TEST_F(WaveSelectionTest, AtADesktopScaleTheDraggedBoxShowsThePointerAgainOnThePlaceItGrabbed)
+{
+    // The pointer's screen positions, like the components', are in the desktop's scaled coordinates.
+    struct ScopedDesktopScale
+    {
+        explicit ScopedDesktopScale(float scale) { juce::Desktop::getInstance().setGlobalScaleFactor(scale); }
+        ~ScopedDesktopScale() { juce::Desktop::getInstance().setGlobalScaleFactor(1.0f); }
+    } const scale{1.5f};
+    mouse.setPoints({{1000, 0.5f, soft}, {2000, -0.5f, medium}, {3000, 0.0f, hard}});
+    auto& selection = boxMouse.selectAll();
+    auto const grab = selection.getBounds().getCentre();
+    auto const left = selection.getX();
+    boxMouse.press(selection, grab);
+    boxMouse.drag(selection, grab);
+    boxMouse.drag(selection, grab + juce::Point<int>(40, 0));
+    boxMouse.release(selection, grab + juce::Point<int>(40, 0));
+
+    auto const moved = juce::Point<int>(selection.getX() - left, 0);
+    ASSERT_GT(moved.x, 30);
+    EXPECT_EQ(mouse.pointer.position, mouse.control().localPointToGlobal(grab + moved).toFloat());
+}
+
 TEST_F(WaveSelectionTest, OptionOnTheRightEdgeMovesBothVerticalEdgesOppositely)
 {
     mouse.setPoints({{2000, 0.5f, soft}, {3000, 0.0f, soft}, {4000, -0.5f, soft}});

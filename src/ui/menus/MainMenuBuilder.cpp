@@ -5,11 +5,6 @@
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/menus/SectionColumns.h"
 
-namespace
-{
-constexpr int sectionSpacerHeight = 3;
-}
-
 bool MainMenuBuilder::add(int section, SectionBuilder builder)
 {
     if (section < 0 || section >= sectionCount || !builder)
@@ -51,7 +46,7 @@ std::vector<int> MainMenuBuilder::build(CallbackPopupMenu& menu) const
             menu.addSectionHeader(title);
         for (const auto& builder : builders)
             builder(menu);
-        menu.builder.addSpacer(sectionSpacerHeight);
+        menu.builder.addSeparator();
         sectionEnds.push_back(SectionColumns::rowCount(menu) - 1);
     }
     return sectionEnds;

@@ -28,7 +28,7 @@ public:
     static const juce::String& getSectionTitle(int section);
 
     // Every section that has builders: its header when the title is not empty, its builders in order of
-    // registration, a spacer of 3 pixels. The index of each section's last row (its spacer).
+    // registration, a separator. The index of each section's last row (its separator).
     std::vector<int> build(CallbackPopupMenu& menu) const;
 
     // Builds the main menu and shows it at the main-menu button; a menu taller than the screen breaks into

@@ -60,19 +60,28 @@ std::vector<int> SectionColumns::rowHeights(juce::PopupMenu const& menu,
 {
     std::vector<int> heights;
     for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
-    {
-        auto const& row = item.getItem();
-        int width = 0;
-        int height = 0;
-        if (row.customComponent != nullptr)
-            row.customComponent->getIdealSize(width, height);
-        else
-            lookAndFeel.getIdealPopupMenuItemSizeWithOptions(
-                row.text, row.isSeparator, row.isSectionHeader ? -1 : options.getStandardItemHeight(), width,
-                height, options);
-        heights.push_back(juce::jlimit(smallestRow, tallestRow, height));
-    }
+        heights.push_back(
+            juce::jlimit(smallestRow, tallestRow, rowHeight(item.getItem(), options, lookAndFeel)));
     return heights;
+}
+
+int SectionColumns::rowHeight(juce::PopupMenu::Item const& row, juce::PopupMenu::Options const& options,
+                              juce::LookAndFeel& lookAndFeel)
+{
+    int width = 0;
+    int height = 0;
+    if (row.isSectionHeader)
+    {
+        // JUCE shows every header in a component of its own, half as tall again as the look-and-feel asks.
+        lookAndFeel.getIdealPopupMenuItemSizeWithOptions(row.text, false, -1, width, height, options);
+        return height + height / 2;
+    }
+    if (row.customComponent != nullptr)
+        row.customComponent->getIdealSize(width, height);
+    else
+        lookAndFeel.getIdealPopupMenuItemSizeWithOptions(
+            row.text, row.isSeparator, options.getStandardItemHeight(), width, height, options);
+    return height;
 }
 
 int SectionColumns::maxColumnHeight(juce::PopupMenu::Options const& options)

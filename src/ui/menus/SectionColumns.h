@@ -26,5 +26,8 @@ public:
 private:
     static std::vector<int> rowHeights(juce::PopupMenu const& menu, juce::PopupMenu::Options const& options,
                                        juce::LookAndFeel& lookAndFeel);
+    // A row's height as JUCE's menu window will make it.
+    static int rowHeight(juce::PopupMenu::Item const& row, juce::PopupMenu::Options const& options,
+                         juce::LookAndFeel& lookAndFeel);
     static int maxColumnHeight(juce::PopupMenu::Options const& options);
 };

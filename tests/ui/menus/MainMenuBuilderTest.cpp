@@ -26,8 +26,8 @@ TEST(MainMenuBuilderTest, SectionsWithBuildersShowInOrderUnderTheirTitles)
 
     CallbackPopupMenu menu(provider, provider.getService<HxLookAndFeel>(ServiceDomain::ui));
     EXPECT_EQ(main.build(menu), (std::vector<int>{4, 7, 9}));
-    EXPECT_EQ(rowsOf(menu), (juce::StringArray{"H:PRESET", "H:##t*", "I1:Load FXP", "I2:Save FXP", "H:##3",
-                                               "H:HELP", "I3:Manual", "H:##3", "I4:Untitled", "H:##3"}));
+    EXPECT_EQ(rowsOf(menu), (juce::StringArray{"H:PRESET", "H:##t*", "I1:Load FXP", "I2:Save FXP", "-",
+                                               "H:HELP", "I3:Manual", "-", "I4:Untitled", "-"}));
 }
 
 TEST(MainMenuBuilderTest, SectionTitles)
