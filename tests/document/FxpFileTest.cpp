@@ -5,6 +5,7 @@
 #include "document/FxpFileWriter.h"
 #include "document/FxpHeader.h"
 #include "services/RegularFileReader.h"
+#include "support/ScopedFifo.h"
 
 #include <gtest/gtest.h>
 
@@ -216,5 +217,44 @@ TEST_F(FxpFileTest, AFailedReadTellsAMissingFileNoPermissionAFolderAndWhatIsNoFi
     {
         EXPECT_TRUE(c.read.failed());
         EXPECT_EQ(FxpFileFailure::causeOfLoad(c.read), c.cause) << c.read.getErrorMessage();
+    }
+}
+
+TEST_F(FxpFileTest, TheReaderReadsARegularFileUpToTheLimit)
+{
+    auto const file = folder.getFile().getChildFile("text");
+    ASSERT_TRUE(file.replaceWithText("0123456789"));
+
+    auto const whole = RegularFileReader::read(file, 100);
+    auto const cut = RegularFileReader::read(file, 4);
+
+    ASSERT_TRUE(whole.status.wasOk()) << whole.status.getErrorMessage();
+    EXPECT_EQ(whole.bytes.toString(), "0123456789");
+    ASSERT_TRUE(cut.status.wasOk());
+    EXPECT_EQ(cut.bytes.toString(), "0123");
+}
+
+// Each refusal names its cause in the system's words, as JUCE's streams do, so callers can tell the user why.
+TEST_F(FxpFileTest, TheReaderRefusesWhatIsNoRegularFileWithoutOpeningIt)
+{
+    ScopedFifo const fifo(folder.getFile().getChildFile("fifo"));
+    struct Case
+    {
+        juce::File file;
+        juce::String reason;
+    };
+    Case const cases[] = {
+        {folder.getFile().getChildFile("missing"), std::strerror(ENOENT)},
+        {folder.getFile(), std::strerror(EISDIR)},
+        {fifo.path, RegularFileReader::notRegularFile},
+        {juce::File("/dev/zero"), RegularFileReader::notRegularFile},
+    };
+    for (auto const& c : cases)
+    {
+        RegularFileReader::Outcome outcome;
+        EXPECT_TRUE(fifo.returnsWithoutBlocking([&] { outcome = RegularFileReader::read(c.file, 1 << 20); }))
+            << c.file.getFullPathName();
+        EXPECT_EQ(outcome.status.getErrorMessage(), c.reason) << c.file.getFullPathName();
+        EXPECT_EQ(outcome.bytes.getSize(), 0u) << c.file.getFullPathName();
     }
 }
