@@ -1,8 +1,9 @@
 #include "document/FxpDocumentLocator.h"
 
 #include "document/FxpHeader.h"
-#include "services/StateDocumentLimits.h"
+#include "document/PluginStateBase.h"
 #include "document/StateDocumentMarkers.h"
+#include "services/StateDocumentLimits.h"
 
 #include <juce_core/juce_core.h>
 
@@ -38,7 +39,17 @@ bool FxpDocumentLocator::isDocument(unsigned char const* chunk, juce::uint32 chu
     for (auto const* marker : StateDocumentMarkers::documentStarts)
         if (StateDocumentMarkers::startsWith(chunk, comparable, marker))
             return true;
-    return isLegacyRecord(chunk, chunkSize, available, converter);
+    return isBinaryDocument(chunk, comparable) || isLegacyRecord(chunk, chunkSize, available, converter);
+}
+
+// The binary form, which a preset saved in that format holds, has no marker: it starts with the document's
+// type name and a zero byte.
+bool FxpDocumentLocator::isBinaryDocument(unsigned char const* chunk, std::size_t comparable)
+{
+    auto const length = std::strlen(PluginStateBase::typeName);
+    return comparable > length &&
+           StateDocumentMarkers::startsWith(chunk, comparable, PluginStateBase::typeName) &&
+           chunk[length] == '\0';
 }
 
 // A bare legacy body, or a whole legacy record whose version word the body repeats.

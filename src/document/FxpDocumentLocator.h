@@ -8,10 +8,10 @@
 #include <optional>
 
 // Finds the state document inside the bytes of a preset file. Only the size fields and the document's
-// first bytes are examined, so both the bank layout (chunk size at 156) and the single-program layout
-// (chunk size at 56) are taken, whatever their magic words say. The file's length is not compared with
-// its sizes: the document is everything after the chunk size, and the loaders refuse what they cannot
-// read of it.
+// first bytes (a format's marker, or the binary form's type name) are examined, so both the bank layout
+// (chunk size at 156) and the single-program layout (chunk size at 56) are taken, whatever their magic words
+// say. The file's length is not compared with its sizes: the document is everything after the chunk size, and
+// the loaders refuse what they cannot read of it.
 class FxpDocumentLocator
 {
 public:
@@ -34,6 +34,7 @@ private:
     // chunkSize: the size the file declares; available: the bytes there are from the chunk on.
     static bool isDocument(unsigned char const* chunk, juce::uint32 chunkSize, std::size_t available,
                            AbstractDocumentConverterWrapper const& converter);
+    static bool isBinaryDocument(unsigned char const* chunk, std::size_t comparable);
     static bool isLegacyRecord(unsigned char const* chunk, juce::uint32 chunkSize, std::size_t available,
                                AbstractDocumentConverterWrapper const& converter);
 };

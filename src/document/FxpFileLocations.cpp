@@ -3,6 +3,29 @@
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 
+#include <cstring>
+
+namespace fxp_file_locations
+{
+namespace
+{
+// The longest start of the text that takes no more UTF-8 bytes than that, cut between characters.
+juce::String cutToBytes(juce::String const& text, std::size_t most)
+{
+    auto const start = text.getCharPointer();
+    auto end = start;
+    for (auto next = start; !next.isEmpty();)
+    {
+        ++next;
+        if (static_cast<std::size_t>(next.getAddress() - start.getAddress()) > most)
+            break;
+        end = next;
+    }
+    return juce::String(start, end);
+}
+} // namespace
+} // namespace fxp_file_locations
+
 juce::File FxpFileLocations::getFxpDirectory(Preferences const& preferences)
 {
     auto const stored = preferences.read(PreferenceKeys::FxpDirectory);
@@ -21,13 +44,13 @@ void FxpFileLocations::rememberFxpDirectory(Preferences const& preferences, juce
         preferences.write(PreferenceKeys::FxpDirectory, directory.getFullPathName());
 }
 
+// The program name as it stands, but for what would leave the folder or make the name too long for the file
+// system: a "/" (a juce::String holds no zero character), and bytes beyond the longest file name.
 juce::File FxpFileLocations::proposeFile(juce::File const& directory, juce::String const& programName)
 {
-    auto const name = programName == "Init" ? juce::String(untitled) : programName;
-    auto legalName = juce::File::createLegalFileName(name);
-    if (legalName.isEmpty())
-        legalName = untitled;
-    return directory.getChildFile(legalName + extension);
+    auto const name = programName == "Init" ? juce::String(untitled) : programName.removeCharacters("/");
+    return directory.getChildFile(
+        fxp_file_locations::cutToBytes(name, maxFileNameBytes - std::strlen(extension)) + extension);
 }
 
 juce::File FxpFileLocations::withExtension(juce::File const& chosen)

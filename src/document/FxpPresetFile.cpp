@@ -1,13 +1,14 @@
 #include "document/FxpPresetFile.h"
 
 #include "document/FxpDocumentLocator.h"
+#include "document/FxpFileFailure.h"
 #include "document/FxpFileLocations.h"
-#include "document/FxpFileReader.h"
 #include "document/FxpFileWriter.h"
-#include "document/FxpSaveFailure.h"
 #include "document/LoadResultReport.h"
 #include "document/PluginStateBase.h"
 #include "document/PluginStateFactory.h"
+#include "services/RegularFileReader.h"
+#include "services/StateDocumentLimits.h"
 #include "services/TextEscapes.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
@@ -23,28 +24,36 @@ bool FxpPresetFile::save(juce::File const& chosen, PluginStateTransmitter::Forma
         return true;
     postFailure(services.events,
                 Texts::getInstance().fxpSaveCannotCreateFile.format({{"path", shownPath(file)}}) + "\n\n" +
-                    saveFailureReason(file, written));
+                    failureReason(file, FxpFileFailure::causeOfSave(file, written), written));
     return false;
 }
 
 // The failure text's added line: why, in words the user can act on.
-juce::String FxpPresetFile::saveFailureReason(juce::File const& file, juce::Result const& written)
+juce::String FxpPresetFile::failureReason(juce::File const& file, FxpFileFailure::Cause cause,
+                                          juce::Result const& failed)
 {
     auto const& texts = Texts::getInstance();
     auto const folder = shownPath(file.getParentDirectory());
-    switch (FxpSaveFailure::causeOf(file, written))
+    switch (cause)
     {
-    case FxpSaveFailure::Cause::folderMissing:
+    case FxpFileFailure::Cause::folderMissing:
         return texts.fxpSaveFolderMissing.format({{"folder", folder}});
-    case FxpSaveFailure::Cause::noPermission:
+    case FxpFileFailure::Cause::fileMissing:
+        return texts.fxpLoadFileMissing.getText();
+    case FxpFileFailure::Cause::noWritePermission:
         return texts.fxpSaveNoPermission.format({{"folder", folder}});
-    case FxpSaveFailure::Cause::diskFull:
+    case FxpFileFailure::Cause::noReadPermission:
+        return texts.fxpLoadNoPermission.getText();
+    case FxpFileFailure::Cause::folder:
+        return texts.fxpLoadIsFolder.getText();
+    case FxpFileFailure::Cause::notRegularFile:
+        return texts.fxpLoadNotRegularFile.getText();
+    case FxpFileFailure::Cause::diskFull:
         return texts.fxpSaveDiskFull.getText();
-    case FxpSaveFailure::Cause::other:
+    case FxpFileFailure::Cause::other:
         break;
     }
-    return texts.fxpSaveSystemReason.format(
-        {{"reason", TextEscapes::escapeMarkup(written.getErrorMessage())}});
+    return texts.fxpSystemReason.format({{"reason", TextEscapes::escapeMarkup(failed.getErrorMessage())}});
 }
 
 juce::MemoryBlock FxpPresetFile::writeDocument(PluginStateTransmitter::Format format,
@@ -63,14 +72,17 @@ juce::MemoryBlock FxpPresetFile::writeDocument(PluginStateTransmitter::Format fo
 void FxpPresetFile::load(juce::File const& chosen, Services const& services)
 {
     FxpFileLocations::rememberFxpDirectory(services.preferences, chosen);
-    auto const bytes = FxpFileReader::read(chosen);
-    if (!bytes.has_value())
+    // One byte more than a document may have, so that the locator refuses a file that is too large.
+    auto const read = RegularFileReader::read(chosen, StateDocumentLimits::maxBytes + 1);
+    if (read.status.failed())
     {
         postFailure(services.events,
-                    Texts::getInstance().fxpLoadFileNotAccessible.format({{"path", shownPath(chosen)}}));
+                    Texts::getInstance().fxpLoadFileNotAccessible.format({{"path", shownPath(chosen)}}) +
+                        "\n\n" +
+                        failureReason(chosen, FxpFileFailure::causeOfLoad(read.status), read.status));
         return;
     }
-    auto result = loadBytes(*bytes, services);
+    auto result = loadBytes(read.bytes, services);
     services.transmitter.completeLoad(result);
 }
 

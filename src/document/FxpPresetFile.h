@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/FxpFileFailure.h"
 #include "document/PluginStateTransmitter.h"
 
 #include <juce_core/juce_core.h>
@@ -30,7 +31,8 @@ public:
 private:
     static juce::MemoryBlock writeDocument(PluginStateTransmitter::Format format, Services const& services);
     static PluginStateLoader::Result loadBytes(juce::MemoryBlock const& bytes, Services const& services);
-    static juce::String saveFailureReason(juce::File const& file, juce::Result const& written);
+    static juce::String failureReason(juce::File const& file, FxpFileFailure::Cause cause,
+                                      juce::Result const& failed);
     // The path as the failure text shows it: a "[" or "|" in a file name is no markup.
     static juce::String shownPath(juce::File const& file);
     static void postFailure(EventFactory& events, juce::String const& text);

@@ -1,10 +1,16 @@
 #include "services/FilePreferenceStore.h"
 
 #include "services/GuardedXmlDocument.h"
+#include "services/RegularFileReader.h"
 #include "services/StateDocumentLimits.h"
 
-#include <mutex>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
+namespace file_preference_store
+{
 namespace
 {
 constexpr int lockTimeoutMs = 5000;
@@ -34,36 +40,39 @@ void removeLayoutText(juce::XmlElement& element)
     }
 }
 
-// The file's text, when it is no larger than a stored document may be.
-std::string readBounded(const juce::File& file)
+// The dictionary of a file with that stamp: an empty one for a missing or empty file, none for a file that is
+// refused (no regular file, not UTF-8, larger or deeper than a document may be, or no property list).
+std::shared_ptr<const juce::XmlElement> dictionaryOf(const juce::File& file, const FileStamp& stamp)
 {
-    juce::FileInputStream stream(file);
-    juce::MemoryBlock bytes;
-    if (stream.openedOk())
-        stream.readIntoMemoryBlock(bytes, static_cast<ssize_t>(StateDocumentLimits::maxBytes + 1));
-    return {static_cast<const char*>(bytes.getData()), bytes.getSize()};
+    if (stamp.kind == FileStamp::Kind::missing || (stamp.kind == FileStamp::Kind::regular && stamp.size == 0))
+        return std::make_shared<juce::XmlElement>("dict");
+    if (stamp.kind != FileStamp::Kind::regular)
+        return {};
+    const auto read = RegularFileReader::read(file, StateDocumentLimits::maxBytes + 1);
+    if (read.status.failed())
+        return {};
+    const auto plist =
+        GuardedXmlDocument::parse({static_cast<const char*>(read.bytes.getData()), read.bytes.getSize()},
+                                  GuardedXmlDocument::BlankText::kept);
+    if (plist == nullptr || !plist->hasTagName("plist"))
+        return {};
+    auto* dict = plist->getChildByName("dict");
+    if (dict == nullptr)
+        return {};
+    plist->removeChildElement(dict, false);
+    std::shared_ptr<juce::XmlElement> detached(dict);
+    removeLayoutText(*detached);
+    return detached;
 }
 
-// The dictionary of the file's property list; an absent, unreadable or refused file counts as an empty one.
-std::unique_ptr<juce::XmlElement> loadDictionary(const juce::File& file)
+// Keeps what may be the user's other keys: the refused entry moves to a name of its own beside the file.
+juce::Result setAside(const juce::File& file)
 {
-    if (file.existsAsFile())
-    {
-        const auto plist = GuardedXmlDocument::parse(readBounded(file), GuardedXmlDocument::BlankText::kept);
-
-        if (plist != nullptr && plist->hasTagName("plist"))
-        {
-            if (auto* dict = plist->getChildByName("dict"))
-            {
-                plist->removeChildElement(dict, false);
-                std::unique_ptr<juce::XmlElement> detached(dict);
-                removeLayoutText(*detached);
-                return detached;
-            }
-        }
-    }
-
-    return std::make_unique<juce::XmlElement>("dict");
+    const auto aside = file.getSiblingFile(file.getFileName() + ".unreadable").getNonexistentSibling();
+    if (std::rename(file.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) != 0)
+        return juce::Result::fail("The unreadable preferences file could not be set aside: " +
+                                  juce::String(std::strerror(errno)));
+    return juce::Result::ok();
 }
 
 // The value element that follows <key>name</key> in the dictionary, or null.
@@ -107,27 +116,30 @@ void setValue(juce::XmlElement& dict, const juce::String& name, const juce::Stri
 }
 
 // Character data as the parser gives it back unchanged: it turns a raw carriage return into a line
-// feed, so control characters other than tab and line feed go out as references.
+// feed, so control characters other than tab and line feed go out as references. Works on the UTF-8
+// bytes, as every character it changes is ASCII: a juce::String measures its whole text at each append.
 juce::String escapeText(const juce::String& text)
 {
-    juce::String escaped;
-    escaped.preallocateBytes(text.getNumBytesAsUTF8());
+    std::string escaped;
+    escaped.reserve(text.getNumBytesAsUTF8());
 
-    for (const auto character : text)
+    for (const auto* c = text.toRawUTF8(); *c != 0; ++c)
     {
-        if (character == '&')
-            escaped << "&amp;";
-        else if (character == '<')
-            escaped << "&lt;";
-        else if (character == '>')
-            escaped << "&gt;";
-        else if (character < 0x20 && character != '\n' && character != '\t')
-            escaped << "&#" << static_cast<int>(character) << ';';
+        const auto byte = static_cast<unsigned char>(*c);
+
+        if (byte == '&')
+            escaped += "&amp;";
+        else if (byte == '<')
+            escaped += "&lt;";
+        else if (byte == '>')
+            escaped += "&gt;";
+        else if (byte < 0x20 && byte != '\n' && byte != '\t')
+            escaped += "&#" + std::to_string(byte) + ';';
         else
-            escaped += character;
+            escaped += *c;
     }
 
-    return escaped;
+    return juce::String::fromUTF8(escaped.data(), static_cast<int>(escaped.size()));
 }
 
 juce::String toText(const juce::XmlElement& element)
@@ -151,6 +163,9 @@ juce::String toPlistText(const juce::XmlElement& dict)
     return text + "</dict>\n</plist>\n";
 }
 } // namespace
+} // namespace file_preference_store
+
+using namespace file_preference_store;
 
 FilePreferenceStore::FilePreferenceStore(const juce::File& folderToUse) : folder(folderToUse) {}
 
@@ -167,9 +182,31 @@ juce::File FilePreferenceStore::getFile(const juce::String& applicationId) const
 
 juce::String FilePreferenceStore::read(const juce::String& applicationId, const juce::String& name)
 {
-    const auto dict = loadDictionary(getFile(applicationId));
-    const auto* value = findValue(*dict, name);
+    const auto snapshot = current(getFile(applicationId));
+    if (snapshot.dictionary == nullptr)
+        return {};
+    const auto* value = findValue(*snapshot.dictionary, name);
     return value != nullptr && value->hasTagName("string") ? value->getAllSubText() : juce::String();
+}
+
+FilePreferenceStore::Snapshot FilePreferenceStore::current(const juce::File& file)
+{
+    const auto stamp = FileStamp::of(file);
+    {
+        const std::scoped_lock lock(snapshotsMutex);
+        if (const auto known = snapshots.find(file.getFullPathName());
+            known != snapshots.end() && known->second.stamp == stamp)
+            return known->second;
+    }
+    Snapshot snapshot{stamp, dictionaryOf(file, stamp)};
+    remember(file, snapshot);
+    return snapshot;
+}
+
+void FilePreferenceStore::remember(const juce::File& file, Snapshot snapshot)
+{
+    const std::scoped_lock lock(snapshotsMutex);
+    snapshots.insert_or_assign(file.getFullPathName(), std::move(snapshot));
 }
 
 juce::Result FilePreferenceStore::write(const juce::String& applicationId, const juce::String& name,
@@ -189,10 +226,22 @@ juce::Result FilePreferenceStore::write(const juce::String& applicationId, const
     return result;
 }
 
+// Reads the file again whatever this store remembers: another process may have replaced it within the
+// precision of the stamp.
 juce::Result FilePreferenceStore::writeLocked(const juce::File& file, const juce::String& name,
                                               const juce::String& value)
 {
-    const auto dict = loadDictionary(file);
+    const auto stamp = FileStamp::of(file);
+    if (stamp.kind == FileStamp::Kind::folder)
+        return juce::Result::fail("The preferences file is a folder: " + file.getFullPathName());
+
+    const auto stored = dictionaryOf(file, stamp);
+    if (stored == nullptr)
+        if (const auto aside = setAside(file); aside.failed())
+            return aside;
+
+    auto dict = stored != nullptr ? std::make_shared<juce::XmlElement>(*stored)
+                                  : std::make_shared<juce::XmlElement>("dict");
     setValue(*dict, name, value);
 
     if (const auto created = file.getParentDirectory().createDirectory(); created.failed())
@@ -206,5 +255,6 @@ juce::Result FilePreferenceStore::writeLocked(const juce::File& file, const juce
         !temporary.overwriteTargetFileWithTemporary())
         return juce::Result::fail("The preferences file could not be written: " + file.getFullPathName());
 
+    remember(file, {FileStamp::of(file), std::move(dict)});
     return juce::Result::ok();
 }

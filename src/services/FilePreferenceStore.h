@@ -1,11 +1,18 @@
 #pragma once
 
+#include "services/FileStamp.h"
 #include "services/PreferenceStore.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 // Keeps the preferences of each application id in a property-list file "<application id>.plist"
-// inside one folder. Every read parses the file again, so values written by other instances and
-// processes are seen at once; every write replaces the file atomically under a lock shared with
-// the other processes.
+// inside one folder. A read parses the file only when it changed since this store last read it, so
+// values written by other instances and processes are seen at once; every write replaces the file
+// atomically under a lock shared with the other processes. Only a regular file is read: anything else
+// reads as empty preferences, and a write sets a file it cannot read aside under another name (and
+// leaves a folder alone) before writing its own.
 class FilePreferenceStore : public PreferenceStore
 {
 public:
@@ -21,7 +28,18 @@ public:
                        const juce::String& value) override;
 
 private:
+    // A file's dictionary as read when the file had the stamp; none when the file was refused.
+    struct Snapshot
+    {
+        FileStamp stamp;
+        std::shared_ptr<const juce::XmlElement> dictionary;
+    };
+
+    Snapshot current(const juce::File& file);
+    void remember(const juce::File& file, Snapshot snapshot);
     juce::Result writeLocked(const juce::File& file, const juce::String& name, const juce::String& value);
 
     const juce::File folder;
+    std::mutex snapshotsMutex;
+    std::map<juce::String, Snapshot> snapshots; // by the file's full path
 };

@@ -81,7 +81,11 @@ public:
     TextDeclaration fxpSaveFolderMissing{*this, "fxpSaveFolderMissing", {"folder"}};
     TextDeclaration fxpSaveNoPermission{*this, "fxpSaveNoPermission", {"folder"}};
     TextDeclaration fxpSaveDiskFull{*this, "fxpSaveDiskFull"};
-    TextDeclaration fxpSaveSystemReason{*this, "fxpSaveSystemReason", {"reason"}};
+    TextDeclaration fxpLoadFileMissing{*this, "fxpLoadFileMissing"};
+    TextDeclaration fxpLoadNoPermission{*this, "fxpLoadNoPermission"};
+    TextDeclaration fxpLoadIsFolder{*this, "fxpLoadIsFolder"};
+    TextDeclaration fxpLoadNotRegularFile{*this, "fxpLoadNotRegularFile"};
+    TextDeclaration fxpSystemReason{*this, "fxpSystemReason", {"reason"}};
 
     TextDeclaration openGlTitle{*this, "openGlTitle"};
     TextDeclaration openGlQuestion{*this, "openGlQuestion"};

@@ -1,5 +1,9 @@
 #include "wave_editor/WaveClipboard.h"
 
+#include "services/JsonNestingGuard.h"
+#include "services/RegularFileReader.h"
+#include "services/StateDocumentLimits.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -58,7 +62,7 @@ bool WaveClipboard::isEmpty()
         return !valid;
     // Recorded before reading, so that a refused file is not read again until it changes.
     lastModificationTime = time;
-    auto const points = file.getSize() > maxFileSize ? std::nullopt : parse(file.loadFileAsString());
+    auto const points = parse(readBounded());
     valid = points.has_value();
     if (valid)
         take(*points);
@@ -97,7 +101,8 @@ juce::String WaveClipboard::toJson(WaveStateModel::Points const& points)
 std::optional<std::vector<WavePoint>> WaveClipboard::parse(juce::String const& text)
 {
     juce::var root;
-    if (juce::JSON::parse(text, root).failed() || root.getDynamicObject() == nullptr ||
+    if (!JsonNestingGuard::admits(text, StateDocumentLimits::maxTreeDepth) ||
+        juce::JSON::parse(text, root).failed() || root.getDynamicObject() == nullptr ||
         !isIntegerIn(root["version"], version, version) || !isIntegerIn(root["waveSize"], 1, maxWaveSize) ||
         !root["points"].isArray())
         return std::nullopt;
@@ -110,6 +115,15 @@ std::optional<std::vector<WavePoint>> WaveClipboard::parse(juce::String const& t
     std::stable_sort(points.begin(), points.end(),
                      [](WavePoint const& a, WavePoint const& b) { return a.x < b.x; });
     return points;
+}
+
+// The file's text, or an empty one (refused as JSON) when it is larger than the limit or no regular file.
+juce::String WaveClipboard::readBounded() const
+{
+    auto const read = RegularFileReader::read(file, static_cast<std::size_t>(maxFileSize) + 1);
+    if (read.status.failed() || read.bytes.getSize() > static_cast<std::size_t>(maxFileSize))
+        return {};
+    return juce::String::createStringFromData(read.bytes.getData(), static_cast<int>(read.bytes.getSize()));
 }
 
 // JUCE reads modification times in whole seconds on Linux; two copies within a second must differ.

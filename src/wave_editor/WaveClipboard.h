@@ -19,7 +19,7 @@ public:
     static constexpr int maxWaveSize = 65536;
     // Only this many elements of "points" are looked at.
     static constexpr int maxPoints = 10;
-    // A larger file is refused unread: no wave needs more, and the menu must open at once.
+    // A larger file is refused: no wave needs more, and the menu must open at once.
     static constexpr juce::int64 maxFileSize = 1 << 20;
 
     // "Morvane/WaveClipboard.json" in the user's application-data folder.
@@ -42,12 +42,13 @@ public:
     // The file's text for these points: {"version", "waveSize", "points": [{"x", "y", "f"}]}.
     static juce::String toJson(WaveStateModel::Points const& points);
     // The points a file's text holds in ascending x (equal x in file order), or nothing when the text
-    // is refused as a whole.
+    // is refused as a whole (also when nested deeper than the parser's stack allows).
     static std::optional<std::vector<WavePoint>> parse(juce::String const& text);
 
 private:
     // Milliseconds since 1970 with the file system's precision; 0 when the status cannot be read.
     juce::int64 readModificationTime() const;
+    juce::String readBounded() const;
     juce::Result write(juce::String const& text) const;
     void take(std::vector<WavePoint> const& points);
 

@@ -4,6 +4,8 @@
 #include "state/WaveStateModel.h"
 #include "wave_editor/WaveSelectionController.h"
 
+namespace wave_control_gesture_selection_cancelled
+{
 namespace
 {
 using Log = ModificationLog<StateModelModifier, StateUpdateContext, StateModelModification>;
@@ -20,6 +22,7 @@ WaveControlGesture::ModificationPtr currentRedo(Log const* log)
     return step != nullptr ? step->getRedo() : nullptr;
 }
 } // namespace
+} // namespace wave_control_gesture_selection_cancelled
 
 // Only a step the removal itself made is kept: taking back an older one later would lose an edit.
 WaveControlGestureSelectionCancelled::WaveControlGestureSelectionCancelled(
@@ -28,15 +31,19 @@ WaveControlGestureSelectionCancelled::WaveControlGestureSelectionCancelled(
 {
     if (context.selectionController.getSelection() == nullptr)
         return;
-    auto const* log = logOf(context.wave);
-    auto const before = currentRedo(log);
+    auto const* log = wave_control_gesture_selection_cancelled::logOf(context.wave);
+    auto const before = wave_control_gesture_selection_cancelled::currentRedo(log);
     context.selectionController.clearSelection();
-    if (auto after = currentRedo(log); after != before)
+    if (auto after = wave_control_gesture_selection_cancelled::currentRedo(log); after != before)
         recorded = std::move(after);
 }
 
 WaveControlGesture::ModificationPtr
 WaveControlGestureSelectionCancelled::continuedModification(juce::MouseEvent const&) const
 {
-    return recorded != nullptr && currentRedo(logOf(context.wave)) == recorded ? recorded : nullptr;
+    return recorded != nullptr &&
+                   wave_control_gesture_selection_cancelled::currentRedo(
+                       wave_control_gesture_selection_cancelled::logOf(context.wave)) == recorded
+               ? recorded
+               : nullptr;
 }

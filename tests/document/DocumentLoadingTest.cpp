@@ -5,6 +5,7 @@
 #include "services/PreferenceKeys.h"
 #include "state/WaveData.h"
 #include "support/HostileDocuments.h"
+#include "support/ScopedFifo.h"
 #include "ui/elements/RegionParser.h"
 
 namespace
@@ -192,6 +193,49 @@ TEST_F(PresetFiles, SavedPresetsLoadBack)
         folder.getFile().getFullPathName());
 }
 
+TEST_F(PresetFiles, PresetsSavedInEveryFormatLoadBack)
+{
+    using Format = PluginStateTransmitter::Format;
+    StateUpdateContext updateContext;
+    for (auto const format : {Format::Binary, Format::Zip, Format::Xml, Format::ZipFile})
+    {
+        auto const name = "format " + juce::String(static_cast<int>(format));
+        auto const file = folder.getFile().getChildFile(name + ".fxp");
+        live.mix.getModifier().setValue(0.25f, updateContext);
+        ASSERT_TRUE(FxpPresetFile::save(file, format, presetServices())) << name;
+        live.mix.getModifier().setValue(0.75f, updateContext);
+        events.clear();
+
+        FxpPresetFile::load(file, presetServices());
+
+        EXPECT_FLOAT_EQ(live.mix.getValue(), 0.25f) << name;
+        EXPECT_EQ(events, juce::StringArray(status(texts().loadPresetSuccess.getText()))) << name;
+    }
+}
+
+// What a chooser can hand over besides a preset file; a FIFO would block the message thread for ever.
+TEST_F(PresetFiles, AFileThatCannotBeReadSaysWhyWithoutBlocking)
+{
+    StateUpdateContext updateContext;
+    live.mix.getModifier().setValue(0.6f, updateContext);
+    ScopedFifo const fifo(folder.getFile().getChildFile("pipe.fxp"));
+    auto const aFolder = folder.getFile().getChildFile("folder.fxp");
+    ASSERT_TRUE(aFolder.createDirectory());
+    events.clear();
+
+    FxpPresetFile::load(aFolder, presetServices());
+    EXPECT_TRUE(fifo.returnsWithoutBlocking([&] { FxpPresetFile::load(fifo.path, presetServices()); }));
+
+    auto const failed = [this](juce::File const& file, TextDeclaration const& reason)
+    {
+        return "e:2:" + texts().fxpLoadFileNotAccessible.format({{"path", file.getFullPathName()}}) + "\n\n" +
+               reason.getText();
+    };
+    EXPECT_EQ(events, juce::StringArray(failed(aFolder, texts().fxpLoadIsFolder),
+                                        failed(fifo.path, texts().fxpLoadNotRegularFile)));
+    EXPECT_FLOAT_EQ(live.mix.getValue(), 0.6f);
+}
+
 TEST_F(PresetFiles, SavesInTheRequestedFormatAndRestoresTheServiceFormat)
 {
     transmitter.setFormat(PluginStateTransmitter::Format::Binary);
@@ -220,7 +264,8 @@ TEST_F(PresetFiles, FilesThatCannotBeReadOrWrittenOrAreNoPresetsReportAndChangeN
     FxpPresetFile::load(tooShort, presetServices());
 
     juce::StringArray const expected{
-        "e:2:" + texts().fxpLoadFileNotAccessible.format({{"path", missing.getFullPathName()}}),
+        "e:2:" + texts().fxpLoadFileNotAccessible.format({{"path", missing.getFullPathName()}}) + "\n\n" +
+            texts().fxpLoadFileMissing.getText(),
         "e:2:" + texts().fxpSaveCannotCreateFile.format({{"path", unwritable.getFullPathName()}}) + "\n\n" +
             texts().fxpSaveFolderMissing.format(
                 {{"folder", unwritable.getParentDirectory().getFullPathName()}}),

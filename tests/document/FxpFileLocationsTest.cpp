@@ -64,17 +64,27 @@ TEST_F(FxpFileLocationsTest, RemembersNoFolderThatDoesNotExist)
     EXPECT_EQ(preferences.read(PreferenceKeys::FxpDirectory), "");
 }
 
-TEST(FxpFileLocations, ProposesALegalFileNamedAfterTheProgram)
+// Named as the program is, but for what would leave the folder or fail: a "/" and bytes beyond the longest
+// file name (a two-byte character is never cut in half).
+TEST(FxpFileLocations, ProposesAFileNamedAfterTheProgramThatStaysInTheFolder)
 {
     juce::File const directory("/presets");
     struct Case
     {
-        char const* programName;
-        char const* fileName;
+        juce::String programName;
+        juce::String fileName;
     };
+    auto const e = juce::String::fromUTF8("\xc3\xa9");
     Case const cases[] = {
-        {"Init", "Untitled.fxp"},        {"init", "init.fxp"},     {"Pump 1", "Pump 1.fxp"},
-        {"../../etc/x", "....etcx.fxp"}, {"a/b\\c:d", "abcd.fxp"}, {"", "Untitled.fxp"},
+        {"Init", "Untitled.fxp"},
+        {"init", "init.fxp"},
+        {"Pump 1", "Pump 1.fxp"},
+        {"Kick, Snare #2", "Kick, Snare #2.fxp"},
+        {"a\\b:c*d?", "a\\b:c*d?.fxp"},
+        {"../../etc/x", "....etcx.fxp"},
+        {"/", ".fxp"},
+        {juce::String::repeatedString("x", 300), juce::String::repeatedString("x", 251) + ".fxp"},
+        {juce::String::repeatedString(e, 300), juce::String::repeatedString(e, 125) + ".fxp"},
     };
 
     for (auto const& c : cases)

@@ -1,10 +1,11 @@
 #include "document/DocumentConverter.h"
 #include "document/DocumentConverterWrapper.h"
 #include "document/FxpDocumentLocator.h"
-#include "document/FxpFileReader.h"
+#include "document/FxpFileFailure.h"
 #include "document/FxpFileWriter.h"
 #include "document/FxpHeader.h"
-#include "document/FxpSaveFailure.h"
+#include "services/RegularFileReader.h"
+#include "support/ScopedFifo.h"
 
 #include <gtest/gtest.h>
 
@@ -138,9 +139,9 @@ TEST_F(FxpFileTest, WritesHeaderAndDocumentAndReadsThemBack)
 
     ASSERT_TRUE(FxpFileWriter::write(target, bytes(chunk)).wasOk());
 
-    auto const read = FxpFileReader::read(target);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(*read, bytes(fxpFile(chunk)));
+    auto const read = RegularFileReader::read(target, 1 << 20);
+    ASSERT_TRUE(read.status.wasOk());
+    EXPECT_EQ(read.bytes, bytes(fxpFile(chunk)));
     EXPECT_EQ(folder.getFile().getNumberOfChildFiles(juce::File::findFiles), 1);
 }
 
@@ -170,7 +171,7 @@ TEST_F(FxpFileTest, AFailedWriteLeavesWhatWasThereAndNoTemporaryFile)
 // files even to root); a full disk from the words the system gives for it.
 TEST_F(FxpFileTest, AFailedWriteTellsAMissingFolderNoPermissionAndAFullDisk)
 {
-    using Cause = FxpSaveFailure::Cause;
+    using Cause = FxpFileFailure::Cause;
     auto const inMissingFolder = folder.getFile().getChildFile("Documents").getChildFile("mypreset.fxp");
     auto const inSysfs = juce::File("/sys/mypreset.fxp");
     auto const writable = folder.getFile().getChildFile("mypreset.fxp");
@@ -182,21 +183,78 @@ TEST_F(FxpFileTest, AFailedWriteTellsAMissingFolderNoPermissionAndAFullDisk)
     };
     Case const cases[] = {
         {inMissingFolder, FxpFileWriter::write(inMissingFolder, bytes(document(40))), Cause::folderMissing},
-        {inSysfs, FxpFileWriter::write(inSysfs, bytes(document(40))), Cause::noPermission},
-        {writable, juce::Result::fail(std::strerror(EROFS)), Cause::noPermission},
+        {inSysfs, FxpFileWriter::write(inSysfs, bytes(document(40))), Cause::noWritePermission},
+        {writable, juce::Result::fail(std::strerror(EROFS)), Cause::noWritePermission},
         {writable, juce::Result::fail(std::strerror(ENOSPC)), Cause::diskFull},
         {writable, juce::Result::fail(std::strerror(EIO)), Cause::other},
     };
     for (auto const& c : cases)
     {
         EXPECT_TRUE(c.written.failed()) << c.target.getFullPathName();
-        EXPECT_EQ(FxpSaveFailure::causeOf(c.target, c.written), c.cause)
+        EXPECT_EQ(FxpFileFailure::causeOfSave(c.target, c.written), c.cause)
             << c.target.getFullPathName() << ": " << c.written.getErrorMessage();
     }
 }
 
-TEST_F(FxpFileTest, ReadsNothingFromMissingFilesAndFolders)
+// The reader's failures as a load meets them; no permission (root reads any file) from the system's words.
+TEST_F(FxpFileTest, AFailedReadTellsAMissingFileNoPermissionAFolderAndWhatIsNoFile)
 {
-    EXPECT_FALSE(FxpFileReader::read(target).has_value());
-    EXPECT_FALSE(FxpFileReader::read(folder.getFile()).has_value());
+    using Cause = FxpFileFailure::Cause;
+    auto const readOf = [](juce::File const& file) { return RegularFileReader::read(file, 1 << 20).status; };
+    struct Case
+    {
+        juce::Result read;
+        Cause cause;
+    };
+    Case const cases[] = {
+        {readOf(target), Cause::fileMissing},
+        {readOf(folder.getFile()), Cause::folder},
+        {readOf(juce::File("/dev/null")), Cause::notRegularFile},
+        {juce::Result::fail(std::strerror(EACCES)), Cause::noReadPermission},
+        {juce::Result::fail(std::strerror(EIO)), Cause::other},
+    };
+    for (auto const& c : cases)
+    {
+        EXPECT_TRUE(c.read.failed());
+        EXPECT_EQ(FxpFileFailure::causeOfLoad(c.read), c.cause) << c.read.getErrorMessage();
+    }
+}
+
+TEST_F(FxpFileTest, TheReaderReadsARegularFileUpToTheLimit)
+{
+    auto const file = folder.getFile().getChildFile("text");
+    ASSERT_TRUE(file.replaceWithText("0123456789"));
+
+    auto const whole = RegularFileReader::read(file, 100);
+    auto const cut = RegularFileReader::read(file, 4);
+
+    ASSERT_TRUE(whole.status.wasOk()) << whole.status.getErrorMessage();
+    EXPECT_EQ(whole.bytes.toString(), "0123456789");
+    ASSERT_TRUE(cut.status.wasOk());
+    EXPECT_EQ(cut.bytes.toString(), "0123");
+}
+
+// Each refusal names its cause in the system's words, as JUCE's streams do, so callers can tell the user why.
+TEST_F(FxpFileTest, TheReaderRefusesWhatIsNoRegularFileWithoutOpeningIt)
+{
+    ScopedFifo const fifo(folder.getFile().getChildFile("fifo"));
+    struct Case
+    {
+        juce::File file;
+        juce::String reason;
+    };
+    Case const cases[] = {
+        {folder.getFile().getChildFile("missing"), std::strerror(ENOENT)},
+        {folder.getFile(), std::strerror(EISDIR)},
+        {fifo.path, RegularFileReader::notRegularFile},
+        {juce::File("/dev/zero"), RegularFileReader::notRegularFile},
+    };
+    for (auto const& c : cases)
+    {
+        RegularFileReader::Outcome outcome;
+        EXPECT_TRUE(fifo.returnsWithoutBlocking([&] { outcome = RegularFileReader::read(c.file, 1 << 20); }))
+            << c.file.getFullPathName();
+        EXPECT_EQ(outcome.status.getErrorMessage(), c.reason) << c.file.getFullPathName();
+        EXPECT_EQ(outcome.bytes.getSize(), 0u) << c.file.getFullPathName();
+    }
 }

@@ -1,5 +1,6 @@
 #include "services/FilePreferenceStore.h"
 #include "services/StateDocumentLimits.h"
+#include "support/ScopedFifo.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,24 @@
 namespace
 {
 const juce::String appId = "com.morvane.Tovrel2";
+
+// The bytes this process has read from files so far, as the system counts them.
+juce::int64 bytesReadByProcess()
+{
+    for (const auto& line : juce::StringArray::fromLines(juce::File("/proc/self/io").loadFileAsString()))
+        if (line.startsWith("rchar:"))
+            return line.fromFirstOccurrenceOf(":", false, false).trim().getLargeIntValue();
+    ADD_FAILURE() << "no read count in /proc/self/io";
+    return 0;
+}
+
+// The entries of the folder other than the preferences file.
+juce::Array<juce::File> setAside(const juce::File& folder, const juce::File& file)
+{
+    auto entries = folder.findChildFiles(juce::File::findFilesAndDirectories, false);
+    entries.removeFirstMatchingValue(file);
+    return entries;
+}
 
 class FilePreferenceStoreTest : public ::testing::Test
 {
@@ -125,6 +144,95 @@ TEST_F(FilePreferenceStoreTest, AFileTheDocumentGuardRefusesReadsAsEmpty)
         ASSERT_TRUE(store.write(appId, "Sync", "1").wasOk());
         EXPECT_EQ(store.read(appId, "Sync"), "1");
     }
+}
+
+// Another program's file in the preferences file's place: a FIFO would block its reader for ever and a
+// device would be read up to the size limit at every read.
+TEST_F(FilePreferenceStoreTest, AFifoADeviceOrAFolderReadsAsEmptyWithoutBeingRead)
+{
+    FilePreferenceStore store(folder);
+    const auto file = store.getFile(appId);
+    ASSERT_TRUE(folder.createDirectory().wasOk());
+    {
+        const ScopedFifo fifo(file);
+        juce::String value = "unread";
+        EXPECT_TRUE(fifo.returnsWithoutBlocking([&] { value = store.read(appId, "Scaling"); }));
+        EXPECT_EQ(value, "");
+    }
+
+    ASSERT_TRUE(juce::File("/dev/zero").createSymbolicLink(file, true));
+    const auto before = bytesReadByProcess();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(store.read(appId, "Scaling"), "");
+    EXPECT_LT(bytesReadByProcess() - before, 65536);
+
+    ASSERT_TRUE(file.deleteFile());
+    ASSERT_TRUE(file.getChildFile("mine").create().wasOk());
+    EXPECT_EQ(store.read(appId, "Scaling"), "");
+}
+
+// A file the reader refuses may still hold the user's other keys: a write puts it aside under another name
+// before writing its own, and leaves a folder where it is.
+TEST_F(FilePreferenceStoreTest, AWriteSetsARefusedFileAsideAndNeverTouchesAFolder)
+{
+    FilePreferenceStore store(folder);
+    const auto file = store.getFile(appId);
+    const std::string head =
+        "<?xml version=\"1.0\"?><plist><dict><key>FxpDirectory</key><string>/mine</string>";
+    const std::string tail = "</dict></plist>";
+    const std::string refused[]{head + juce::String::repeatedString("<dict>", 100).toStdString() +
+                                    juce::String::repeatedString("</dict>", 100).toStdString() + tail,
+                                head + "<key>Sync</key><string>" +
+                                    std::string(StateDocumentLimits::maxBytes, 'x') + "</string>" + tail,
+                                head + "<key>Sync</key><string>\xff\xfe</string>" + tail};
+
+    for (const auto& content : refused)
+    {
+        ASSERT_TRUE(folder.deleteRecursively() && folder.createDirectory().wasOk());
+        ASSERT_TRUE(file.replaceWithData(content.data(), content.size()));
+
+        ASSERT_TRUE(store.write(appId, "Scaling", "125").wasOk());
+
+        EXPECT_EQ(store.read(appId, "Scaling"), "125");
+        const auto aside = setAside(folder, file);
+        ASSERT_EQ(aside.size(), 1) << content.substr(0, 100);
+        juce::MemoryBlock kept;
+        ASSERT_TRUE(aside[0].loadFileAsData(kept));
+        EXPECT_EQ(kept, juce::MemoryBlock(content.data(), content.size()));
+    }
+
+    ASSERT_TRUE(folder.deleteRecursively() && folder.createDirectory().wasOk());
+    {
+        const ScopedFifo fifo(file);
+        EXPECT_TRUE(
+            fifo.returnsWithoutBlocking([&] { EXPECT_TRUE(store.write(appId, "Scaling", "150").wasOk()); }));
+        EXPECT_EQ(store.read(appId, "Scaling"), "150");
+        EXPECT_EQ(setAside(folder, file).size(), 1);
+    }
+
+    ASSERT_TRUE(folder.deleteRecursively() && file.createDirectory().wasOk());
+    EXPECT_TRUE(store.write(appId, "Scaling", "175").failed());
+    EXPECT_TRUE(file.isDirectory());
+    EXPECT_EQ(setAside(folder, file).size(), 0);
+}
+
+// Every save builds documents that read a preference: an unchanged file is not read again, while a value
+// another store writes is still seen at once.
+TEST_F(FilePreferenceStoreTest, ReadsOfAnUnchangedFileReadNoneOfItsBytes)
+{
+    FilePreferenceStore writer(folder);
+    FilePreferenceStore reader(folder);
+    ASSERT_TRUE(writer.write(appId, "Large", juce::String::repeatedString("x", 200000)).wasOk());
+    ASSERT_TRUE(writer.write(appId, "Scaling", "125").wasOk());
+    EXPECT_EQ(reader.read(appId, "Scaling"), "125");
+
+    const auto before = bytesReadByProcess();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(reader.read(appId, "Scaling"), "125");
+    EXPECT_LT(bytesReadByProcess() - before, 65536);
+
+    ASSERT_TRUE(writer.write(appId, "Scaling", "150").wasOk());
+    EXPECT_EQ(reader.read(appId, "Scaling"), "150");
 }
 
 TEST_F(FilePreferenceStoreTest, AFailedWriteIsReported)

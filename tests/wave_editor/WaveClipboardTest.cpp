@@ -1,8 +1,10 @@
 #include "wave_editor/WaveClipboard.h"
 
 #include "instance/SharedObjects.h"
+#include "services/StateDocumentLimits.h"
 #include "state/WaveTestSupport.h"
 #include "support/ScopedApplicationDataFolder.h"
+#include "support/ScopedFifo.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -20,6 +22,15 @@ juce::String fileWith(juce::String const& points,
                       juce::String const& head = R"("version": 1, "waveSize": 8192)")
 {
     return "{" + head + R"(, "points": [)" + points + "]}";
+}
+
+// One point, after a member holding arrays nested that deep inside the root object.
+juce::String fileNestedTo(int depth)
+{
+    auto const arrays = depth - 1;
+    return fileWith(R"({"x": 100, "y": 0.5, "f": 3})", R"("version": 1, "waveSize": 8192, "extra": )" +
+                                                           juce::String::repeatedString("[", arrays) +
+                                                           juce::String::repeatedString("]", arrays));
 }
 
 juce::String validPoints(int count, int firstX = 0)
@@ -86,6 +97,12 @@ TEST(WaveClipboard, AcceptsOnlyWhatTheFormatAllowsAndSkipsRefusedPoints)
         {"points not an array", R"({"version": 1, "waveSize": 8192, "points": {}})", std::nullopt},
         {"not JSON", "{\"version\": 1,", std::nullopt},
         {"root an array", "[1, 8192, []]", std::nullopt},
+        {"nested to the limit", fileNestedTo(StateDocumentLimits::maxTreeDepth), one},
+        {"nested deeper than the limit", fileNestedTo(StateDocumentLimits::maxTreeDepth + 1), std::nullopt},
+        {"brackets inside texts do not nest",
+         fileWith(point, R"("version": 1, "waveSize": 8192, "a": "[{\"[", "b": ')" +
+                             juce::String::repeatedString("[", 100) + R"(\'["')"),
+         one},
         {"no points", fileWith(""), std::vector<WavePoint>{}},
         {"refused points skipped",
          fileWith(R"({"x": -1, "y": 0, "f": 1}, {"x": 8193, "y": 0, "f": 1}, {"x": 1, "y": 1.5, "f": 1},
@@ -168,6 +185,20 @@ TEST_F(WaveClipboardFile, AMalformedOrOversizedFileLeavesNothingToPasteAndTheWav
         EXPECT_EQ(xsOf(clipboard.getWave().getData()->points), std::vector<int>{100});
         EXPECT_TRUE(clipboard.isEmpty()) << "and stays refused until the file changes";
     }
+}
+
+// Files any program can put there: the parser recurses once per nesting level, and a FIFO blocks its reader.
+TEST_F(WaveClipboardFile, AFileNestedTooDeepOrNoRegularFileLeavesNothingToPasteAndReturnsAtOnce)
+{
+    ASSERT_TRUE(file.getParentDirectory().createDirectory());
+    ASSERT_TRUE(file.replaceWithText(juce::String::repeatedString("[", WaveClipboard::maxFileSize)));
+    EXPECT_TRUE(clipboard.isEmpty());
+
+    ASSERT_TRUE(file.deleteFile());
+    ScopedFifo const fifo(file);
+    auto empty = false;
+    EXPECT_TRUE(fifo.returnsWithoutBlocking([&] { empty = clipboard.isEmpty(); }));
+    EXPECT_TRUE(empty);
 }
 
 TEST_F(WaveClipboardFile, AFailedWriteTellsWhyAndStillHoldsTheWave)
