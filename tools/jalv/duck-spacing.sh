@@ -13,30 +13,8 @@ export LV2_PATH="$(dirname "$bundle")"
 uri="$(lv2ls | head -n 1)"
 
 export JACK_DEFAULT_SERVER="tovrel-jalv-$$"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-jackd -n "$JACK_DEFAULT_SERVER" --no-realtime -d dummy -r 48000 -p 512 >"$work/jackd.log" 2>&1 &
-pids+=($!)
-sleep 2
-
-# jalv and jack_transport read commands from stdin and quit at its end: they get a pipe kept open.
-mkfifo "$work/jalv.in" "$work/transport.in"
-sleep 100000 >"$work/jalv.in" &
-pids+=($!)
-jalv -x -n tovrel "$uri" <"$work/jalv.in" >"$work/jalv.log" 2>&1 &
-pids+=($!)
-(printf 'master\ntempo 120\n'; sleep 100000) >"$work/transport.in" &
-pids+=($!)
-jack_transport <"$work/transport.in" >"$work/transport.log" 2>&1 &
-pids+=($!)
-sleep 3
+. tools/jalv/jalv-session.sh
+start_jalv_session "$uri" "$(mktemp -d)"
 
 echo "jalv runs $uri from $LV2_PATH on JACK's dummy driver, transport at 120 bpm"
 # The Debian interpreter, which sees the Debian JACK module.

@@ -17,34 +17,14 @@ done
 /usr/bin/python3 -c 'import jack' 2>/dev/null || { echo "skipped: the Python JACK client is not installed"; exit 77; }
 
 work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/jalv-session.sh"
 
 preset="urn:tovrel:test:half"
 "$writer" "$work/presets/half.lv2" "$preset" "$uri:param01=0.6666667"
 export LV2_PATH="$(dirname "$bundle"):$work/presets"
 export JACK_DEFAULT_SERVER="tovrel-preset-$$"
 
-jackd -n "$JACK_DEFAULT_SERVER" --no-realtime -d dummy -r 48000 -p 512 >"$work/jackd.log" 2>&1 &
-pids+=($!)
-sleep 2
-
-# jalv and jack_transport read commands from stdin and quit at its end: they get a pipe kept open.
-mkfifo "$work/jalv.in" "$work/transport.in"
-sleep 100000 >"$work/jalv.in" &
-pids+=($!)
-jalv -x -n tovrel "$uri" <"$work/jalv.in" >"$work/jalv.log" 2>&1 &
-pids+=($!)
-(printf 'master\ntempo 120\n'; sleep 100000) >"$work/transport.in" &
-pids+=($!)
-jack_transport <"$work/transport.in" >"$work/transport.log" 2>&1 &
-pids+=($!)
-sleep 3
+start_jalv_session "$uri" "$work"
 
 if ! /usr/bin/python3 "$here/preset_period.py" tovrel "$work/jalv.in" "$preset"; then
     echo "--- jalv's output"
