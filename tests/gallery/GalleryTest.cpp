@@ -133,6 +133,12 @@ TEST(Gallery, APressOutsideAnOpenMenuLeavesTheBandSwitchAlone)
     RecordingResponder tipLine(services.getService<AbstractEventDispatcher>(ServiceDomain::ui), tips, "tip",
                                {TipClient::tipEventId});
     {
+        // The display's pointer, wherever an earlier test left it, would hover the new window's texts.
+        auto const farCorner =
+            juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->totalArea.getBottomRight() -
+            juce::Point<int>(1, 1);
+        juce::Desktop::setMousePosition(farCorner);
+        pumpUntil([farCorner] { return juce::Desktop::getMousePosition() == farCorner; });
         Gallery gallery(services);
         gallery.addToDesktop(0);
         gallery.setVisible(true);
