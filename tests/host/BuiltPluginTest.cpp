@@ -5,6 +5,7 @@
 #include "PluginPreferences.h"
 #include "ProductChunk.h"
 #include "RenderInBlocks.h"
+#include "support/LargestChange.h"
 #include "support/TimeScale.h"
 
 #include <gtest/gtest.h>
@@ -707,16 +708,6 @@ TEST(Vst3StateSave, AHostValueIsInASaveRightAfterStreamingStopped)
     // Well below the 100 ms the save waits at most for the audio side, and the 1.2 s idle rule; the save's
     // own work takes longer in sanitiser builds.
     EXPECT_LT(slowest, stretched(50));
-}
-
-// The largest change of a channel over one lag within its last numSamples.
-float largestChange(const std::vector<float>& samples, int numSamples, int lag)
-{
-    float largest = 0.0f;
-    for (auto i = samples.size() - static_cast<std::size_t>(numSamples);
-         i + static_cast<std::size_t>(lag) < samples.size(); ++i)
-        largest = std::max(largest, std::abs(samples[i + static_cast<std::size_t>(lag)] - samples[i]));
-    return largest;
 }
 
 // A host that restores a state on its message thread while its audio thread streams (a preset browser, a

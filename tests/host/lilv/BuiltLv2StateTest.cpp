@@ -2,6 +2,7 @@
 // read from Turtle as hosts read presets.
 #include "BuiltLv2.h"
 #include "StateStrings.h"
+#include "support/LargestChange.h"
 
 #include <cmath>
 #include <fstream>
@@ -11,16 +12,6 @@ using namespace BuiltLv2Signal;
 
 namespace BuiltLv2StateTest
 {
-// The largest change of the gain over one lag within the last numSamples.
-float largestChange(const std::vector<float>& gain, int numSamples, int lag)
-{
-    float largest = 0.0f;
-    for (auto i = gain.size() - static_cast<std::size_t>(numSamples);
-         i + static_cast<std::size_t>(lag) < gain.size(); ++i)
-        largest = std::max(largest, std::abs(gain[i + static_cast<std::size_t>(lag)] - gain[i]));
-    return largest;
-}
-
 // Types the state's text in a preset file as xsd:string, as some writers of Turtle do.
 void typeStateText(const std::string& file)
 {
