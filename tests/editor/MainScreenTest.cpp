@@ -477,6 +477,29 @@ TEST_F(MainScreenPresets, InAHomeWithoutDocumentsTheChoosersStartAtHomeAndAFaile
             "editor-" + juce::String(zoom) + "-save-fxp-failed.png"));
 }
 
+// A preset file moved away since it was chosen: the dialog names the file and says it is gone.
+TEST_F(MainScreenPresets, AFileThatCannotBeReadOpensTheFailureDialogWithItsReason)
+{
+    auto const missing = folder.getFile().getChildFile("moved away.fxp");
+    EditorInstance editor;
+    DialogsOnScreen dialogs(editor);
+    editor.openAndStart();
+    dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen->loadFxp();
+    chooser.choose(missing);
+    editor.tick();
+
+    ASSERT_EQ(dialogs.backdrops().size(), 1u);
+    auto const texts = DialogsOnScreen::texts(*dialogs.top());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(DialogsOnScreen::title(*dialogs.top()), "THE PRESET FILE COULD NOT BE READ:");
+    EXPECT_EQ(DialogsOnScreen::shownText(*texts[0]), missing.getFullPathName());
+    EXPECT_EQ(DialogsOnScreen::shownText(*texts[1]), Texts::getInstance().fxpLoadFileMissing.getText());
+    for (auto const zoom : {100, 200})
+        EXPECT_TRUE(PaintedImage::saveScreenshot(
+            PaintedImage::of(*editor.editor(), static_cast<float>(zoom) / 100.0f),
+            "editor-" + juce::String(zoom) + "-load-fxp-failed.png"));
+}
+
 TEST_F(MainScreenPresets, AChooserConfirmedAfterTheEditorClosedChangesNothing)
 {
     auto const file = folder.getFile().getChildFile("late.fxp");
