@@ -73,16 +73,12 @@ protected:
     std::map<std::string, float> toldValues(const std::vector<std::string>& names)
     {
         std::map<std::string, float> told;
-        const std::vector<float> silence(BuiltLv2Signal::blockSize, 0.0f);
         for (int attempt = 0; attempt < stretched(1000) / 10; ++attempt)
         {
-            host.run(silence);
-            for (const auto& [name, value] : host.takeParameterValues())
-                told[name] = value;
+            runSilentBlockTelling(told);
             if (std::all_of(names.begin(), names.end(),
                             [&](const auto& name) { return told.count(name) != 0; }))
                 break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return told;
     }
@@ -92,15 +88,18 @@ protected:
     std::map<std::string, float> toldValuesFor(int milliseconds)
     {
         std::map<std::string, float> told;
-        const std::vector<float> silence(BuiltLv2Signal::blockSize, 0.0f);
         for (int waited = 0; waited < milliseconds; waited += 10)
-        {
-            host.run(silence);
-            for (const auto& [name, value] : host.takeParameterValues())
-                told[name] = value;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+            runSilentBlockTelling(told);
         return told;
+    }
+
+    // One silent block, the values the plugin told in it put into told, then 10 ms for its message thread.
+    void runSilentBlockTelling(std::map<std::string, float>& told)
+    {
+        host.run(std::vector<float>(BuiltLv2Signal::blockSize, 0.0f));
+        for (const auto& [name, value] : host.takeParameterValues())
+            told[name] = value;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
     LilvHost host{TOVREL_LV2_BUNDLE, TOVREL_LV2_URI, BuiltLv2Signal::sampleRate, BuiltLv2Signal::blockSize};
