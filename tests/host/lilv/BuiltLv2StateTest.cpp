@@ -24,6 +24,31 @@ void typeStateText(const std::string& file)
     text.insert(end + 1, "^^<http://www.w3.org/2001/XMLSchema#string>");
     std::ofstream(file) << text;
 }
+
+// The state string of a saved state, as lilv writes it into a preset.
+std::string stateStringOf(LilvHost& host, const LilvHost::State& state)
+{
+    const auto directory = ::testing::TempDir() + "tovrel-state-string.lv2";
+    if (!host.savePreset(state, "urn:tovrel:test:state-string", directory))
+        return {};
+    std::ifstream in(directory + "/preset.ttl");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string opening = ":StateString> \"";
+    const auto start = text.find(opening);
+    if (start == std::string::npos)
+        return {};
+    const auto first = start + opening.size();
+    return text.substr(first, text.find('"', first) - first);
+}
+
+// The text with the line end after every 76 characters, as Turtle writers wrap long literals.
+std::string wrapped(const std::string& text, const std::string& lineEnd)
+{
+    std::string lines;
+    for (std::size_t start = 0; start < text.size(); start += 76)
+        lines += text.substr(start, 76) + lineEnd;
+    return lines;
+}
 } // namespace BuiltLv2StateTest
 
 using namespace BuiltLv2StateTest;
@@ -68,6 +93,55 @@ TEST_F(BuiltLv2, StateStringsTheReadersCannotTakeLeaveTheStateAsItWas)
         toldValues(allParameters());
         host.restoreState(kept);
         EXPECT_FLOAT_EQ(toldValues({mix})[mix], 0.5f);
+    }
+}
+
+// Turtle writers and hand edits wrap a long state literal and put white space around it; JUCE's own decoder
+// skipped it. The plugin's own state, its settings changed, comes back with every value in each form.
+TEST_F(BuiltLv2, AStateStringWrappedOrSpacedRestoresExactlyAndOneOutsideTheEncodingChangesNothing)
+{
+    const auto defaults = toldValues(allParameters());
+    ASSERT_EQ(defaults.size(), allParameters().size());
+    auto changed = defaults;
+    changed[loopLength] = 2.0f / 3.0f;
+    changed[usedWave] = 7.0f / 15.0f;
+    changed[mix] = 0.5f;
+    for (const auto& name : {loopLength, usedWave, mix})
+        host.sendParameter(name, changed[name]);
+    render(blockSize);
+    const auto own = stateStringOf(host, host.saveState());
+    ASSERT_FALSE(own.empty());
+
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        bool taken;
+    };
+    auto outside = own;
+    outside.insert(outside.size() / 2, "#");
+    const Case cases[]{
+        {"as saved", own, true},
+        {"wrapped with line feeds", wrapped(own, "\n"), true},
+        {"wrapped with CR LF", wrapped(own, "\r\n"), true},
+        {"a leading space", " " + own, true},
+        {"a trailing line feed", own + "\n", true},
+        {"a character outside the encoding", outside, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(host.instantiate());
+        toldValues(allParameters());
+        const auto state = host.stateFromTurtle(presetWithStateString(TOVREL_LV2_URI, c.text));
+        ASSERT_NE(state, nullptr);
+        host.restoreState(state);
+        // A restore tells every value; one refused tells none, unless the fresh instance's own come late.
+        const auto told = toldValues(allParameters());
+        if (c.taken)
+            EXPECT_EQ(told.size(), changed.size());
+        for (const auto& [name, value] : told)
+            EXPECT_FLOAT_EQ(value, (c.taken ? changed : defaults).at(name)) << name;
     }
 }
 

@@ -24,7 +24,7 @@ inline std::string juceBase64(const std::string& bytes)
 }
 
 // A preset of the plugin at pluginUri whose JUCE state string is text (holding no quote and no backslash), as
-// Turtle.
+// Turtle: a long literal, which may hold line breaks.
 inline std::string presetWithStateString(const std::string& pluginUri, const std::string& text)
 {
     return "@prefix lv2: <http://lv2plug.in/ns/lv2core#> .\n"
@@ -32,7 +32,7 @@ inline std::string presetWithStateString(const std::string& pluginUri, const std
            "@prefix state: <http://lv2plug.in/ns/ext/state#> .\n"
            "<urn:tovrel:test-state> a pset:Preset ;\n"
            "    lv2:appliesTo <" +
-           pluginUri + "> ;\n    state:state [ <" + pluginUri + ":StateString> \"" + text + "\" ] .\n";
+           pluginUri + "> ;\n    state:state [ <" + pluginUri + ":StateString> \"\"\"" + text + "\"\"\" ] .\n";
 }
 
 // The same count bytes of noise on every call.
