@@ -45,12 +45,13 @@ void FxpFileLocations::rememberFxpDirectory(Preferences const& preferences, juce
 }
 
 // The program name as it stands, but for what would leave the folder or make the name too long for the file
-// system: a "/" (a juce::String holds no zero character), and bytes beyond the longest file name.
+// system: a "/" (a juce::String holds no zero character), and bytes beyond the longest file name. The path is
+// joined by hand: getChildFile reads a leading "~" as a home folder.
 juce::File FxpFileLocations::proposeFile(juce::File const& directory, juce::String const& programName)
 {
     auto const name = programName == "Init" ? juce::String(untitled) : programName.removeCharacters("/");
-    return directory.getChildFile(
-        fxp_file_locations::cutToBytes(name, maxFileNameBytes - std::strlen(extension)) + extension);
+    return juce::File(juce::File::addTrailingSeparator(directory.getFullPathName())
+                      + fxp_file_locations::cutToBytes(name, maxFileNameBytes - std::strlen(extension)) + extension);
 }
 
 juce::File FxpFileLocations::withExtension(juce::File const& chosen)

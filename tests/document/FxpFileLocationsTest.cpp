@@ -65,7 +65,7 @@ TEST_F(FxpFileLocationsTest, RemembersNoFolderThatDoesNotExist)
 }
 
 // Named as the program is, but for what would leave the folder or fail: a "/" and bytes beyond the longest
-// file name (a two-byte character is never cut in half).
+// file name (a two-byte character is never cut in half). A leading "~" names no home folder.
 TEST(FxpFileLocations, ProposesAFileNamedAfterTheProgramThatStaysInTheFolder)
 {
     juce::File const directory("/presets");
@@ -83,6 +83,9 @@ TEST(FxpFileLocations, ProposesAFileNamedAfterTheProgramThatStaysInTheFolder)
         {"a\\b:c*d?", "a\\b:c*d?.fxp"},
         {"../../etc/x", "....etcx.fxp"},
         {"/", ".fxp"},
+        {"~Deep Kick", "~Deep Kick.fxp"},
+        {"~", "~.fxp"},
+        {"~root", "~root.fxp"},
         {juce::String::repeatedString("x", 300), juce::String::repeatedString("x", 251) + ".fxp"},
         {juce::String::repeatedString(e, 300), juce::String::repeatedString(e, 125) + ".fxp"},
     };
