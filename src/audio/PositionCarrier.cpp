@@ -36,8 +36,11 @@ void carryBars(const PositionInfo& from, PositionInfo& to)
         from.getPpqPositionOfLastBarStart().orFallback(std::floor(*fromPpq / length) * length);
     const double bars = std::floor((*toPpq - barStart) / length);
     to.setPpqPositionOfLastBarStart(barStart + bars * length);
-    if (const auto barCount = from.getBarCount())
-        to.setBarCount(*barCount + static_cast<juce::int64>(bars));
+    // Bars of a vanishing length outnumber what a count can carry.
+    const auto barCount = from.getBarCount();
+    to.setBarCount(barCount && HostPosition::isUsableCount(bars)
+                       ? juce::Optional<juce::int64>(*barCount + static_cast<juce::int64>(bars))
+                       : juce::nullopt);
 }
 } // namespace
 

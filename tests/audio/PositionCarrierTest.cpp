@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace position_carrier_test
 {
 namespace
@@ -120,5 +122,39 @@ TEST(PositionCarrier, KeepsWhatTheHostLeftOut)
     EXPECT_DOUBLE_EQ(*carried->getPpqPosition(), 1.0) << "from the start, at the tempo taken for none";
     EXPECT_FALSE(carried->getTimeInSamples().hasValue());
     EXPECT_FALSE(carried->getBpm().hasValue());
+}
+// An LV2 host may send any int64 as time:frame or time:bar; carried on, the largest overflowed.
+TEST(PositionCarrier, AFrameOrBarCountTooLargeToCarryOnCountsAsNoneGiven)
+{
+    for (auto const huge : {std::numeric_limits<juce::int64>::max(), std::numeric_limits<juce::int64>::min()})
+    {
+        auto info = message(true, 120.0, 0.0, 0);
+        info.setTimeInSamples(huge);
+        info.setBarCount(huge);
+        PositionCarrier carrier;
+        const auto taken = carrier.take(info, 512, sampleRate);
+        EXPECT_FALSE(taken->getTimeInSamples().hasValue()) << huge;
+        EXPECT_FALSE(taken->getBarCount().hasValue()) << huge;
+
+        info.setPpqPosition({});
+        carrier.take(info, 512, sampleRate);
+        const auto carried = carrier.take({}, 96000, sampleRate);
+        EXPECT_DOUBLE_EQ(*carried->getPpqPosition(), 1024.0 / sampleRate * 2.0) << "continues the carried beat";
+        EXPECT_FALSE(carried->getBarCount().hasValue()) << huge;
+    }
+}
+
+// A bar a vanishing fraction of a quarter note long: its count outgrows any int64.
+TEST(PositionCarrier, BarsTooManyToCountLeaveTheBarCountOut)
+{
+    auto info = message(true, 120.0, 1.0e15, 0);
+    info.setTimeSignature(juce::AudioPlayHead::TimeSignature{1, std::numeric_limits<int>::max()});
+    info.setPpqPositionOfLastBarStart(0.0);
+    info.setBarCount(0);
+    PositionCarrier carrier;
+    carrier.take(info, 48000, sampleRate);
+    const auto carried = carrier.take({}, 512, sampleRate);
+    EXPECT_DOUBLE_EQ(*carried->getPpqPosition(), 1.0e15 + 2.0);
+    EXPECT_FALSE(carried->getBarCount().hasValue());
 }
 } // namespace position_carrier_test
