@@ -101,7 +101,8 @@ juce::String WaveClipboard::toJson(WaveStateModel::Points const& points)
 std::optional<std::vector<WavePoint>> WaveClipboard::parse(juce::String const& text)
 {
     juce::var root;
-    if (!JsonNestingGuard::admits(text, StateDocumentLimits::maxTreeDepth) ||
+    if (static_cast<juce::int64>(text.getNumBytesAsUTF8()) > maxFileSize ||
+        !JsonNestingGuard::admits(text, StateDocumentLimits::maxTreeDepth) ||
         juce::JSON::parse(text, root).failed() || root.getDynamicObject() == nullptr ||
         !isIntegerIn(root["version"], version, version) || !isIntegerIn(root["waveSize"], 1, maxWaveSize) ||
         !root["points"].isArray())

@@ -19,8 +19,9 @@ public:
     static constexpr int maxWaveSize = 65536;
     // Only this many elements of "points" are looked at.
     static constexpr int maxPoints = 10;
-    // A larger file is refused: no wave needs more, and the menu must open at once.
-    static constexpr juce::int64 maxFileSize = 1 << 20;
+    // A larger file or text is refused: ten points take well under a kilobyte, and the menu must open at
+    // once (the parser takes time growing with the square of an object's members).
+    static constexpr juce::int64 maxFileSize = 1 << 16;
 
     // "Morvane/WaveClipboard.json" in the user's application-data folder.
     WaveClipboard();

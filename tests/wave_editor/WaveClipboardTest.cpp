@@ -33,6 +33,18 @@ juce::String fileNestedTo(int depth)
                                                            juce::String::repeatedString("]", arrays));
 }
 
+// One point after as many distinct members as a mebibyte holds ("abc":0, eight bytes each): the parser's time
+// grows with the square of their count.
+juce::String fileWithAWideObject()
+{
+    juce::String const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    juce::StringArray members;
+    for (int i = 0; i < 131'000; ++i)
+        members.add(juce::String("\"") + letters[i % 62] + letters[i / 62 % 62] + letters[i / 3844] + "\":0");
+    return fileWith(R"({"x": 100, "y": 0.5, "f": 3})",
+                    R"("version": 1, "waveSize": 8192, "wide": {)" + members.joinIntoString(",") + "}");
+}
+
 juce::String validPoints(int count, int firstX = 0)
 {
     juce::StringArray elements;
@@ -103,6 +115,7 @@ TEST(WaveClipboard, AcceptsOnlyWhatTheFormatAllowsAndSkipsRefusedPoints)
          fileWith(point, R"("version": 1, "waveSize": 8192, "a": "[{\"[", "b": ')" +
                              juce::String::repeatedString("[", 100) + R"(\'["')"),
          one},
+        {"an object as wide as a mebibyte holds", fileWithAWideObject(), std::nullopt},
         {"no points", fileWith(""), std::vector<WavePoint>{}},
         {"refused points skipped",
          fileWith(R"({"x": -1, "y": 0, "f": 1}, {"x": 8193, "y": 0, "f": 1}, {"x": 1, "y": 1.5, "f": 1},
