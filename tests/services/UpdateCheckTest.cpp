@@ -224,6 +224,14 @@ int countThreadsNamed(const juce::String& name)
             ++count;
     return count;
 }
+
+// JUCE's stop returns once the thread's flag clears, a moment before the system thread has left.
+int threadsNamedAfterTheirExit(const juce::String& name)
+{
+    for (int i = 0; i < stretched(5000) && countThreadsNamed(name) > 0; ++i)
+        juce::Thread::sleep(1);
+    return countThreadsNamed(name);
+}
 } // namespace
 
 // A service that takes the connection and never answers must not hold the instance's end.
@@ -243,6 +251,6 @@ TEST_F(UpdateCheckTest, StoppingTheWorkersDuringAnUnansweredRequestEndsItWithinT
               static_cast<juce::uint32>(WorkerStopWaits{}.commonWaitMs));
     workers.reset();
 
-    EXPECT_EQ(countThreadsNamed("UpdateCheck"), 0);
+    EXPECT_EQ(threadsNamedAfterTheirExit("UpdateCheck"), 0);
     EXPECT_TRUE(log.isEmpty());
 }
