@@ -1,12 +1,14 @@
 #include "services/FilePreferenceStore.h"
 
 #include "services/GuardedXmlDocument.h"
+#include "services/PreferenceFileLock.h"
 #include "services/RegularFileReader.h"
 #include "services/StateDocumentLimits.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace file_preference_store
@@ -14,6 +16,8 @@ namespace file_preference_store
 namespace
 {
 constexpr int lockTimeoutMs = 5000;
+// As many links in a row as the system follows.
+constexpr int maxLinkHops = 40;
 
 const char* const plistDoctype = "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
                                  "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
@@ -26,17 +30,27 @@ std::mutex& processWriteMutex()
     return mutex;
 }
 
-// Blank text between elements is layout; blank text inside a value is kept as stored.
+// Blank text between elements is layout; blank text inside a value is kept as stored. JUCE removes and
+// appends a child by walking the list from its head: taking each from the head and putting it in front
+// twice keeps the order in linear time.
 void removeLayoutText(juce::XmlElement& element)
 {
-    for (auto* child = element.getFirstChildElement(); child != nullptr;)
+    juce::XmlElement reversed("reversed");
+
+    while (auto* child = element.getFirstChildElement())
     {
-        auto* next = child->getNextElement();
+        element.removeChildElement(child, false);
 
         if (child->isTextElement())
-            element.removeChildElement(child, true);
+            delete child;
+        else
+            reversed.prependChildElement(child);
+    }
 
-        child = next;
+    while (auto* child = reversed.getFirstChildElement())
+    {
+        reversed.removeChildElement(child, false);
+        element.prependChildElement(child);
     }
 }
 
@@ -151,16 +165,49 @@ juce::String toText(const juce::XmlElement& element)
     return element.toString(juce::XmlElement::TextFormat().withoutHeader().singleLine());
 }
 
-juce::String toPlistText(const juce::XmlElement& dict)
+// The file's bytes, gathered in a stream: a juce::String measures its whole text at each append.
+juce::MemoryBlock toPlistText(const juce::XmlElement& dict)
 {
-    juce::String text;
+    juce::MemoryOutputStream text;
     text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          << plistDoctype << "\n<plist version=\"1.0\">\n<dict>\n";
 
     for (const auto* child : dict.getChildIterator())
         text << "\t" << toText(*child) << "\n";
 
-    return text + "</dict>\n</plist>\n";
+    text << "</dict>\n</plist>\n";
+    return text.getMemoryBlock();
+}
+
+// Another writer may create the folder at the same moment.
+juce::Result createFolderOf(const juce::File& file)
+{
+    const auto folder = file.getParentDirectory();
+    const auto created = folder.createDirectory();
+    return created.wasOk() || folder.isDirectory()
+               ? juce::Result::ok()
+               : juce::Result::fail("The preferences folder could not be created: " + created.getErrorMessage());
+}
+
+// A symbolic link (kept in a dotfiles folder, say) is written through when it leads to a regular file or to
+// nothing yet; a link to anything else, or a loop of links, stands for itself and is refused as such.
+juce::File writeTargetOf(const juce::File& file)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path target(file.getFullPathName().toStdString());
+
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, error)); ++hops)
+    {
+        const auto linked = fs::read_symlink(target, error);
+        if (error || hops == maxLinkHops)
+            return file;
+        target = linked.is_absolute() ? linked : target.parent_path() / linked;
+    }
+
+    const juce::File resolved(juce::String(target.lexically_normal().string()));
+    const auto kind = FileStamp::of(resolved).kind;
+    return kind == FileStamp::Kind::regular || kind == FileStamp::Kind::missing ? resolved : file;
 }
 } // namespace
 } // namespace file_preference_store
@@ -213,17 +260,18 @@ juce::Result FilePreferenceStore::write(const juce::String& applicationId, const
                                         const juce::String& value)
 {
     const auto file = getFile(applicationId);
-    const std::scoped_lock processLock(processWriteMutex());
-    juce::InterProcessLock fileLock("TovrelPreferences_" +
-                                    juce::String::toHexString(file.getFullPathName().hashCode64()));
 
-    if (!fileLock.enter(lockTimeoutMs))
+    if (const auto created = createFolderOf(file); created.failed())
+        return created;
+
+    const std::scoped_lock processLock(processWriteMutex());
+    const PreferenceFileLock fileLock(file, lockTimeoutMs);
+
+    if (!fileLock.isHeld())
         return juce::Result::fail("The preferences file is locked by another program: " +
                                   file.getFullPathName());
 
-    const auto result = writeLocked(file, name, value);
-    fileLock.exit();
-    return result;
+    return writeLocked(file, name, value);
 }
 
 // Reads the file again whatever this store remembers: another process may have replaced it within the
@@ -231,27 +279,27 @@ juce::Result FilePreferenceStore::write(const juce::String& applicationId, const
 juce::Result FilePreferenceStore::writeLocked(const juce::File& file, const juce::String& name,
                                               const juce::String& value)
 {
-    const auto stamp = FileStamp::of(file);
+    const auto target = writeTargetOf(file);
+    const auto stamp = FileStamp::of(target);
     if (stamp.kind == FileStamp::Kind::folder)
         return juce::Result::fail("The preferences file is a folder: " + file.getFullPathName());
 
-    const auto stored = dictionaryOf(file, stamp);
+    const auto stored = dictionaryOf(target, stamp);
     if (stored == nullptr)
-        if (const auto aside = setAside(file); aside.failed())
+        if (const auto aside = setAside(target); aside.failed())
             return aside;
 
     auto dict = stored != nullptr ? std::make_shared<juce::XmlElement>(*stored)
                                   : std::make_shared<juce::XmlElement>("dict");
     setValue(*dict, name, value);
 
-    if (const auto created = file.getParentDirectory().createDirectory(); created.failed())
-        return juce::Result::fail("The preferences folder could not be created: " +
-                                  created.getErrorMessage());
+    if (const auto created = createFolderOf(target); created.failed())
+        return created;
 
     const auto text = toPlistText(*dict);
-    juce::TemporaryFile temporary(file);
+    juce::TemporaryFile temporary(target);
 
-    if (!temporary.getFile().replaceWithData(text.toRawUTF8(), text.getNumBytesAsUTF8()) ||
+    if (!temporary.getFile().replaceWithData(text.getData(), text.getSize()) ||
         !temporary.overwriteTargetFileWithTemporary())
         return juce::Result::fail("The preferences file could not be written: " + file.getFullPathName());
 

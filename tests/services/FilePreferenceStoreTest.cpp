@@ -1,8 +1,14 @@
 #include "services/FilePreferenceStore.h"
+#include "services/PreferenceFileLock.h"
 #include "services/StateDocumentLimits.h"
 #include "support/ScopedFifo.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -20,20 +26,67 @@ juce::int64 bytesReadByProcess()
     return 0;
 }
 
-// The entries of the folder other than the preferences file.
+// The entries of the folder other than the preferences file and its lock.
 juce::Array<juce::File> setAside(const juce::File& folder, const juce::File& file)
 {
     auto entries = folder.findChildFiles(juce::File::findFilesAndDirectories, false);
     entries.removeFirstMatchingValue(file);
+    entries.removeFirstMatchingValue(PreferenceFileLock::lockFileOf(file));
     return entries;
 }
+
+// Another process that holds a write lock on a file (created when missing) until it is ended.
+class LockHoldingProcess
+{
+public:
+    explicit LockHoldingProcess(const juce::File& file)
+    {
+        const std::string path = file.getFullPathName().toStdString();
+        int ready[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        child = ::fork();
+        if (child == 0)
+        {
+            const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT, S_IRUSR | S_IWUSR);
+            struct flock request
+            {
+            };
+            request.l_type = F_WRLCK;
+            request.l_whence = SEEK_SET;
+            const char held = descriptor >= 0 && ::fcntl(descriptor, F_SETLKW, &request) == 0 ? 1 : 0;
+            [[maybe_unused]] const auto written = ::write(ready[1], &held, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char held = 0;
+        EXPECT_EQ(::read(ready[0], &held, 1), 1);
+        EXPECT_EQ(held, 1) << path;
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+
+    ~LockHoldingProcess()
+    {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+
+private:
+    pid_t child = -1;
+};
 
 class FilePreferenceStoreTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { folder.deleteRecursively(); }
+    void TearDown() override
+    {
+        folder.deleteRecursively();
+        dotfiles.deleteRecursively();
+    }
 
     juce::File folder = juce::File::createTempFile("prefs");
+    // Another folder, where a link may lead.
+    juce::File dotfiles = juce::File::createTempFile("dotfiles");
 };
 } // namespace
 
@@ -245,6 +298,65 @@ TEST_F(FilePreferenceStoreTest, AFailedWriteIsReported)
     EXPECT_TRUE(result.failed());
     EXPECT_TRUE(result.getErrorMessage().contains("preferences"));
     EXPECT_EQ(store.read(appId, "Scaling"), "");
+}
+
+// Settings kept in a dotfiles folder: the link stays and the file it leads to (or will lead to) is written,
+// keeping its other keys.
+TEST_F(FilePreferenceStoreTest, AWriteThroughASymbolicLinkKeepsTheLinkAndWritesTheFileItLeadsTo)
+{
+    FilePreferenceStore linked(dotfiles);
+    FilePreferenceStore store(folder);
+    const auto link = store.getFile(appId);
+
+    for (const bool targetExists : {true, false})
+    {
+        ASSERT_TRUE(dotfiles.deleteRecursively() && dotfiles.createDirectory().wasOk());
+        ASSERT_TRUE(folder.deleteRecursively() && folder.createDirectory().wasOk());
+        if (targetExists)
+        {
+            ASSERT_TRUE(linked.write(appId, "FxpDirectory", "/mine").wasOk());
+            ASSERT_TRUE(linked.write(appId, "Scaling", "100").wasOk());
+        }
+        ASSERT_TRUE(linked.getFile(appId).createSymbolicLink(link, false));
+
+        ASSERT_TRUE(store.write(appId, "Scaling", "125").wasOk()) << targetExists;
+
+        EXPECT_TRUE(link.isSymbolicLink()) << targetExists;
+        EXPECT_EQ(link.getLinkedTarget(), linked.getFile(appId));
+        EXPECT_EQ(linked.read(appId, "Scaling"), "125") << targetExists;
+        EXPECT_EQ(linked.read(appId, "FxpDirectory"), targetExists ? "/mine" : "");
+        EXPECT_EQ(store.read(appId, "Scaling"), "125");
+    }
+}
+
+// The lock lies in the user's own folder: no other user can take it, and it is still shared by the user's
+// own processes.
+TEST_F(FilePreferenceStoreTest, TheLockBesideTheFileIsTheUsersOwnAndKeepsOtherProcessesOut)
+{
+    FilePreferenceStore store(folder);
+    const auto file = store.getFile(appId);
+    const auto lock = PreferenceFileLock::lockFileOf(file);
+    const juce::File sharedLock("/var/tmp/TovrelPreferences_" +
+                                juce::String::toHexString(file.getFullPathName().hashCode64()));
+    {
+        const LockHoldingProcess stranger(sharedLock);
+        EXPECT_TRUE(store.write(appId, "Scaling", "125").wasOk()) << "a lock anyone can take blocks nothing";
+    }
+    sharedLock.deleteFile();
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(lock.getFullPathName().toRawUTF8(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    {
+        const LockHoldingProcess sibling(lock);
+        const auto locked = store.write(appId, "Scaling", "150");
+        EXPECT_TRUE(locked.failed());
+        EXPECT_TRUE(locked.getErrorMessage().contains("locked")) << locked.getErrorMessage();
+    }
+    EXPECT_TRUE(store.write(appId, "Scaling", "150").wasOk());
+    EXPECT_EQ(store.read(appId, "Scaling"), "150");
 }
 
 TEST_F(FilePreferenceStoreTest, ConcurrentWritersFromSeveralStoresLoseNothing)
