@@ -16,16 +16,11 @@ constexpr int areaRight = 381;
 WavePredefinedSelection::WavePredefinedSelection(ServiceProvider& services, WaveGuiUtil& util,
                                                  IndexedWaveStateModel& waveToEdit,
                                                  IndexedWaveStateModel const& presetWave,
-                                                 PredefinedSelectionSetup const& setup)
+                                                 PredefinedSelectionSetup const& bandSetup)
     : MoveControl(services, ValueAdapterCarrier{}), guiUtil(util), wave(waveToEdit), preset(presetWave),
-      geometry(PredefinedSelectionGeometry::make(setup, waveToEdit.getPoints(), presetWave.getPoints()))
+      setup(bandSetup)
 {
-    if (geometry)
-    {
-        setDefaultValue(geometry->valueOf(preset.getPoints()));
-        showPlaceOfWave();
-    }
-    setEnabled(geometry.has_value());
+    showPlaceOfWave();
     updateControlState();
 }
 
@@ -56,10 +51,21 @@ void WavePredefinedSelection::showPlaceOfWave()
     setValue(band->valueOf(wave.getPoints()));
 }
 
-PredefinedSelectionGeometry const* WavePredefinedSelection::bandOnWave() const
+PredefinedSelectionGeometry const* WavePredefinedSelection::bandOnWave()
 {
-    // The wave's edits elsewhere (a point deleted in the wave editor) may take away points the band reads.
+    // A wave stored without the points (deleted in the wave editor) gets its band once they are back.
+    if (!geometry)
+        makeGeometry();
+    // The wave's edits elsewhere may take away points the band reads.
     return geometry && geometry->holdsBand(wave.getPoints()) ? &*geometry : nullptr;
+}
+
+void WavePredefinedSelection::makeGeometry()
+{
+    geometry = PredefinedSelectionGeometry::make(setup, wave.getPoints(), preset.getPoints());
+    if (geometry)
+        setDefaultValue(geometry->valueOf(preset.getPoints()));
+    setEnabled(geometry.has_value());
 }
 
 bool WavePredefinedSelection::hitTest(int x, int)

@@ -11,9 +11,10 @@ class WaveGuiUtil;
 // A band over the wave editor that slides a fixed group of the wave's points sideways between two limits.
 // Its value, 0..1, is the band's place in its travel; every change rewrites the group as a shifted copy
 // of the preset's points. It shows only while it is on (the pointer is over the wave area), hovered or
-// dragged. A wave that cannot carry its setup gets a disabled selection that draws nothing and never
-// changes the wave. While the wave lacks a point the band reads (deleted in the wave editor), the band
-// draws nothing, takes no pointer and leaves the wave alone.
+// dragged. While the wave cannot carry its setup the selection is disabled, draws nothing and never
+// changes the wave; it takes its band once the wave can (after a reset brings back the points a stored
+// wave lacked). While the wave lacks a point the band reads (deleted in the wave editor), the band draws
+// nothing, takes no pointer and leaves the wave alone.
 class WavePredefinedSelection : public MoveControl
 {
 public:
@@ -54,12 +55,15 @@ private:
     // The band's or the zone's pixel range; when start is not left of end it wraps past the wave's end.
     void fillRange(juce::Graphics& g, int start, int end) const;
     // The band's geometry while the wave holds every point it reads; null otherwise.
-    PredefinedSelectionGeometry const* bandOnWave() const;
+    PredefinedSelectionGeometry const* bandOnWave();
+    // The band's geometry, when the wave and the preset can carry the setup; enabled while there is one.
+    void makeGeometry();
     void drawEdge(juce::Graphics& g, int x) const;
 
     WaveGuiUtil& guiUtil;
     IndexedWaveStateModel& wave;
     IndexedWaveStateModel const& preset;
+    PredefinedSelectionSetup const setup;
     std::optional<PredefinedSelectionGeometry> geometry;
     bool on = false;
     bool showingPlace = false;

@@ -945,6 +945,70 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
 
 namespace
 {
+// The first wave's points the band reads, as deleted with mouse editing on: 8 points become 5.
+juce::ValueTree withoutTheBandsPoints(juce::ValueTree document)
+{
+    auto points = waveOf(document, 0).getChildWithProperty("id", "points");
+    for (int i = points.getNumChildren(); --i >= 0;)
+        if (int const x = points.getChild(i).getChildWithProperty("id", "x")["value"];
+            x == 600 || x == 1700 || x == 320)
+            points.removeChild(i, nullptr);
+    return document;
+}
+
+int pointCountOf(juce::ValueTree const& wave)
+{
+    return wave.getChildWithProperty("id", "points").getNumChildren();
+}
+} // namespace
+
+// A state whose first wave lacks the points its band reads opens without the band; the reset brings the wave
+// back whole, and with it the band under the pointer and its drag, which the host sees.
+TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedItsBandsPointsTheBandShowsAndSlides)
+{
+    PointerEvents pointer;
+    ASSERT_TRUE(pointer.isAvailable());
+    plugin->prepareToPlay(sampleRate, blockSize);
+    juce::MemoryBlock fresh;
+    plugin->getStateInformation(fresh);
+    auto const document = ProductChunk::unpack(ProductChunk::ofVst3State(fresh));
+    ASSERT_TRUE(document.isValid());
+    auto const preset = waveOf(document, 0).createCopy();
+    auto const lacking = ProductChunk::intoVst3State(
+        fresh, ProductChunk::pack(withoutTheBandsPoints(document.createCopy())));
+    plugin->setStateInformation(lacking.getData(), static_cast<int>(lacking.getSize()));
+    HostedEditor::runFor(300);
+    ASSERT_EQ(pointCountOf(waveOf(ProductChunk::documentOf(*plugin), 0)), 5);
+
+    EditorAtZoom editor(*plugin, 100);
+    ASSERT_TRUE(editor.isReady());
+    editor.takeFocus(pointer);
+    EXPECT_TRUE(restOn(pointer, editor.onScreen(resetButtonArea.getCentre())));
+    pointer.click(editor.onScreen(resetButtonArea.getCentre()));
+    HostedEditor::runFor(300);
+    ASSERT_TRUE(waveOf(ProductChunk::documentOf(*plugin), 0).isEquivalentTo(preset)) << "the wave is whole";
+
+    editor.takeFocus(pointer);
+    EXPECT_TRUE(untilStill(editor, waveArea));
+    auto const plain = editor.picture();
+    pointer.moveTo(editor.onScreen({290, 120}));
+    auto const hovered =
+        editor.pictureOnceItShows([&](juce::Image const& shown)
+                                  { return changedPixels(plain, shown, waveArea) > 1000; },
+                                  3000);
+    EXPECT_TRUE(
+        ScreenCapture::savePng(hovered, EditorScreenshot::fileFor(screenshots(), 100, "band-after-reset")));
+    EXPECT_GT(changedPixels(plain, hovered, waveArea), 1000) << "the band shows";
+
+    EXPECT_TRUE(dragWith(editor, pointer, {290, 120}, {330, 120}, 20));
+    auto const slid = waveOf(ProductChunk::documentOf(*plugin), 0);
+    EXPECT_EQ(pointCountOf(slid), 8);
+    EXPECT_FALSE(slid.isEquivalentTo(preset)) << "the host sees the slid band";
+    plugin->releaseResources();
+}
+
+namespace
+{
 constexpr double cdRate = 44100.0;
 // Centres of the retrigger selector's entries.
 constexpr juce::Point<int> syncEntry{413, 17};
