@@ -20,9 +20,10 @@ juce::String plistWith(juce::String const& entries)
 // One value a little short of the largest file.
 juce::String oneLongValue()
 {
-    return plistWith("\t<key>Large</key>\n\t<string>" +
-                     juce::String::repeatedString("x", static_cast<int>(StateDocumentLimits::maxBytes) - 4096) +
-                     "</string>\n");
+    return plistWith(
+        "\t<key>Large</key>\n\t<string>" +
+        juce::String::repeatedString("x", static_cast<int>(StateDocumentLimits::maxBytes) - 4096) +
+        "</string>\n");
 }
 
 // 4,002 entries of 200 bytes each: with the one the benchmark writes, the elements and the blank text

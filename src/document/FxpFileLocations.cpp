@@ -50,8 +50,9 @@ void FxpFileLocations::rememberFxpDirectory(Preferences const& preferences, juce
 juce::File FxpFileLocations::proposeFile(juce::File const& directory, juce::String const& programName)
 {
     auto const name = programName == "Init" ? juce::String(untitled) : programName.removeCharacters("/");
-    return juce::File(juce::File::addTrailingSeparator(directory.getFullPathName())
-                      + fxp_file_locations::cutToBytes(name, maxFileNameBytes - std::strlen(extension)) + extension);
+    return juce::File(juce::File::addTrailingSeparator(directory.getFullPathName()) +
+                      fxp_file_locations::cutToBytes(name, maxFileNameBytes - std::strlen(extension)) +
+                      extension);
 }
 
 juce::File FxpFileLocations::withExtension(juce::File const& chosen)

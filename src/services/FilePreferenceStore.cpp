@@ -186,7 +186,8 @@ juce::Result createFolderOf(const juce::File& file)
     const auto created = folder.createDirectory();
     return created.wasOk() || folder.isDirectory()
                ? juce::Result::ok()
-               : juce::Result::fail("The preferences folder could not be created: " + created.getErrorMessage());
+               : juce::Result::fail("The preferences folder could not be created: " +
+                                    created.getErrorMessage());
 }
 
 // A symbolic link (kept in a dotfiles folder, say) is written through when it leads to a regular file or to

@@ -139,7 +139,8 @@ TEST(PositionCarrier, AFrameOrBarCountTooLargeToCarryOnCountsAsNoneGiven)
         info.setPpqPosition({});
         carrier.take(info, 512, sampleRate);
         const auto carried = carrier.take({}, 96000, sampleRate);
-        EXPECT_DOUBLE_EQ(*carried->getPpqPosition(), 1024.0 / sampleRate * 2.0) << "continues the carried beat";
+        EXPECT_DOUBLE_EQ(*carried->getPpqPosition(), 1024.0 / sampleRate * 2.0)
+            << "continues the carried beat";
         EXPECT_FALSE(carried->getBarCount().hasValue()) << huge;
     }
 }

@@ -974,8 +974,8 @@ TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedItsBandsPointsTheBandS
     auto const document = ProductChunk::unpack(ProductChunk::ofVst3State(fresh));
     ASSERT_TRUE(document.isValid());
     auto const preset = waveOf(document, 0).createCopy();
-    auto const lacking = ProductChunk::intoVst3State(
-        fresh, ProductChunk::pack(withoutTheBandsPoints(document.createCopy())));
+    auto const lacking =
+        ProductChunk::intoVst3State(fresh, ProductChunk::pack(withoutTheBandsPoints(document.createCopy())));
     plugin->setStateInformation(lacking.getData(), static_cast<int>(lacking.getSize()));
     HostedEditor::runFor(300);
     ASSERT_EQ(pointCountOf(waveOf(ProductChunk::documentOf(*plugin), 0)), 5);
@@ -992,10 +992,8 @@ TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedItsBandsPointsTheBandS
     EXPECT_TRUE(untilStill(editor, waveArea));
     auto const plain = editor.picture();
     pointer.moveTo(editor.onScreen({290, 120}));
-    auto const hovered =
-        editor.pictureOnceItShows([&](juce::Image const& shown)
-                                  { return changedPixels(plain, shown, waveArea) > 1000; },
-                                  3000);
+    auto const hovered = editor.pictureOnceItShows(
+        [&](juce::Image const& shown) { return changedPixels(plain, shown, waveArea) > 1000; }, 3000);
     EXPECT_TRUE(
         ScreenCapture::savePng(hovered, EditorScreenshot::fileFor(screenshots(), 100, "band-after-reset")));
     EXPECT_GT(changedPixels(plain, hovered, waveArea), 1000) << "the band shows";

@@ -32,7 +32,8 @@ inline std::string presetWithStateString(const std::string& pluginUri, const std
            "@prefix state: <http://lv2plug.in/ns/ext/state#> .\n"
            "<urn:tovrel:test-state> a pset:Preset ;\n"
            "    lv2:appliesTo <" +
-           pluginUri + "> ;\n    state:state [ <" + pluginUri + ":StateString> \"\"\"" + text + "\"\"\" ] .\n";
+           pluginUri + "> ;\n    state:state [ <" + pluginUri + ":StateString> \"\"\"" + text +
+           "\"\"\" ] .\n";
 }
 
 // The same count bytes of noise on every call.
