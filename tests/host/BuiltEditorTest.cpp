@@ -14,6 +14,7 @@
 #include "ScreenCapture.h"
 #include "Vst3ComponentState.h"
 #include "support/HostileDocuments.h"
+#include "support/TimeScale.h"
 
 #include <X11/keysym.h>
 #include <algorithm>
@@ -1337,8 +1338,12 @@ TEST_F(BuiltEditorTest, AClickOrADoubleClickOnADialogButtonReachesNothingBeneath
                 untilStill(editor, juce::Rectangle<int>(100, 26).withCentre(button.centre));
                 clickTimes(pointer, editor.onScreen(button.centre), clicks);
                 pointer.moveTo(editor.onScreen(backgroundSpot));
-                // Time for a click that wrongly reached an entry to show: what must not happen has no moment
-                // to poll for.
+                // The dialog goes as soon as a loaded machine lets it; then time for a click that wrongly
+                // reached an entry to show: what must not happen has no moment to poll for.
+                editor.pictureOnceItShows(
+                    [&](juce::Image const& shown)
+                    { return changedPixels(before, shown, scaled(dialogProbe, zoom)) == 0; },
+                    stretched(5000));
                 HostedEditor::runFor(1000);
                 auto const after = editor.picture();
                 EXPECT_EQ(changedPixels(before, after, scaled(dialogProbe, zoom)), 0)
