@@ -54,18 +54,19 @@ void WavePredefinedSelection::showPlaceOfWave()
 PredefinedSelectionGeometry const* WavePredefinedSelection::bandOnWave()
 {
     // A wave stored without the points (deleted in the wave editor) gets its band once they are back.
-    if (!geometry)
-        makeGeometry();
+    if (!geometry && makeGeometry())
+        showPlaceOfWave();
     // The wave's edits elsewhere may take away points the band reads.
     return geometry && geometry->holdsBand(wave.getPoints()) ? &*geometry : nullptr;
 }
 
-void WavePredefinedSelection::makeGeometry()
+bool WavePredefinedSelection::makeGeometry()
 {
     geometry = PredefinedSelectionGeometry::make(setup, wave.getPoints(), preset.getPoints());
     if (geometry)
         setDefaultValue(geometry->valueOf(preset.getPoints()));
     setEnabled(geometry.has_value());
+    return geometry.has_value();
 }
 
 bool WavePredefinedSelection::hitTest(int x, int)

@@ -57,7 +57,8 @@ private:
     // The band's geometry while the wave holds every point it reads; null otherwise.
     PredefinedSelectionGeometry const* bandOnWave();
     // The band's geometry, when the wave and the preset can carry the setup; enabled while there is one.
-    void makeGeometry();
+    // Whether there is.
+    bool makeGeometry();
     void drawEdge(juce::Graphics& g, int x) const;
 
     WaveGuiUtil& guiUtil;
