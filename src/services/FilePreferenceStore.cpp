@@ -22,8 +22,7 @@ constexpr int maxLinkHops = 40;
 const char* const plistDoctype = "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
                                  "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
 
-// Threads of this process take turns before the file lock: the system's record locks belong to
-// the whole process, so they cannot keep two threads apart.
+// Threads of this copy of the plugin take turns before the file lock, which they would otherwise poll.
 std::mutex& processWriteMutex()
 {
     static std::mutex mutex;
@@ -191,7 +190,8 @@ juce::Result createFolderOf(const juce::File& file)
 }
 
 // A symbolic link (kept in a dotfiles folder, say) is written through when it leads to a regular file or to
-// nothing yet; a link to anything else, or a loop of links, stands for itself and is refused as such.
+// nothing yet; any other path, a link to something else or a loop of links, is written as it was before.
+// The path is resolved as the system resolves it: a ".." after a linked folder leaves the folder linked to.
 juce::File writeTargetOf(const juce::File& file)
 {
     namespace fs = std::filesystem;
@@ -206,7 +206,10 @@ juce::File writeTargetOf(const juce::File& file)
         target = linked.is_absolute() ? linked : target.parent_path() / linked;
     }
 
-    const juce::File resolved(juce::String(target.lexically_normal().string()));
+    target = fs::weakly_canonical(target, error);
+    if (error)
+        return file;
+    const juce::File resolved(juce::String(target.string()));
     const auto kind = FileStamp::of(resolved).kind;
     return kind == FileStamp::Kind::regular || kind == FileStamp::Kind::missing ? resolved : file;
 }
@@ -268,9 +271,8 @@ juce::Result FilePreferenceStore::write(const juce::String& applicationId, const
     const std::scoped_lock processLock(processWriteMutex());
     const PreferenceFileLock fileLock(file, lockTimeoutMs);
 
-    if (!fileLock.isHeld())
-        return juce::Result::fail("The preferences file is locked by another program: " +
-                                  file.getFullPathName());
+    if (fileLock.getStatus().failed())
+        return fileLock.getStatus();
 
     return writeLocked(file, name, value);
 }

@@ -4,20 +4,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 namespace preference_file_lock
 {
 namespace
 {
-bool tryLock(int descriptor, short type)
+// An open file description lock: a record lock of the process would not keep apart two openings in one
+// process.
+bool request(int descriptor, short type)
 {
-    struct flock request
+    struct flock lock
     {
     };
-    request.l_type = type;
-    request.l_whence = SEEK_SET;
-    return ::fcntl(descriptor, F_SETLK, &request) == 0;
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
+}
+
+juce::Result failure(juce::String const& what, juce::File const& file)
+{
+    return juce::Result::fail(what + juce::String(std::strerror(errno)) + ": " + file.getFullPathName());
 }
 } // namespace
 } // namespace preference_file_lock
@@ -29,18 +38,32 @@ PreferenceFileLock::PreferenceFileLock(juce::File const& preferencesFile, int ti
                         O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR))
 {
     if (descriptor < 0)
+    {
+        status = failure("The preferences lock could not be opened: ", preferencesFile);
         return;
+    }
     auto const end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!(held = tryLock(descriptor, F_WRLCK)) && std::chrono::steady_clock::now() < end)
+    while (!request(descriptor, F_WRLCK))
+    {
+        // Only a lock held elsewhere is worth the wait.
+        if (errno != EAGAIN && errno != EACCES)
+            status = failure("The preferences lock could not be taken: ", preferencesFile);
+        else if (std::chrono::steady_clock::now() >= end)
+            status = juce::Result::fail("The preferences file is locked by another program: " +
+                                        preferencesFile.getFullPathName());
+        if (status.failed())
+            return;
         juce::Thread::sleep(10);
+    }
 }
 
 PreferenceFileLock::~PreferenceFileLock()
 {
-    if (held)
-        tryLock(descriptor, F_UNLCK);
-    if (descriptor >= 0)
-        ::close(descriptor);
+    if (descriptor < 0)
+        return;
+    if (status.wasOk())
+        request(descriptor, F_UNLCK);
+    ::close(descriptor);
 }
 
 juce::File PreferenceFileLock::lockFileOf(juce::File const& preferencesFile)

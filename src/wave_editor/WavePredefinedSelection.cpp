@@ -1,6 +1,7 @@
 #include "wave_editor/WavePredefinedSelection.h"
 
 #include "state/IndexedWaveStateModel.h"
+#include "state/StateFunctionListener.h"
 #include "ui/controls/HxMouse.h"
 #include "ui/style/Attributes.h"
 #include "wave_editor/WaveGuiUtil.h"
@@ -18,8 +19,16 @@ WavePredefinedSelection::WavePredefinedSelection(ServiceProvider& services, Wave
                                                  IndexedWaveStateModel const& presetWave,
                                                  PredefinedSelectionSetup const& bandSetup)
     : MoveControl(services, ValueAdapterCarrier{}), guiUtil(util), wave(waveToEdit), preset(presetWave),
-      setup(bandSetup)
+      setup(bandSetup),
+      // A wave stored without the points (deleted in the wave editor) gets its band once they are back.
+      waveListener(std::make_unique<StateFunctionListener>(waveToEdit,
+                                                           [this](auto const&)
+                                                           {
+                                                               if (!geometry && makeGeometry())
+                                                                   showPlaceOfWave();
+                                                           }))
 {
+    makeGeometry();
     showPlaceOfWave();
     updateControlState();
 }
@@ -51,11 +60,8 @@ void WavePredefinedSelection::showPlaceOfWave()
     setValue(band->valueOf(wave.getPoints()));
 }
 
-PredefinedSelectionGeometry const* WavePredefinedSelection::bandOnWave()
+PredefinedSelectionGeometry const* WavePredefinedSelection::bandOnWave() const
 {
-    // A wave stored without the points (deleted in the wave editor) gets its band once they are back.
-    if (!geometry && makeGeometry())
-        showPlaceOfWave();
     // The wave's edits elsewhere may take away points the band reads.
     return geometry && geometry->holdsBand(wave.getPoints()) ? &*geometry : nullptr;
 }

@@ -3,9 +3,11 @@
 #include "ui/controls/MoveControl.h"
 #include "wave_editor/PredefinedSelectionGeometry.h"
 
+#include <memory>
 #include <optional>
 
 class IndexedWaveStateModel;
+class StateFunctionListener;
 class WaveGuiUtil;
 
 // A band over the wave editor that slides a fixed group of the wave's points sideways between two limits.
@@ -55,7 +57,7 @@ private:
     // The band's or the zone's pixel range; when start is not left of end it wraps past the wave's end.
     void fillRange(juce::Graphics& g, int start, int end) const;
     // The band's geometry while the wave holds every point it reads; null otherwise.
-    PredefinedSelectionGeometry const* bandOnWave();
+    PredefinedSelectionGeometry const* bandOnWave() const;
     // The band's geometry, when the wave and the preset can carry the setup; enabled while there is one.
     // Whether there is.
     bool makeGeometry();
@@ -66,6 +68,7 @@ private:
     IndexedWaveStateModel const& preset;
     PredefinedSelectionSetup const setup;
     std::optional<PredefinedSelectionGeometry> geometry;
+    std::unique_ptr<StateFunctionListener> waveListener;
     bool on = false;
     bool showingPlace = false;
     int pressX = 0;

@@ -978,29 +978,30 @@ TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedItsBandsPointsTheBandS
     auto const lacking =
         ProductChunk::intoVst3State(fresh, ProductChunk::pack(withoutTheBandsPoints(document.createCopy())));
     plugin->setStateInformation(lacking.getData(), static_cast<int>(lacking.getSize()));
-    HostedEditor::runFor(300);
-    ASSERT_EQ(pointCountOf(waveOf(ProductChunk::documentOf(*plugin), 0)), 5);
+    auto const firstWave = [&] { return waveOf(ProductChunk::documentOf(*plugin), 0); };
+    ASSERT_TRUE(HostedEditor::runUntil([&] { return pointCountOf(firstWave()) == 5; }, stretched(3000)));
 
     EditorAtZoom editor(*plugin, 100);
     ASSERT_TRUE(editor.isReady());
     editor.takeFocus(pointer);
     EXPECT_TRUE(restOn(pointer, editor.onScreen(resetButtonArea.getCentre())));
     pointer.click(editor.onScreen(resetButtonArea.getCentre()));
-    HostedEditor::runFor(300);
-    ASSERT_TRUE(waveOf(ProductChunk::documentOf(*plugin), 0).isEquivalentTo(preset)) << "the wave is whole";
+    ASSERT_TRUE(HostedEditor::runUntil([&] { return firstWave().isEquivalentTo(preset); }, stretched(3000)))
+        << "the wave is whole";
 
     editor.takeFocus(pointer);
     EXPECT_TRUE(untilStill(editor, waveArea));
     auto const plain = editor.picture();
     pointer.moveTo(editor.onScreen({290, 120}));
-    auto const hovered = editor.pictureOnceItShows(
-        [&](juce::Image const& shown) { return changedPixels(plain, shown, waveArea) > 1000; }, 3000);
+    auto const hovered = editor.pictureOnceItShows([&](juce::Image const& shown)
+                                                   { return changedPixels(plain, shown, waveArea) > 1000; },
+                                                   stretched(3000));
     EXPECT_TRUE(
         ScreenCapture::savePng(hovered, EditorScreenshot::fileFor(screenshots(), 100, "band-after-reset")));
     EXPECT_GT(changedPixels(plain, hovered, waveArea), 1000) << "the band shows";
 
     EXPECT_TRUE(dragWith(editor, pointer, {290, 120}, {330, 120}, 20));
-    auto const slid = waveOf(ProductChunk::documentOf(*plugin), 0);
+    auto const slid = firstWave();
     EXPECT_EQ(pointCountOf(slid), 8);
     EXPECT_FALSE(slid.isEquivalentTo(preset)) << "the host sees the slid band";
     plugin->releaseResources();

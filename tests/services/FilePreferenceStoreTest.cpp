@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 namespace
@@ -45,6 +47,13 @@ public:
         int ready[2];
         EXPECT_EQ(::pipe(ready), 0);
         child = ::fork();
+        if (child < 0)
+        {
+            ADD_FAILURE() << "no process: " << std::strerror(errno);
+            ::close(ready[0]);
+            ::close(ready[1]);
+            return;
+        }
         if (child == 0)
         {
             const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT, S_IRUSR | S_IWUSR);
@@ -67,6 +76,8 @@ public:
 
     ~LockHoldingProcess()
     {
+        if (child < 0)
+            return;
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
@@ -301,31 +312,45 @@ TEST_F(FilePreferenceStoreTest, AFailedWriteIsReported)
 }
 
 // Settings kept in a dotfiles folder: the link stays and the file it leads to (or will lead to) is written,
-// keeping its other keys.
+// keeping its other keys. A relative link is resolved as the system does: "inner/.." through a linked folder
+// leaves the folder linked to.
 TEST_F(FilePreferenceStoreTest, AWriteThroughASymbolicLinkKeepsTheLinkAndWritesTheFileItLeadsTo)
 {
     FilePreferenceStore linked(dotfiles);
     FilePreferenceStore store(folder);
     const auto link = store.getFile(appId);
-
-    for (const bool targetExists : {true, false})
+    const auto target = linked.getFile(appId);
+    struct Case
     {
-        ASSERT_TRUE(dotfiles.deleteRecursively() && dotfiles.createDirectory().wasOk());
+        const char* what;
+        bool targetExists;
+        juce::String linkText;
+    };
+    const Case cases[]{
+        {"to a file", true, target.getFullPathName()},
+        {"to no file yet", false, target.getFullPathName()},
+        {"relative, through a linked folder", true, "inner/../" + target.getFileName()},
+    };
+
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(dotfiles.deleteRecursively() &&
+                    dotfiles.getChildFile("deeper").createDirectory().wasOk());
         ASSERT_TRUE(folder.deleteRecursively() && folder.createDirectory().wasOk());
-        if (targetExists)
+        ASSERT_TRUE(dotfiles.getChildFile("deeper").createSymbolicLink(folder.getChildFile("inner"), false));
+        if (c.targetExists)
         {
             ASSERT_TRUE(linked.write(appId, "FxpDirectory", "/mine").wasOk());
             ASSERT_TRUE(linked.write(appId, "Scaling", "100").wasOk());
         }
-        ASSERT_TRUE(linked.getFile(appId).createSymbolicLink(link, false));
+        ASSERT_EQ(::symlink(c.linkText.toRawUTF8(), link.getFullPathName().toRawUTF8()), 0) << c.what;
 
-        ASSERT_TRUE(store.write(appId, "Scaling", "125").wasOk()) << targetExists;
+        ASSERT_TRUE(store.write(appId, "Scaling", "125").wasOk()) << c.what;
 
-        EXPECT_TRUE(link.isSymbolicLink()) << targetExists;
-        EXPECT_EQ(link.getLinkedTarget(), linked.getFile(appId));
-        EXPECT_EQ(linked.read(appId, "Scaling"), "125") << targetExists;
-        EXPECT_EQ(linked.read(appId, "FxpDirectory"), targetExists ? "/mine" : "");
-        EXPECT_EQ(store.read(appId, "Scaling"), "125");
+        EXPECT_TRUE(link.isSymbolicLink()) << c.what;
+        EXPECT_EQ(linked.read(appId, "Scaling"), "125") << c.what;
+        EXPECT_EQ(linked.read(appId, "FxpDirectory"), c.targetExists ? "/mine" : "") << c.what;
+        EXPECT_EQ(store.read(appId, "Scaling"), "125") << c.what;
     }
 }
 
