@@ -58,8 +58,8 @@ private:
     void fillRange(juce::Graphics& g, int start, int end) const;
     // The band's geometry while the wave holds every point it reads; null otherwise.
     PredefinedSelectionGeometry const* bandOnWave() const;
-    // The band's geometry, when the wave and the preset can carry the setup; enabled while there is one.
-    // Whether there is.
+    // Makes the band's geometry when the wave and the preset can carry the setup, and enables the selection
+    // while there is one; whether there is.
     bool makeGeometry();
     void drawEdge(juce::Graphics& g, int x) const;
 
