@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace file_preference_store
@@ -178,6 +179,13 @@ juce::MemoryBlock toPlistText(const juce::XmlElement& dict)
     return text.getMemoryBlock();
 }
 
+struct WriteTarget
+{
+    juce::File file;
+    FileStamp stamp;
+    std::shared_ptr<const juce::XmlElement> stored; // none when refused
+};
+
 // Another writer may create the folder at the same moment.
 juce::Result createFolderOf(const juce::File& file)
 {
@@ -189,29 +197,49 @@ juce::Result createFolderOf(const juce::File& file)
                                     created.getErrorMessage());
 }
 
-// A symbolic link (kept in a dotfiles folder, say) is written through when it leads to a regular file or to
-// nothing yet; any other path, a link to something else or a loop of links, is written as it was before.
-// The path is resolved as the system resolves it: a ".." after a linked folder leaves the folder linked to.
-juce::File writeTargetOf(const juce::File& file)
+// The file a symbolic link (kept in a dotfiles folder, say) leads to, resolved as the system resolves it: a
+// ".." after a linked folder leaves the folder linked to. None for a path that is no link, a loop of links,
+// or a path a juce::String cannot carry byte for byte (a name that is not UTF-8).
+std::optional<juce::File> linkedFileOf(const juce::File& file)
 {
     namespace fs = std::filesystem;
     std::error_code error;
     fs::path target(file.getFullPathName().toStdString());
+    if (!fs::is_symlink(fs::symlink_status(target, error)))
+        return std::nullopt;
 
     for (int hops = 0; fs::is_symlink(fs::symlink_status(target, error)); ++hops)
     {
         const auto linked = fs::read_symlink(target, error);
         if (error || hops == maxLinkHops)
-            return file;
+            return std::nullopt;
         target = linked.is_absolute() ? linked : target.parent_path() / linked;
     }
 
-    target = fs::weakly_canonical(target, error);
-    if (error)
-        return file;
-    const juce::File resolved(juce::String(target.string()));
-    const auto kind = FileStamp::of(resolved).kind;
-    return kind == FileStamp::Kind::regular || kind == FileStamp::Kind::missing ? resolved : file;
+    const auto path = fs::weakly_canonical(target, error).string();
+    const auto length = static_cast<int>(path.size());
+    if (error || !juce::CharPointer_UTF8::isValidString(path.data(), length))
+        return std::nullopt;
+    const juce::File resolved(juce::String::fromUTF8(path.data(), length));
+    if (resolved.getFullPathName().toStdString() != path)
+        return std::nullopt;
+    return resolved;
+}
+
+// What a write replaces, and what it holds. A link is written through only to a preferences file or to
+// nothing yet; any other path, a link to anything else included, is the preferences file itself, so a linked
+// file that is no preferences file stays as it is and the link is set aside in its place.
+WriteTarget writeTargetOf(const juce::File& file)
+{
+    if (const auto linked = linkedFileOf(file))
+    {
+        const auto stamp = FileStamp::of(*linked);
+        if (stamp.kind == FileStamp::Kind::regular || stamp.kind == FileStamp::Kind::missing)
+            if (auto stored = dictionaryOf(*linked, stamp))
+                return {*linked, stamp, std::move(stored)};
+    }
+    const auto stamp = FileStamp::of(file);
+    return {file, stamp, dictionaryOf(file, stamp)};
 }
 } // namespace
 } // namespace file_preference_store
@@ -282,12 +310,10 @@ juce::Result FilePreferenceStore::write(const juce::String& applicationId, const
 juce::Result FilePreferenceStore::writeLocked(const juce::File& file, const juce::String& name,
                                               const juce::String& value)
 {
-    const auto target = writeTargetOf(file);
-    const auto stamp = FileStamp::of(target);
+    const auto [target, stamp, stored] = writeTargetOf(file);
     if (stamp.kind == FileStamp::Kind::folder)
         return juce::Result::fail("The preferences file is a folder: " + file.getFullPathName());
 
-    const auto stored = dictionaryOf(target, stamp);
     if (stored == nullptr)
         if (const auto aside = setAside(target); aside.failed())
             return aside;

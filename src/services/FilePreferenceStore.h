@@ -10,8 +10,8 @@
 // Keeps the preferences of each application id in a property-list file "<application id>.plist"
 // inside one folder. A read parses the file only when it changed since this store last read it, so
 // values written by other instances and processes are seen at once; every write replaces the file
-// (through a symbolic link, the file it leads to) atomically under a lock shared with the user's other
-// processes. Only a regular file is read: anything else reads as empty preferences, and a write sets a
+// (through a symbolic link, the preferences file it leads to) atomically under a lock shared with the user's
+// other processes. Only a regular file is read: anything else reads as empty preferences, and a write sets a
 // file it cannot read aside under another name (and leaves a folder alone) before writing its own.
 class FilePreferenceStore : public PreferenceStore
 {

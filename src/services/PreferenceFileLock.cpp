@@ -24,9 +24,14 @@ bool request(int descriptor, short type)
     return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
 }
 
-juce::Result failure(juce::String const& what, juce::File const& file)
+// Names the lock file, which the user may have to remove, and what is wrong with it.
+juce::Result failure(juce::String const& what, juce::File const& lockFile)
 {
-    return juce::Result::fail(what + juce::String(std::strerror(errno)) + ": " + file.getFullPathName());
+    auto const error = errno;
+    // Opened without following links, a link is refused as a loop of links.
+    auto const reason = error == ELOOP && lockFile.isSymbolicLink() ? juce::String("it is a symbolic link")
+                                                                    : juce::String(std::strerror(error));
+    return juce::Result::fail(what + lockFile.getFullPathName() + " (" + reason + ")");
 }
 } // namespace
 } // namespace preference_file_lock
@@ -39,7 +44,7 @@ PreferenceFileLock::PreferenceFileLock(juce::File const& preferencesFile, int ti
 {
     if (descriptor < 0)
     {
-        status = failure("The preferences lock could not be opened: ", preferencesFile);
+        status = failure("The preferences lock file could not be opened: ", lockFileOf(preferencesFile));
         return;
     }
     auto const end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -47,7 +52,7 @@ PreferenceFileLock::PreferenceFileLock(juce::File const& preferencesFile, int ti
     {
         // Only a lock held elsewhere is worth the wait.
         if (errno != EAGAIN && errno != EACCES)
-            status = failure("The preferences lock could not be taken: ", preferencesFile);
+            status = failure("The preferences lock file could not be locked: ", lockFileOf(preferencesFile));
         else if (std::chrono::steady_clock::now() >= end)
             status = juce::Result::fail("The preferences file is locked by another program: " +
                                         preferencesFile.getFullPathName());

@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace
@@ -352,6 +354,91 @@ TEST_F(FilePreferenceStoreTest, AWriteThroughASymbolicLinkKeepsTheLinkAndWritesT
         EXPECT_EQ(linked.read(appId, "FxpDirectory"), c.targetExists ? "/mine" : "") << c.what;
         EXPECT_EQ(store.read(appId, "Scaling"), "125") << c.what;
     }
+}
+
+// What a link leads to is written only when it is a preferences file the write can reach again: a linked file
+// of another kind stays as it is and the link is set aside in its place; a linked name a juce::String cannot
+// carry (not UTF-8) is not written under a garbled one, the file at the link's place takes the linked keys.
+// A lock that cannot be opened is named.
+TEST_F(FilePreferenceStoreTest,
+       ALinkIsWrittenThroughOnlyToAPreferencesFileItCanNameAndALockFailureNamesTheLock)
+{
+    FilePreferenceStore store(folder);
+    const auto file = store.getFile(appId);
+    const auto lock = PreferenceFileLock::lockFileOf(file);
+    const std::string dotfilesPath = dotfiles.getFullPathName().toStdString();
+    const std::string plist =
+        "<?xml version=\"1.0\"?><plist><dict><key>FxpDirectory</key><string>/mine</string>"
+        "</dict></plist>";
+    const auto writeRaw = [](const std::string& path, const std::string& content)
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << content;
+        return out.good();
+    };
+    const auto readRaw = [](const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto linkTo = [](const std::string& target, const juce::File& link)
+    { return ::symlink(target.c_str(), link.getFullPathName().toRawUTF8()) == 0; };
+    const auto dotfilesEntries = [&]
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dotfilesPath))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    struct Case
+    {
+        const char* what;
+        std::string target; // in the dotfiles folder
+        std::string content;
+        bool lockIsLink;
+        int linksSetAside;
+    };
+    const Case cases[]{
+        {"a link to a text file that is no property list", ".bashrc", "export PATH=\"$HOME/bin:$PATH\"\n",
+         false, 1},
+        {"a link to a Latin-1 name holding a key", "tovrel-\xE9t\xE9.plist", plist, false, 0},
+        {"a lock path that is a link", "elsewhere", "", true, 0},
+    };
+
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(folder.deleteRecursively() && folder.createDirectory().wasOk());
+        // juce::File cannot name the Latin-1 file to delete it.
+        std::filesystem::remove_all(dotfilesPath);
+        ASSERT_TRUE(std::filesystem::create_directory(dotfilesPath));
+        const auto target = dotfilesPath + "/" + c.target;
+        ASSERT_TRUE(writeRaw(target, c.content)) << c.what;
+        ASSERT_TRUE(linkTo(target, c.lockIsLink ? lock : file)) << c.what;
+
+        const auto written = store.write(appId, "Scaling", "125");
+
+        EXPECT_EQ(readRaw(target), c.content) << c.what << ": the linked file stays as it was";
+        EXPECT_EQ(dotfilesEntries(), std::vector<std::string>{c.target})
+            << c.what << ": the linked folder gains no other file";
+        if (c.lockIsLink)
+        {
+            EXPECT_TRUE(written.failed()) << c.what;
+            EXPECT_TRUE(written.getErrorMessage().contains(lock.getFullPathName()))
+                << written.getErrorMessage();
+            EXPECT_TRUE(written.getErrorMessage().contains("symbolic link")) << written.getErrorMessage();
+            continue;
+        }
+        EXPECT_TRUE(written.wasOk()) << c.what << ": " << written.getErrorMessage();
+        EXPECT_FALSE(file.isSymbolicLink()) << c.what;
+        const auto aside = setAside(folder, file);
+        EXPECT_EQ(aside.size(), c.linksSetAside) << c.what;
+        for (const auto& entry : aside)
+            EXPECT_TRUE(entry.isSymbolicLink()) << c.what;
+        EXPECT_EQ(FilePreferenceStore(folder).read(appId, "Scaling"), "125") << c.what;
+        EXPECT_EQ(FilePreferenceStore(folder).read(appId, "FxpDirectory"), c.content == plist ? "/mine" : "")
+            << c.what;
+    }
+    std::filesystem::remove_all(dotfilesPath);
 }
 
 // The lock lies in the user's own folder: no other user can take it, and it is still shared by the user's
