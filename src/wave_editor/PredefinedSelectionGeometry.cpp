@@ -38,7 +38,7 @@ PredefinedSelectionGeometry::make(PredefinedSelectionSetup const& setup, Points 
 {
     if (!holdsAll(setup, wave) || !holdsAll(setup, preset))
         return std::nullopt;
-    PredefinedSelectionGeometry geometry(setup, wave);
+    PredefinedSelectionGeometry geometry(setup, wave, preset);
     if (geometry.travelSpan <= 0)
         return std::nullopt;
     float const presetValue = geometry.valueOf(preset);
@@ -47,16 +47,21 @@ PredefinedSelectionGeometry::make(PredefinedSelectionSetup const& setup, Points 
     return geometry;
 }
 
+// The band's points in the order they lie in the preset's travel: each slide writes a shifted copy of the
+// preset's group, so this is their order wherever the band was slid to, also where it straddles the wave's
+// end and their times in the wave start again at 0.
 PredefinedSelectionGeometry::PredefinedSelectionGeometry(PredefinedSelectionSetup const& setup,
-                                                         Points const& wave)
+                                                         Points const& wave, Points const& preset)
     : leftPoint(setup.leftPoint), leftShift(setup.leftLimitOffset + setup.startOffset),
       rightPoint(setup.rightPoint), rightShift(setup.rightLimitOffset + setup.endOffset), travelSpan(0)
 {
     for (int index : setup.movingPoints)
         bandPoints.push_back({index, 0.0f});
+    auto const placeInPreset = [this, &preset](BandPoint const& point)
+    { return distanceFromLeftLimit(timeOf(preset, point.index), preset); };
     std::stable_sort(bandPoints.begin(), bandPoints.end(),
-                     [&wave](BandPoint const& a, BandPoint const& b)
-                     { return timeOf(wave, a.index) < timeOf(wave, b.index); });
+                     [&placeInPreset](BandPoint const& a, BandPoint const& b)
+                     { return placeInPreset(a) < placeInPreset(b); });
     bandPoints.front().offset = setup.startOffset;
     bandPoints.back().offset = setup.endOffset;
     travelSpan = distanceFromLeftLimit(bandStart(wave), wave) +

@@ -52,12 +52,14 @@ public:
     float leftShift;
     int rightPoint;
     float rightShift;
-    // The moving points in time order; the first carries the start offset, the last the end offset.
+    // The moving points in the order of the preset's travel; the first carries the start offset, the last the
+    // end offset.
     std::vector<BandPoint> bandPoints;
     int travelSpan;
 
 private:
-    PredefinedSelectionGeometry(PredefinedSelectionSetup const& setup, Points const& wave);
+    PredefinedSelectionGeometry(PredefinedSelectionSetup const& setup, Points const& wave,
+                                Points const& preset);
 
     int distanceFromLeftLimit(int position, Points const& points) const;
 };

@@ -20,12 +20,16 @@ WavePredefinedSelection::WavePredefinedSelection(ServiceProvider& services, Wave
                                                  PredefinedSelectionSetup const& bandSetup)
     : MoveControl(services, ValueAdapterCarrier{}), guiUtil(util), wave(waveToEdit), preset(presetWave),
       setup(bandSetup),
-      // A wave stored without the points (deleted in the wave editor) gets its band once they are back.
+      // Points given from elsewhere (a reset, a restore, an edit) may stand at other indexes: the band reads
+      // them anew. Its own slides keep it.
       waveListener(std::make_unique<StateFunctionListener>(waveToEdit,
                                                            [this](auto const&)
                                                            {
-                                                               if (!geometry && makeGeometry())
+                                                               if (!movingBand)
+                                                               {
+                                                                   makeGeometry();
                                                                    showPlaceOfWave();
+                                                               }
                                                            }))
 {
     makeGeometry();
@@ -154,6 +158,7 @@ void WavePredefinedSelection::applyValue()
 {
     if (!geometry || showingPlace)
         return;
+    juce::ScopedValueSetter<bool> moving(movingBand, true);
     geometry->moveBand(wave, preset, getValue());
     repaint();
 }

@@ -13,10 +13,9 @@ class WaveGuiUtil;
 // A band over the wave editor that slides a fixed group of the wave's points sideways between two limits.
 // Its value, 0..1, is the band's place in its travel; every change rewrites the group as a shifted copy
 // of the preset's points. It shows only while it is on (the pointer is over the wave area), hovered or
-// dragged. While the wave cannot carry its setup the selection is disabled, draws nothing and never
-// changes the wave; it takes its band once the wave can (after a reset brings back the points a stored
-// wave lacked). While the wave lacks a point the band reads (deleted in the wave editor), the band draws
-// nothing, takes no pointer and leaves the wave alone.
+// dragged. The band is made anew from each change of the wave other than its own slides, so that it reads
+// the points the wave holds now (after a reset brings back points a stored wave lacked, or shifted). While
+// the wave cannot carry its setup the selection is disabled, draws nothing and never changes the wave.
 class WavePredefinedSelection : public MoveControl
 {
 public:
@@ -71,6 +70,7 @@ private:
     std::unique_ptr<StateFunctionListener> waveListener;
     bool on = false;
     bool showingPlace = false;
+    bool movingBand = false;
     int pressX = 0;
     int grabOffset = 0;
 };

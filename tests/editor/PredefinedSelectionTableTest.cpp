@@ -97,3 +97,32 @@ TEST_F(PredefinedSelectionTableTest, EveryPresetWavesBandChangesTheDuckingAndRet
         EXPECT_EQ(valuesOf(shown.getPoints()), valuesOf(original.getPoints()));
     }
 }
+
+// The band is made anew from a wave whose band was slid (a restore, an undo): wherever it was slid to, it
+// reads the same points and travel as the band of the preset.
+TEST_F(PredefinedSelectionTableTest, EveryWavesBandMadeFromASlidWaveIsThatOfThePreset)
+{
+    for (int index = 0; index < 16; ++index)
+    {
+        auto const id = static_cast<Defs::WaveId>(index);
+        auto const& setup = PredefinedSelectionTable::rowFor(id);
+        auto& shown = wave(id);
+        auto const& original = preset(id);
+        auto const made =
+            PredefinedSelectionGeometry::make(setup, original.getPoints(), original.getPoints());
+        ASSERT_TRUE(made.has_value());
+        for (float const value : {0.0f, 0.1f, 0.25f, 0.5f, 0.75f, 0.9f, 1.0f})
+        {
+            SCOPED_TRACE(testing::Message() << "wave " << index << " at " << value);
+            made->moveBand(shown, original, value);
+            auto const remade =
+                PredefinedSelectionGeometry::make(setup, shown.getPoints(), original.getPoints());
+            ASSERT_TRUE(remade.has_value());
+            EXPECT_EQ(remade->travelSpan, made->travelSpan);
+            EXPECT_EQ(remade->bandStart(shown.getPoints()), made->bandStart(shown.getPoints()));
+            EXPECT_EQ(remade->bandEnd(shown.getPoints()), made->bandEnd(shown.getPoints()));
+            EXPECT_NEAR(remade->valueOf(shown.getPoints()), value,
+                        1.0f / static_cast<float>(made->travelSpan));
+        }
+    }
+}
