@@ -561,6 +561,33 @@ TEST_F(BuiltEditorTest, HostileDocumentsShowTheFailureTextOfADamagedOneAndChange
     folder.getFile().deleteRecursively();
 }
 
+namespace
+{
+// The state document's root property that names its program, as a preset file names it.
+juce::Identifier const programNameMarker{"ProgramName"};
+
+juce::ValueTree withProgramName(juce::ValueTree document, juce::String const& name)
+{
+    document.setProperty(programNameMarker, name, nullptr);
+    return document;
+}
+
+// A value of the plugin's preferences file as it stands.
+juce::String storedPreference(juce::String const& key)
+{
+    auto const plist = juce::parseXML(PluginPreferences().getFile());
+    auto const* dict = plist != nullptr ? plist->getChildByName("dict") : nullptr;
+    if (dict == nullptr)
+        return {};
+    for (auto const* child : dict->getChildIterator())
+        if (child->hasTagName("key") && child->getAllSubText() == key && child->getNextElement() != nullptr)
+            return child->getNextElement()->getAllSubText();
+    return {};
+}
+} // namespace
+
+// Pressing Save on the proposal writes into the stored folder, which stays the one remembered, also for a
+// program name whose "~" the dialog would read as a home folder.
 TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
 {
     PointerEvents pointer;
@@ -570,31 +597,59 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     ASSERT_TRUE(folder.getFile().createDirectory());
     juce::StringPairArray preferences;
     preferences.set("FxpDirectory", folder.getFile().getFullPathName());
-    EditorAtZoom editor(*plugin, 100, preferences);
-    ASSERT_TRUE(editor.isReady());
+    juce::MemoryBlock fresh;
+    plugin->getStateInformation(fresh);
+    auto const document = ProductChunk::unpack(ProductChunk::ofVst3State(fresh));
+    ASSERT_TRUE(document.isValid());
 
-    editor.openMainMenu(pointer);
-    // "Save FXP" is the fourth row the keys can reach, after the trigger section's two and "Load FXP".
-    for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Down, XK_Return})
+    struct Case
     {
-        keys.tap(key);
-        HostedEditor::runFor(100);
-    }
-    auto const saved = folder.getFile().getChildFile("Untitled.fxp");
-    // JUCE's dialog proposes the program's file in the stored folder; Return confirms it once the dialog
-    // has the keyboard.
-    for (int attempt = 0; attempt < 5 && !saved.existsAsFile(); ++attempt)
+        char const* programName;
+        char const* fileName;
+    };
+    for (auto const& c : {Case{"Init", "Untitled.fxp"}, Case{"~Deep Kick", "Deep Kick.fxp"},
+                          Case{"~", "Untitled.fxp"}, Case{"~root", "root.fxp"}})
     {
-        HostedEditor::runFor(700);
-        keys.tap(XK_Return);
-        HostedEditor::runUntil([&] { return saved.existsAsFile(); }, 300);
+        SCOPED_TRACE(c.programName);
+        auto const named = ProductChunk::intoVst3State(
+            fresh, ProductChunk::pack(withProgramName(document.createCopy(), c.programName)));
+        plugin->setStateInformation(named.getData(), static_cast<int>(named.getSize()));
+        ASSERT_TRUE(HostedEditor::runUntil(
+            [&] { return ProductChunk::documentOf(*plugin)[programNameMarker].toString() == c.programName; },
+            stretched(3000)));
+        EditorAtZoom editor(*plugin, 100, preferences);
+        ASSERT_TRUE(editor.isReady());
+
+        editor.openMainMenu(pointer);
+        // "Save FXP" is the fourth row the keys can reach, after the trigger section's two and "Load FXP".
+        for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Down, XK_Return})
+        {
+            keys.tap(key);
+            HostedEditor::runFor(100);
+        }
+        auto const saved = folder.getFile().getChildFile(c.fileName);
+        // JUCE's dialog proposes the program's file in the stored folder; Return confirms it once the dialog
+        // has the keyboard.
+        for (int attempt = 0; attempt < 5 && !saved.existsAsFile(); ++attempt)
+        {
+            HostedEditor::runFor(700);
+            keys.tap(XK_Return);
+            HostedEditor::runUntil([&] { return saved.existsAsFile(); }, 300);
+        }
+        juce::StringArray listed;
+        for (auto const& file : folder.getFile().findChildFiles(
+                 juce::File::findFiles | juce::File::ignoreHiddenFiles, false, "*.fxp"))
+            listed.add(file.getFileName());
+        EXPECT_EQ(listed, juce::StringArray(c.fileName))
+            << "the folder's list: " << listed.joinIntoString(", ");
+        EXPECT_EQ(storedPreference("FxpDirectory"), folder.getFile().getFullPathName());
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE(saved.loadFileAsData(bytes));
+        ASSERT_GT(bytes.getSize(), 160u);
+        EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()), 4), "CcnK");
+        EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()) + 160, 5), "#zip#");
+        saved.deleteFile();
     }
-    EXPECT_TRUE(saved.existsAsFile());
-    juce::MemoryBlock bytes;
-    ASSERT_TRUE(saved.loadFileAsData(bytes));
-    ASSERT_GT(bytes.getSize(), 160u);
-    EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()), 4), "CcnK");
-    EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()) + 160, 5), "#zip#");
     folder.getFile().deleteRecursively();
 }
 
@@ -946,13 +1001,13 @@ TEST_F(BuiltEditorTest, TheWaveShowsAndItsBandSlidesUnderThePointerAtEachZoom)
 
 namespace
 {
-// The first wave's points the band reads, as deleted with mouse editing on: 8 points become 5.
-juce::ValueTree withoutTheBandsPoints(juce::ValueTree document)
+// The first wave without the points at these times, as deleted with mouse editing on.
+juce::ValueTree withoutPointsAt(juce::ValueTree document, std::initializer_list<int> times)
 {
     auto points = waveOf(document, 0).getChildWithProperty("id", "points");
     for (int i = points.getNumChildren(); --i >= 0;)
         if (int const x = points.getChild(i).getChildWithProperty("id", "x")["value"];
-            x == 600 || x == 1700 || x == 320)
+            std::find(times.begin(), times.end(), x) != times.end())
             points.removeChild(i, nullptr);
     return document;
 }
@@ -963,9 +1018,11 @@ int pointCountOf(juce::ValueTree const& wave)
 }
 } // namespace
 
-// A state whose first wave lacks the points its band reads opens without the band; the reset brings the wave
-// back whole, and with it the band under the pointer and its drag, which the host sees.
-TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedItsBandsPointsTheBandShowsAndSlides)
+// A state whose first wave lacks points its band reads opens with no band (all three gone) or with one read
+// from the points that took their indexes (one gone). The reset brings the wave back whole, and with it the
+// band of the whole wave: it shows under the pointer, and a drag far right stops at the band's limit as on a
+// wave never touched. The host sees the slid wave.
+TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedBandPointsTheBandIsThatOfTheWholeWave)
 {
     PointerEvents pointer;
     ASSERT_TRUE(pointer.isAvailable());
@@ -975,35 +1032,66 @@ TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedItsBandsPointsTheBandS
     auto const document = ProductChunk::unpack(ProductChunk::ofVst3State(fresh));
     ASSERT_TRUE(document.isValid());
     auto const preset = waveOf(document, 0).createCopy();
-    auto const lacking =
-        ProductChunk::intoVst3State(fresh, ProductChunk::pack(withoutTheBandsPoints(document.createCopy())));
-    plugin->setStateInformation(lacking.getData(), static_cast<int>(lacking.getSize()));
     auto const firstWave = [&] { return waveOf(ProductChunk::documentOf(*plugin), 0); };
-    ASSERT_TRUE(HostedEditor::runUntil([&] { return pointCountOf(firstWave()) == 5; }, stretched(3000)));
+    juce::Point<int> const bandSpot{290, 120};
+    juce::Point<int> const farRight{540, 120};
 
-    EditorAtZoom editor(*plugin, 100);
-    ASSERT_TRUE(editor.isReady());
-    editor.takeFocus(pointer);
-    EXPECT_TRUE(restOn(pointer, editor.onScreen(resetButtonArea.getCentre())));
-    pointer.click(editor.onScreen(resetButtonArea.getCentre()));
-    ASSERT_TRUE(HostedEditor::runUntil([&] { return firstWave().isEquivalentTo(preset); }, stretched(3000)))
-        << "the wave is whole";
+    auto const restore = [&](juce::ValueTree const& stored)
+    {
+        auto const state = ProductChunk::intoVst3State(fresh, ProductChunk::pack(stored));
+        plugin->setStateInformation(state.getData(), static_cast<int>(state.getSize()));
+        auto const count = pointCountOf(waveOf(stored, 0));
+        return HostedEditor::runUntil([&] { return pointCountOf(firstWave()) == count; }, stretched(3000));
+    };
+    ASSERT_TRUE(restore(document));
+    juce::ValueTree untouchedDragged;
+    {
+        EditorAtZoom editor(*plugin, 100);
+        ASSERT_TRUE(editor.isReady());
+        editor.takeFocus(pointer);
+        EXPECT_TRUE(dragWith(editor, pointer, bandSpot, farRight, 25));
+        untouchedDragged = firstWave().createCopy();
+    }
+    ASSERT_FALSE(untouchedDragged.isEquivalentTo(preset)) << "the band slid";
 
-    editor.takeFocus(pointer);
-    EXPECT_TRUE(untilStill(editor, waveArea));
-    auto const plain = editor.picture();
-    pointer.moveTo(editor.onScreen({290, 120}));
-    auto const hovered = editor.pictureOnceItShows([&](juce::Image const& shown)
-                                                   { return changedPixels(plain, shown, waveArea) > 1000; },
-                                                   stretched(3000));
-    EXPECT_TRUE(
-        ScreenCapture::savePng(hovered, EditorScreenshot::fileFor(screenshots(), 100, "band-after-reset")));
-    EXPECT_GT(changedPixels(plain, hovered, waveArea), 1000) << "the band shows";
+    struct Case
+    {
+        char const* what;
+        std::initializer_list<int> lacking;
+    };
+    for (auto const& c : {Case{"the point at 320", {320}}, Case{"the band's three points", {600, 1700, 320}}})
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(restore(withoutPointsAt(document.createCopy(), c.lacking)));
+        EditorAtZoom editor(*plugin, 100);
+        ASSERT_TRUE(editor.isReady());
+        editor.takeFocus(pointer);
+        EXPECT_TRUE(restOn(pointer, editor.onScreen(resetButtonArea.getCentre())));
+        // The first click into the host's window may still only give it the focus: a reset is idempotent.
+        bool whole = false;
+        for (int attempt = 0; attempt < 3 && !whole; ++attempt)
+        {
+            pointer.click(editor.onScreen(resetButtonArea.getCentre()));
+            whole =
+                HostedEditor::runUntil([&] { return firstWave().isEquivalentTo(preset); }, stretched(2000));
+        }
+        ASSERT_TRUE(whole) << "the wave is whole";
 
-    EXPECT_TRUE(dragWith(editor, pointer, {290, 120}, {330, 120}, 20));
-    auto const slid = firstWave();
-    EXPECT_EQ(pointCountOf(slid), 8);
-    EXPECT_FALSE(slid.isEquivalentTo(preset)) << "the host sees the slid band";
+        editor.takeFocus(pointer);
+        EXPECT_TRUE(untilStill(editor, waveArea));
+        auto const plain = editor.picture();
+        pointer.moveTo(editor.onScreen(bandSpot));
+        auto const hovered = editor.pictureOnceItShows(
+            [&](juce::Image const& shown) { return changedPixels(plain, shown, waveArea) > 1000; },
+            stretched(3000));
+        if (c.lacking.size() == 3)
+            EXPECT_TRUE(ScreenCapture::savePng(
+                hovered, EditorScreenshot::fileFor(screenshots(), 100, "band-after-reset")));
+        EXPECT_GT(changedPixels(plain, hovered, waveArea), 1000) << "the band shows";
+
+        EXPECT_TRUE(dragWith(editor, pointer, bandSpot, farRight, 25));
+        EXPECT_TRUE(firstWave().isEquivalentTo(untouchedDragged)) << "the band stops at its limit";
+    }
     plugin->releaseResources();
 }
 
