@@ -46,11 +46,11 @@ void FxpFileLocations::rememberFxpDirectory(Preferences const& preferences, juce
 
 // The program name as it stands, but for what would leave the folder or make the name too long for the file
 // system: a "/" (a juce::String holds no zero character), a leading "~", which the file dialogs read as a
-// home folder, and bytes beyond the longest file name. A name left empty is untitled, not the hidden file
-// ".fxp".
+// home folder, a leading ".", which hides the file from their lists, and bytes beyond the longest file name.
+// A name left empty is untitled, not the hidden file ".fxp".
 juce::File FxpFileLocations::proposeFile(juce::File const& directory, juce::String const& programName)
 {
-    auto const cleaned = programName.removeCharacters("/").trimCharactersAtStart("~");
+    auto const cleaned = programName.removeCharacters("/").trimCharactersAtStart("~.");
     auto const name = programName == "Init" || cleaned.isEmpty() ? juce::String(untitled) : cleaned;
     return directory.getChildFile(
         fxp_file_locations::cutToBytes(name, maxFileNameBytes - std::strlen(extension)) + extension);

@@ -809,8 +809,8 @@ void AudioEditor::replaceResetButton(Defs::WaveId id)
         {
             if (preset == nullptr)
                 return;
+            // The band reads the restored points and takes their place itself.
             wave.getModifier().assignFrom(*preset, StateUpdateContext{});
-            predefinedSelection->showPlaceOfWave();
         });
     resetButton->addTo(*mainScreen, TopLeft(564, 184));
     resetButton->onMouseStateChange = hoverForwarding();

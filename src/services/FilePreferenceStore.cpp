@@ -226,15 +226,17 @@ std::optional<juce::File> linkedFileOf(const juce::File& file)
     return resolved;
 }
 
-// What a write replaces, and what it holds. A link is written through only to a preferences file or to
-// nothing yet; any other path, a link to anything else included, is the preferences file itself, so a linked
-// file that is no preferences file stays as it is and the link is set aside in its place.
+// What a write replaces, and what it holds. A link is written through only to a property list or to nothing
+// yet; any other path, a link to anything else included, is the preferences file itself: a linked file of
+// another kind stays as it is, and the link is set aside (or, leading to an empty file, replaced).
 WriteTarget writeTargetOf(const juce::File& file)
 {
     if (const auto linked = linkedFileOf(file))
     {
         const auto stamp = FileStamp::of(*linked);
-        if (stamp.kind == FileStamp::Kind::regular || stamp.kind == FileStamp::Kind::missing)
+        // An empty file is no property list: it may be a dotfile that a property list would break.
+        const auto empty = stamp.kind == FileStamp::Kind::regular && stamp.size == 0;
+        if (!empty)
             if (auto stored = dictionaryOf(*linked, stamp))
                 return {*linked, stamp, std::move(stored)};
     }

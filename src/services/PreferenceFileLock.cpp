@@ -25,9 +25,8 @@ bool request(int descriptor, short type)
 }
 
 // Names the lock file, which the user may have to remove, and what is wrong with it.
-juce::Result failure(juce::String const& what, juce::File const& lockFile)
+juce::Result failure(juce::String const& what, juce::File const& lockFile, int error)
 {
-    auto const error = errno;
     // Opened without following links, a link is refused as a loop of links.
     auto const reason = error == ELOOP && lockFile.isSymbolicLink() ? juce::String("it is a symbolic link")
                                                                     : juce::String(std::strerror(error));
@@ -39,20 +38,22 @@ juce::Result failure(juce::String const& what, juce::File const& lockFile)
 using namespace preference_file_lock;
 
 PreferenceFileLock::PreferenceFileLock(juce::File const& preferencesFile, int timeoutMs)
-    : descriptor(::open(lockFileOf(preferencesFile).getFullPathName().toRawUTF8(),
-                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR))
 {
+    auto const lockFile = lockFileOf(preferencesFile);
+    descriptor = ::open(lockFile.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                        S_IRUSR | S_IWUSR);
     if (descriptor < 0)
     {
-        status = failure("The preferences lock file could not be opened: ", lockFileOf(preferencesFile));
+        auto const error = errno;
+        status = failure("The preferences lock file could not be opened: ", lockFile, error);
         return;
     }
     auto const end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!request(descriptor, F_WRLCK))
     {
         // Only a lock held elsewhere is worth the wait.
-        if (errno != EAGAIN && errno != EACCES)
-            status = failure("The preferences lock file could not be locked: ", lockFileOf(preferencesFile));
+        if (auto const error = errno; error != EAGAIN && error != EACCES)
+            status = failure("The preferences lock file could not be locked: ", lockFile, error);
         else if (std::chrono::steady_clock::now() >= end)
             status = juce::Result::fail("The preferences file is locked by another program: " +
                                         preferencesFile.getFullPathName());

@@ -47,9 +47,10 @@ PredefinedSelectionGeometry::make(PredefinedSelectionSetup const& setup, Points 
     return geometry;
 }
 
-// The band's points in the order they lie in the preset's travel: each slide writes a shifted copy of the
-// preset's group, so this is their order wherever the band was slid to, also where it straddles the wave's
-// end and their times in the wave start again at 0.
+// Each slide writes a shifted copy of the preset's group: the band's points lie in the order of the preset's
+// travel and the band is as long as the preset's wherever it was slid to, also where it straddles the wave's
+// end and their times in the wave start again at 0. The travel is the room between the wave's limits less
+// that length.
 PredefinedSelectionGeometry::PredefinedSelectionGeometry(PredefinedSelectionSetup const& setup,
                                                          Points const& wave, Points const& preset)
     : leftPoint(setup.leftPoint), leftShift(setup.leftLimitOffset + setup.startOffset),
@@ -64,8 +65,7 @@ PredefinedSelectionGeometry::PredefinedSelectionGeometry(PredefinedSelectionSetu
                      { return placeInPreset(a) < placeInPreset(b); });
     bandPoints.front().offset = setup.startOffset;
     bandPoints.back().offset = setup.endOffset;
-    travelSpan = distanceFromLeftLimit(bandStart(wave), wave) +
-                 distanceFromLeftLimit(rightLimit(wave), wave) - distanceFromLeftLimit(bandEnd(wave), wave);
+    travelSpan = distanceFromLeftLimit(rightLimit(wave), wave) - wrap(bandEnd(preset) - bandStart(preset));
 }
 
 int PredefinedSelectionGeometry::bandStart(Points const& points) const

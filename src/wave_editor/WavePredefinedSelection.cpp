@@ -56,32 +56,24 @@ void WavePredefinedSelection::setOn(bool shouldBeOn)
 
 void WavePredefinedSelection::showPlaceOfWave()
 {
-    auto const* band = bandOnWave();
-    if (band == nullptr)
+    if (!geometry)
         return;
     // Only shows the place: the wave is already where the value puts it.
     juce::ScopedValueSetter<bool> showing(showingPlace, true);
-    setValue(band->valueOf(wave.getPoints()));
+    setValue(geometry->valueOf(wave.getPoints()));
 }
 
-PredefinedSelectionGeometry const* WavePredefinedSelection::bandOnWave() const
-{
-    // The wave's edits elsewhere may take away points the band reads.
-    return geometry && geometry->holdsBand(wave.getPoints()) ? &*geometry : nullptr;
-}
-
-bool WavePredefinedSelection::makeGeometry()
+void WavePredefinedSelection::makeGeometry()
 {
     geometry = PredefinedSelectionGeometry::make(setup, wave.getPoints(), preset.getPoints());
     if (geometry)
         setDefaultValue(geometry->valueOf(preset.getPoints()));
     setEnabled(geometry.has_value());
-    return geometry.has_value();
 }
 
 bool WavePredefinedSelection::hitTest(int x, int)
 {
-    auto const* band = bandOnWave();
+    auto const* band = getGeometry();
     if (band == nullptr)
         return false;
     auto const& points = wave.getPoints();
@@ -93,7 +85,7 @@ bool WavePredefinedSelection::hitTest(int x, int)
 void WavePredefinedSelection::paint(juce::Graphics& g)
 {
     auto const state = getControlState();
-    auto const* band = bandOnWave();
+    auto const* band = getGeometry();
     if (band == nullptr || state == ControlState::NORMAL)
         return;
     auto const& points = wave.getPoints();
@@ -146,7 +138,7 @@ void WavePredefinedSelection::adjustReturnPosition(juce::Point<float>& screenPos
 
 void WavePredefinedSelection::pressed()
 {
-    auto const* band = bandOnWave();
+    auto const* band = getGeometry();
     if (band == nullptr)
         return;
     pressX = getLocalPoint(nullptr, getUnscaledMousePosition().roundToInt()).x;
@@ -165,7 +157,7 @@ void WavePredefinedSelection::applyValue()
 
 void WavePredefinedSelection::placePointer(juce::Point<float>& screenPosition)
 {
-    auto const* band = bandOnWave();
+    auto const* band = getGeometry();
     if (band == nullptr)
         return;
     int const start = band->bandStart(wave.getPoints());

@@ -34,8 +34,6 @@ public:
 
     // Shows the band while the pointer is over the wave area; recomputes the control state on a change.
     void setOn(bool shouldBeOn);
-    // Takes the band's current place in the wave as its value (after the preset was restored).
-    void showPlaceOfWave();
 
     bool fitsWave() const { return geometry.has_value(); }
     PredefinedSelectionGeometry const* getGeometry() const { return geometry ? &*geometry : nullptr; }
@@ -55,11 +53,11 @@ private:
     void placePointer(juce::Point<float>& screenPosition);
     // The band's or the zone's pixel range; when start is not left of end it wraps past the wave's end.
     void fillRange(juce::Graphics& g, int start, int end) const;
-    // The band's geometry while the wave holds every point it reads; null otherwise.
-    PredefinedSelectionGeometry const* bandOnWave() const;
-    // Makes the band's geometry when the wave and the preset can carry the setup, and enables the selection
-    // while there is one; whether there is.
-    bool makeGeometry();
+    // Makes the band's geometry anew when the wave and the preset can carry the setup, and enables the
+    // selection while there is one.
+    void makeGeometry();
+    // Takes the band's current place in the wave as its value.
+    void showPlaceOfWave();
     void drawEdge(juce::Graphics& g, int x) const;
 
     WaveGuiUtil& guiUtil;

@@ -65,7 +65,8 @@ TEST_F(FxpFileLocationsTest, RemembersNoFolderThatDoesNotExist)
 }
 
 // Named as the program is, but for what would leave the folder or fail: a "/" and bytes beyond the longest
-// file name (a two-byte character is never cut in half). A leading "~" names no home folder.
+// file name (a two-byte character is never cut in half). A leading "~" names no home folder, a leading "."
+// hides no file.
 TEST(FxpFileLocations, ProposesAFileNamedAfterTheProgramThatStaysInTheFolder)
 {
     juce::File const directory("/presets");
@@ -81,7 +82,9 @@ TEST(FxpFileLocations, ProposesAFileNamedAfterTheProgramThatStaysInTheFolder)
         {"Pump 1", "Pump 1.fxp"},
         {"Kick, Snare #2", "Kick, Snare #2.fxp"},
         {"a\\b:c*d?", "a\\b:c*d?.fxp"},
-        {"../../etc/x", "....etcx.fxp"},
+        {"../../etc/x", "etcx.fxp"},
+        {".Deep Kick", "Deep Kick.fxp"},
+        {"~.~/.", "Untitled.fxp"},
         {"", "Untitled.fxp"},
         {"/", "Untitled.fxp"},
         {"~Deep Kick", "Deep Kick.fxp"},

@@ -1050,9 +1050,11 @@ TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedBandPointsTheBandIsTha
         ASSERT_TRUE(editor.isReady());
         editor.takeFocus(pointer);
         EXPECT_TRUE(dragWith(editor, pointer, bandSpot, farRight, 25));
+        ASSERT_TRUE(
+            HostedEditor::runUntil([&] { return !firstWave().isEquivalentTo(preset); }, stretched(2000)))
+            << "the band slid";
         untouchedDragged = firstWave().createCopy();
     }
-    ASSERT_FALSE(untouchedDragged.isEquivalentTo(preset)) << "the band slid";
 
     struct Case
     {
@@ -1090,7 +1092,9 @@ TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedBandPointsTheBandIsTha
         EXPECT_GT(changedPixels(plain, hovered, waveArea), 1000) << "the band shows";
 
         EXPECT_TRUE(dragWith(editor, pointer, bandSpot, farRight, 25));
-        EXPECT_TRUE(firstWave().isEquivalentTo(untouchedDragged)) << "the band stops at its limit";
+        EXPECT_TRUE(HostedEditor::runUntil([&] { return firstWave().isEquivalentTo(untouchedDragged); },
+                                           stretched(2000)))
+            << "the band stops at its limit";
     }
     plugin->releaseResources();
 }

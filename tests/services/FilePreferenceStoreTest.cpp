@@ -94,7 +94,9 @@ protected:
     void TearDown() override
     {
         folder.deleteRecursively();
-        dotfiles.deleteRecursively();
+        // juce::File cannot name a file whose name is not UTF-8 to delete it.
+        std::error_code ignored;
+        std::filesystem::remove_all(dotfiles.getFullPathName().toStdString(), ignored);
     }
 
     juce::File folder = juce::File::createTempFile("prefs");
@@ -356,10 +358,11 @@ TEST_F(FilePreferenceStoreTest, AWriteThroughASymbolicLinkKeepsTheLinkAndWritesT
     }
 }
 
-// What a link leads to is written only when it is a preferences file the write can reach again: a linked file
-// of another kind stays as it is and the link is set aside in its place; a linked name a juce::String cannot
-// carry (not UTF-8) is not written under a garbled one, the file at the link's place takes the linked keys.
-// A lock that cannot be opened is named.
+// What a link leads to is written only when it is a property list the write can name again: a linked file of
+// another kind (text, an empty file, a refused property list) stays as it is and the link is set aside (or,
+// to an empty file, replaced); a linked name a juce::String cannot carry (not UTF-8) is not written under a
+// garbled one, the file at the link's place takes the linked keys. A lock that cannot be opened is named with
+// what is wrong with it.
 TEST_F(FilePreferenceStoreTest,
        ALinkIsWrittenThroughOnlyToAPreferencesFileItCanNameAndALockFailureNamesTheLock)
 {
@@ -401,16 +404,17 @@ TEST_F(FilePreferenceStoreTest,
     const Case cases[]{
         {"a link to a text file that is no property list", ".bashrc", "export PATH=\"$HOME/bin:$PATH\"\n",
          false, 1},
+        {"a link to an empty file", ".profile", "", false, 0},
+        {"a link to a property list the readers refuse", "refused.plist", plist.substr(0, plist.size() - 8),
+         false, 1},
         {"a link to a Latin-1 name holding a key", "tovrel-\xE9t\xE9.plist", plist, false, 0},
         {"a lock path that is a link", "elsewhere", "", true, 0},
     };
 
     for (const auto& c : cases)
     {
-        ASSERT_TRUE(folder.deleteRecursively() && folder.createDirectory().wasOk());
-        // juce::File cannot name the Latin-1 file to delete it.
-        std::filesystem::remove_all(dotfilesPath);
-        ASSERT_TRUE(std::filesystem::create_directory(dotfilesPath));
+        TearDown();
+        ASSERT_TRUE(folder.createDirectory().wasOk() && dotfiles.createDirectory().wasOk());
         const auto target = dotfilesPath + "/" + c.target;
         ASSERT_TRUE(writeRaw(target, c.content)) << c.what;
         ASSERT_TRUE(linkTo(target, c.lockIsLink ? lock : file)) << c.what;
@@ -425,7 +429,8 @@ TEST_F(FilePreferenceStoreTest,
             EXPECT_TRUE(written.failed()) << c.what;
             EXPECT_TRUE(written.getErrorMessage().contains(lock.getFullPathName()))
                 << written.getErrorMessage();
-            EXPECT_TRUE(written.getErrorMessage().contains("symbolic link")) << written.getErrorMessage();
+            EXPECT_TRUE(written.getErrorMessage().contains("it is a symbolic link"))
+                << written.getErrorMessage();
             continue;
         }
         EXPECT_TRUE(written.wasOk()) << c.what << ": " << written.getErrorMessage();
@@ -438,7 +443,13 @@ TEST_F(FilePreferenceStoreTest,
         EXPECT_EQ(FilePreferenceStore(folder).read(appId, "FxpDirectory"), c.content == plist ? "/mine" : "")
             << c.what;
     }
-    std::filesystem::remove_all(dotfilesPath);
+
+    TearDown();
+    ASSERT_TRUE(lock.createDirectory().wasOk());
+    const auto written = store.write(appId, "Scaling", "125");
+    EXPECT_TRUE(written.getErrorMessage().contains(lock.getFullPathName() + " (" +
+                                                   juce::String(std::strerror(EISDIR)) + ")"))
+        << written.getErrorMessage();
 }
 
 // The lock lies in the user's own folder: no other user can take it, and it is still shared by the user's

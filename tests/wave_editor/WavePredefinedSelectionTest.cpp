@@ -248,7 +248,8 @@ TEST_F(WavePredefinedSelectionInTheEditorOnTheDesktop,
 {
     ASSERT_TRUE(band().fitsWave());
     auto const& gui = mouse.control().getGuiUtil();
-    auto const& geometry = *band().getGeometry();
+    // A copy: every change of the wave makes the band anew.
+    auto const geometry = *band().getGeometry();
     int const middle = (gui.columnOf(geometry.bandStart(mouse.wave().getPoints())) +
                         gui.columnOf(geometry.bandEnd(mouse.wave().getPoints()))) /
                        2;
