@@ -171,3 +171,26 @@ TEST(PredefinedSelectionGeometry, AWaveThatLostABandPointIsLeftAsItIs)
 
     EXPECT_EQ(valuesOf(wave->getPoints()), shorter);
 }
+
+// A slide writes the preset's band: its travel is the room between the wave's limits less the preset band's
+// length, however long the band of the wave it was made from, so value 1 puts the end on the right limit.
+TEST(PredefinedSelectionGeometry, ABandEditedToAnotherLengthTravelsAsThePresetsBand)
+{
+    auto const preset = waveOf(plainPoints);
+    for (int const lastX : {2300, 3400})
+    {
+        SCOPED_TRACE(lastX);
+        auto edited = plainPoints;
+        edited[3].x = lastX;
+        auto const wave = waveOf(edited);
+        auto const geometry =
+            PredefinedSelectionGeometry::make(plainSetup, wave->getPoints(), preset->getPoints());
+        ASSERT_TRUE(geometry.has_value());
+        EXPECT_EQ(geometry->travelSpan, 4400);
+
+        geometry->moveBand(*wave, *preset, 1.0f);
+
+        EXPECT_EQ(xsOf(wave->getPoints()), (std::vector<int>{1000, 6000, 5400, 6000}));
+        EXPECT_EQ(geometry->bandEnd(wave->getPoints()), geometry->rightLimit(wave->getPoints()));
+    }
+}
