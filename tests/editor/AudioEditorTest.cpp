@@ -1,9 +1,11 @@
 #include "editor/AudioEditor.h"
 
+#include "audio/TovrelStateTransmitter.h"
 #include "document/PluginState.h"
 #include "editor/DialogTestSupport.h"
 #include "editor/EditorInstance.h"
 #include "editor/MainScreen.h"
+#include "editor/PredefinedSelectionTable.h"
 #include "services/Texts.h"
 #include "state/StateFunctionListener.h"
 #include "state/WaveTestSupport.h"
@@ -221,6 +223,38 @@ TEST_F(AudioEditorTest, TheResetButtonShowsWhileTheWaveDiffersAndRestoresThePres
     EXPECT_EQ(valuesOf(wave.getPoints()), preset);
     EXPECT_FALSE(editor.resetButton->isVisible());
     EXPECT_FLOAT_EQ(editor.predefinedSelection->getValue(), defaultValue);
+}
+
+// A wave stored without one of its band's points opens with a band read from the points that took its place;
+// the reset gives the wave its points back, and the band is that of the preset on every wave: it slides to
+// the end of its travel, not past it.
+TEST_F(AudioEditorTest, AfterAResetEveryWavesBandIsThatOfItsPreset)
+{
+    auto const& transmitter = dynamic_cast<TovrelStateTransmitter const&>(
+        instance.services().getService<PluginStateTransmitter>(ServiceDomain::shared));
+    for (int index = 0; index < 16; ++index)
+    {
+        SCOPED_TRACE(index);
+        auto const id = static_cast<Defs::WaveId>(index);
+        auto const& setup = PredefinedSelectionTable::rowFor(id);
+        auto const& preset = dynamic_cast<IndexedWaveStateModel const&>(*transmitter.getPresetWave(id));
+        auto& wave = document().waves[id];
+        auto lacking = valuesOf(preset.getPoints());
+        lacking.erase(lacking.begin() + setup.movingPoints.front());
+        WaveStateModel::Data::createFrom(wave, lacking, StateUpdateContext{});
+        editor.setLfoWave(id);
+
+        MouseGestures::click(*editor.resetButton);
+
+        ASSERT_EQ(valuesOf(wave.getPoints()), valuesOf(preset.getPoints()));
+        auto const whole = PredefinedSelectionGeometry::make(setup, preset.getPoints(), preset.getPoints());
+        auto const* band = editor.predefinedSelection->getGeometry();
+        ASSERT_TRUE(whole.has_value() && band != nullptr);
+        EXPECT_EQ(band->travelSpan, whole->travelSpan);
+        EXPECT_EQ(band->bandStart(wave.getPoints()), whole->bandStart(wave.getPoints()));
+        editor.predefinedSelection->applyValue(1.0f);
+        EXPECT_EQ(whole->bandEnd(wave.getPoints()), whole->rightLimit(wave.getPoints()));
+    }
 }
 
 TEST_F(AudioEditorTest, ThePhaseSliderShowsInTheOneShotSpeedTypes)
