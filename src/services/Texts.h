@@ -147,6 +147,7 @@ public:
     TextDeclaration errorInternetUnknownError{*this, "errorInternetUnknownError"};
     TextDeclaration errorCouldNotCreateDirectory{*this, "errorCouldNotCreateDirectory", {"directory"}};
     TextDeclaration errorCouldNotCreateFile{*this, "errorCouldNotCreateFile", {"file"}};
+    TextDeclaration preferencesNotSaved{*this, "preferencesNotSaved"};
     TextDeclaration errorInvalidEmailAddress{*this, "errorInvalidEmailAddress"};
 
     TextDeclaration waveZoomEditor{*this, "waveZoomEditor"};
