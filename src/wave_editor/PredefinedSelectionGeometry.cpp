@@ -13,10 +13,15 @@ int timeOf(PredefinedSelectionGeometry::Points const& points, int index)
     return points[static_cast<size_t>(index)]->x;
 }
 
+// Every point the setup names exists and lies on the cycle, where the sums of its time stay within int.
 bool holdsAll(PredefinedSelectionSetup const& setup, PredefinedSelectionGeometry::Points const& points)
 {
     auto const count = static_cast<int>(points.size());
-    auto const inRange = [count](int index) { return index >= 0 && index < count; };
+    auto const inRange = [&points, count](int index)
+    {
+        return index >= 0 && index < count && timeOf(points, index) >= 0 &&
+               timeOf(points, index) <= WaveSpline::period;
+    };
     return !setup.movingPoints.empty() && inRange(setup.leftPoint) && inRange(setup.rightPoint) &&
            std::all_of(setup.movingPoints.begin(), setup.movingPoints.end(), inRange);
 }
@@ -39,10 +44,8 @@ PredefinedSelectionGeometry::make(PredefinedSelectionSetup const& setup, Points 
     if (!holdsAll(setup, wave) || !holdsAll(setup, preset))
         return std::nullopt;
     PredefinedSelectionGeometry geometry(setup, wave, preset);
-    if (geometry.travelSpan <= 0)
-        return std::nullopt;
-    float const presetValue = geometry.valueOf(preset);
-    if (presetValue < 0.0f || presetValue > 1.0f)
+    if (geometry.travelSpan <= 0 || !geometry.liesInTravel(preset) ||
+        !geometry.readsPresetsPoints(preset, wave) || !geometry.liesInTravel(wave))
         return std::nullopt;
     return geometry;
 }
@@ -101,6 +104,32 @@ bool PredefinedSelectionGeometry::holdsBand(Points const& points) const
     return leftPoint < count && rightPoint < count &&
            std::all_of(bandPoints.begin(), bandPoints.end(),
                        [count](BandPoint const& band) { return band.index >= 0 && band.index < count; });
+}
+
+// Exact, in wave units: a slide puts the band's start its rounded place from the left limit, no further.
+bool PredefinedSelectionGeometry::liesInTravel(Points const& points) const
+{
+    int const place = distanceFromLeftLimit(bandStart(points), points);
+    return place >= 0 && place <= travelSpan;
+}
+
+bool PredefinedSelectionGeometry::readsPresetsPoints(Points const& preset, Points const& wave) const
+{
+    // Levels compared as the reset compares them: a wave whose band is off always shows the reset.
+    auto const sameValues = [&](int index)
+    {
+        auto const& point = *wave[static_cast<size_t>(index)];
+        auto const& original = *preset[static_cast<size_t>(index)];
+        return !(std::abs(point.y - original.y) > 1e-6f) && point.factor == original.factor;
+    };
+    int const first = bandPoints.front().index;
+    auto const movedAsOne = [&](BandPoint const& band)
+    {
+        return sameValues(band.index) && wrap(timeOf(wave, band.index) - timeOf(wave, first)) ==
+                                             wrap(timeOf(preset, band.index) - timeOf(preset, first));
+    };
+    return sameValues(leftPoint) && sameValues(rightPoint) &&
+           std::all_of(bandPoints.begin(), bandPoints.end(), movedAsOne);
 }
 
 float PredefinedSelectionGeometry::valueOf(Points const& points) const

@@ -23,8 +23,10 @@ public:
         float offset;
     };
 
-    // Null when the wave cannot carry the setup: a point the setup names is missing, the band is not
-    // shorter than the room between its limits, or the preset's band lies outside its travel.
+    // Null when the wave cannot carry the setup: a point the setup names is missing or off the cycle, the
+    // band is not shorter than the room between its limits, the preset's or the wave's band lies outside its
+    // travel, or the wave's points at the setup's indexes are not the preset's: a slide would rewrite points
+    // the band does not own.
     static std::optional<PredefinedSelectionGeometry> make(PredefinedSelectionSetup const& setup,
                                                            Points const& wave, Points const& preset);
 
@@ -62,4 +64,10 @@ private:
                                 Points const& preset);
 
     int distanceFromLeftLimit(int position, Points const& points) const;
+    // The band of these points starts within its travel: its place is 0..1.
+    bool liesInTravel(Points const& points) const;
+    // The wave's points at the band's indexes are the preset's group moved as one (its levels, factors and
+    // spacing) and those at the limits' indexes have the levels and factors of the preset's limits. Where a
+    // point before them is missing, others stand at their indexes.
+    bool readsPresetsPoints(Points const& preset, Points const& wave) const;
 };

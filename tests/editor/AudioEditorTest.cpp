@@ -47,6 +47,12 @@ protected:
     AudioEditorTest() : editor(dynamic_cast<AudioEditor&>(instance.openAndStart())) {}
 
     PluginState& document() const { return instance.instance.uiDocument(); }
+    IndexedWaveStateModel const& presetOf(Defs::WaveId id) const
+    {
+        auto const& transmitter = dynamic_cast<TovrelStateTransmitter const&>(
+            instance.services().getService<PluginStateTransmitter>(ServiceDomain::shared));
+        return dynamic_cast<IndexedWaveStateModel const&>(*transmitter.getPresetWave(id));
+    }
 
     template <class T>
     int childrenOf() const
@@ -225,19 +231,17 @@ TEST_F(AudioEditorTest, TheResetButtonShowsWhileTheWaveDiffersAndRestoresThePres
     EXPECT_FLOAT_EQ(editor.predefinedSelection->getValue(), defaultValue);
 }
 
-// A wave stored without one of its band's points opens with a band read from the points that took its place;
-// the reset gives the wave its points back, and the band is that of the preset on every wave: it slides to
-// the end of its travel, not past it.
+// A wave stored without one of its band's points opens with other points at the band's indexes; the reset
+// gives the wave its points back, and the band is that of the preset on every wave: it slides to the end of
+// its travel, not past it.
 TEST_F(AudioEditorTest, AfterAResetEveryWavesBandIsThatOfItsPreset)
 {
-    auto const& transmitter = dynamic_cast<TovrelStateTransmitter const&>(
-        instance.services().getService<PluginStateTransmitter>(ServiceDomain::shared));
     for (int index = 0; index < 16; ++index)
     {
         SCOPED_TRACE(index);
         auto const id = static_cast<Defs::WaveId>(index);
         auto const& setup = PredefinedSelectionTable::rowFor(id);
-        auto const& preset = dynamic_cast<IndexedWaveStateModel const&>(*transmitter.getPresetWave(id));
+        auto const& preset = presetOf(id);
         auto& wave = document().waves[id];
         auto lacking = valuesOf(preset.getPoints());
         lacking.erase(lacking.begin() + setup.movingPoints.front());
@@ -254,6 +258,61 @@ TEST_F(AudioEditorTest, AfterAResetEveryWavesBandIsThatOfItsPreset)
         EXPECT_EQ(band->bandStart(wave.getPoints()), whole->bandStart(wave.getPoints()));
         editor.predefinedSelection->applyValue(1.0f);
         EXPECT_EQ(whole->bandEnd(wave.getPoints()), whole->rightLimit(wave.getPoints()));
+    }
+}
+
+// A stored wave lacking one of the points its band reads (a band point, or a limit point, where it lay or
+// after a slide) has other points at the band's indexes. Its band is off: it draws nothing, and a slide
+// leaves the wave as it is until the reset, which shows. Or what it reads is still the preset's, and a slide
+// gives what it gives on the whole wave.
+TEST_F(AudioEditorTest, EveryWavesBandLackingOneOfItsPointsIsOffOrThatOfTheWholeWave)
+{
+    for (int index = 0; index < 16; ++index)
+    {
+        auto const id = static_cast<Defs::WaveId>(index);
+        auto const& setup = PredefinedSelectionTable::rowFor(id);
+        auto const& preset = presetOf(id);
+        auto const whole = PredefinedSelectionGeometry::make(setup, preset.getPoints(), preset.getPoints());
+        ASSERT_TRUE(whole.has_value());
+        auto read = setup.movingPoints;
+        read.push_back(setup.leftPoint);
+        read.push_back(setup.rightPoint);
+        for (float const storedAt : {whole->valueOf(preset.getPoints()), 0.0f})
+            for (int const gone : read)
+            {
+                SCOPED_TRACE(testing::Message()
+                             << "wave " << index << " at " << storedAt << " lacking point " << gone);
+                IndexedWaveStateModel intact;
+                WaveStateModel::Data::createFrom(intact, valuesOf(preset.getPoints()), StateUpdateContext{});
+                whole->moveBand(intact, preset, storedAt);
+                auto const lacking = [gone](WaveStateModel::Points const& points)
+                {
+                    auto values = valuesOf(points);
+                    values.erase(values.begin() + gone);
+                    return values;
+                };
+                auto const stored = lacking(intact.getPoints());
+                auto& wave = document().waves[id];
+                WaveStateModel::Data::createFrom(wave, stored, StateUpdateContext{});
+                editor.setLfoWave(id);
+                auto& band = *editor.predefinedSelection;
+
+                bool const off = band.getGeometry() == nullptr;
+                if (off)
+                {
+                    EXPECT_FALSE(band.isEnabled());
+                    band.setOn(true);
+                    EXPECT_TRUE(PaintedImage::isBlank(PaintedImage::of(band)));
+                    EXPECT_TRUE(editor.resetButton->isVisible());
+                }
+                for (float const to : {0.0f, 1.0f})
+                {
+                    band.applyValue(to);
+                    if (!off)
+                        whole->moveBand(intact, preset, to);
+                    EXPECT_EQ(valuesOf(wave.getPoints()), off ? stored : lacking(intact.getPoints())) << to;
+                }
+            }
     }
 }
 

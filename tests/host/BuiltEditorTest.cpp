@@ -1018,10 +1018,10 @@ int pointCountOf(juce::ValueTree const& wave)
 }
 } // namespace
 
-// A state whose first wave lacks points its band reads opens with no band (all three gone) or with one read
-// from the points that took their indexes (one gone). The reset brings the wave back whole, and with it the
-// band of the whole wave: it shows under the pointer, and a drag far right stops at the band's limit as on a
-// wave never touched. The host sees the slid wave.
+// A state whose first wave lacks points its band reads (one or all three) has other points at the band's
+// indexes: it opens with no band, and a drag far right leaves the host's wave as it was. The reset brings the
+// wave back whole, and with it the band of the whole wave: it shows under the pointer, and a drag far right
+// stops at the band's limit as on a wave never touched. The host sees the slid wave.
 TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedBandPointsTheBandIsThatOfTheWholeWave)
 {
     PointerEvents pointer;
@@ -1065,9 +1065,15 @@ TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedBandPointsTheBandIsTha
     {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(restore(withoutPointsAt(document.createCopy(), c.lacking)));
+        auto const stored = firstWave().createCopy();
         EditorAtZoom editor(*plugin, 100);
         ASSERT_TRUE(editor.isReady());
         editor.takeFocus(pointer);
+        EXPECT_TRUE(dragWith(editor, pointer, bandSpot, farRight, 25));
+        EXPECT_FALSE(
+            HostedEditor::runUntil([&] { return !firstWave().isEquivalentTo(stored); }, stretched(2000)))
+            << "the wave is as it was stored";
+
         EXPECT_TRUE(restOn(pointer, editor.onScreen(resetButtonArea.getCentre())));
         // The first click into the host's window may still only give it the focus: a reset is idempotent.
         bool whole = false;

@@ -29,6 +29,17 @@ struct PaintedImage
         return false;
     }
 
+    // Whether no pixel of the image has any opacity: nothing was drawn.
+    static bool isBlank(juce::Image const& image)
+    {
+        juce::Image::BitmapData const pixels(image, juce::Image::BitmapData::readOnly);
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (pixels.getPixelColour(x, y).getAlpha() != 0)
+                    return false;
+        return true;
+    }
+
     // Writes the picture as a PNG of that name into the tests' screenshot folder. Whether it could.
     static bool saveScreenshot(juce::Image const& image, juce::String const& fileName)
     {

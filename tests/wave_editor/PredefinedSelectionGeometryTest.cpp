@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 constexpr int hard = WavePoint::hard;
@@ -23,28 +25,47 @@ PredefinedSelectionSetup const plainSetup{0, 1, {3, 2}, 0.0f, 0.0f, -0.015625f, 
 std::vector<WavePoint> const plainPoints{
     {1000, -1.0f, hard}, {6000, 1.0f, hard}, {2000, -0.5f, soft}, {2600, 0.5f, soft}};
 
+// The plain points with one of them edited.
+template <class Edit>
+std::vector<WavePoint> plainWith(int index, Edit edit)
+{
+    auto points = plainPoints;
+    edit(points[static_cast<size_t>(index)]);
+    return points;
+}
+
 // The band's points lie at the start of the wave, its left limit near the end: distances wrap.
 PredefinedSelectionSetup const wrappedSetup{2, 1, {3, 0}, 0.0f, 0.0f, 0.0f, 0.0f};
 std::vector<WavePoint> const wrappedPoints{
     {100, -1.0f, hard}, {3000, 1.0f, hard}, {7900, 1.0f, hard}, {1500, 0.0f, soft}};
 } // namespace
 
+// Limits moved in time carry the travel with them; a level the reset takes for the preset's is the preset's.
 TEST(PredefinedSelectionGeometry, FindsTheBandItsLimitsAndItsTravel)
 {
     struct Case
     {
         char const* name;
         PredefinedSelectionSetup const& setup;
-        std::vector<WavePoint> const& points;
+        std::vector<WavePoint> points;
+        std::vector<WavePoint> const& preset;
         int bandStart, bandEnd, leftLimit, rightLimit, travelSpan;
     };
-    for (auto const& c : {Case{"plain", plainSetup, plainPoints, 1872, 2728, 872, 6128, 4400},
-                          Case{"wrapped", wrappedSetup, wrappedPoints, 100, 1500, 7900, 3000, 1892}})
+    for (auto const& c :
+         {Case{"plain", plainSetup, plainPoints, plainPoints, 1872, 2728, 872, 6128, 4400},
+          Case{"wrapped", wrappedSetup, wrappedPoints, wrappedPoints, 100, 1500, 7900, 3000, 1892},
+          Case{"the right limit moved left", plainSetup, plainWith(1, [](WavePoint& p) { p.x = 5000; }),
+               plainPoints, 1872, 2728, 872, 5128, 3400},
+          Case{"the left limit moved right", plainSetup, plainWith(0, [](WavePoint& p) { p.x = 1700; }),
+               plainPoints, 1872, 2728, 1572, 6128, 3700},
+          Case{"a band level within a millionth", plainSetup,
+               plainWith(2, [](WavePoint& p) { p.y += 1e-7f; }), plainPoints, 1872, 2728, 872, 6128, 4400}})
     {
         SCOPED_TRACE(c.name);
         auto const wave = waveOf(c.points);
+        auto const preset = waveOf(c.preset);
         auto const geometry =
-            PredefinedSelectionGeometry::make(c.setup, wave->getPoints(), wave->getPoints());
+            PredefinedSelectionGeometry::make(c.setup, wave->getPoints(), preset->getPoints());
         ASSERT_TRUE(geometry.has_value());
         auto const& points = wave->getPoints();
 
@@ -73,13 +94,36 @@ TEST(PredefinedSelectionGeometry, RefusesAWaveThatCannotCarryItsSetup)
     tooLong[1].x = 1600; // the room between the limits is as long as the band
     auto presetOutside = plainPoints;
     presetOutside[2].x = 900; // the preset's band starts left of its left limit
+    auto outside = plainPoints;
+    outside[0].x = 2500; // the wave's left limit lies right of its band's start
+    // A wave lacking point 2: the points after it stand one index lower, the band reads other points.
+    auto withEnd = plainPoints;
+    withEnd.push_back({7000, 1.0f, hard});
+    auto shifted = withEnd;
+    shifted.erase(shifted.begin() + 2);
     for (auto const& c :
          {Case{"the wave lacks a point", plainSetup, lacking, plainPoints},
           Case{"the preset lacks a point", plainSetup, plainPoints, lacking},
           Case{"a negative index", {-1, 1, {2, 3}}, plainPoints, plainPoints},
           Case{"no moving point", {0, 1, {}}, plainPoints, plainPoints},
           Case{"no travel", plainSetup, tooLong, tooLong},
-          Case{"the preset's band outside its travel", plainSetup, plainPoints, presetOutside}})
+          Case{"the preset's band outside its travel", plainSetup, plainPoints, presetOutside},
+          Case{"the wave's band outside its travel", plainSetup, outside, plainPoints},
+          Case{"other points at the band's indexes", plainSetup, shifted, withEnd},
+          Case{"a band point of another level", plainSetup, plainWith(2, [](WavePoint& p) { p.y = 0.0f; }),
+               plainPoints},
+          Case{"a band point of another factor", plainSetup,
+               plainWith(3, [](WavePoint& p) { p.factor = hard; }), plainPoints},
+          Case{"a band point moved alone", plainSetup, plainWith(3, [](WavePoint& p) { p.x = 2601; }),
+               plainPoints},
+          Case{"a limit point of another level", plainSetup, plainWith(0, [](WavePoint& p) { p.y = 0.5f; }),
+               plainPoints},
+          Case{"a limit point of another factor", plainSetup,
+               plainWith(1, [](WavePoint& p) { p.factor = soft; }), plainPoints},
+          Case{"a band point off the cycle", plainSetup, plainWith(2, [](WavePoint& p) { p.x += 8192; }),
+               plainPoints},
+          Case{"a limit point far off the cycle", plainSetup,
+               plainWith(1, [](WavePoint& p) { p.x = std::numeric_limits<int>::max(); }), plainPoints}})
     {
         SCOPED_TRACE(c.name);
         auto const wave = waveOf(c.wave);
@@ -92,13 +136,13 @@ TEST(PredefinedSelectionGeometry, MovingTheBandRewritesItsPointsFromThePresetInO
 {
     auto const preset = waveOf(plainPoints);
     auto const wave = waveOf(plainPoints);
-    // The wave was edited: the band's points hold other values and factors.
-    WaveStateModel::Data::createFrom(
-        *wave, {{1000, -1.0f, hard}, {6000, 1.0f, hard}, {2000, 0.9f, hard}, {2600, -0.9f, hard}},
-        StateUpdateContext{});
     auto const geometry =
         PredefinedSelectionGeometry::make(plainSetup, wave->getPoints(), preset->getPoints());
     ASSERT_TRUE(geometry.has_value());
+    // The band's points hold other values and factors since the band was made.
+    WaveStateModel::Data::createFrom(
+        *wave, {{1000, -1.0f, hard}, {6000, 1.0f, hard}, {2000, 0.9f, hard}, {2600, -0.9f, hard}},
+        StateUpdateContext{});
     WaveChangeCounter counter;
     wave->addListener(&counter);
 
@@ -172,9 +216,9 @@ TEST(PredefinedSelectionGeometry, AWaveThatLostABandPointIsLeftAsItIs)
     EXPECT_EQ(valuesOf(wave->getPoints()), shorter);
 }
 
-// A slide writes the preset's band: its travel is the room between the wave's limits less the preset band's
-// length, however long the band of the wave it was made from, so value 1 puts the end on the right limit.
-TEST(PredefinedSelectionGeometry, ABandEditedToAnotherLengthTravelsAsThePresetsBand)
+// A band whose points were edited to another length is no longer the preset's group: the wave has no band
+// until it holds that group again (a reset), whose travel is the room between the limits less its length.
+TEST(PredefinedSelectionGeometry, ABandEditedToAnotherLengthIsNoBandUntilItIsThePresetsAgain)
 {
     auto const preset = waveOf(plainPoints);
     for (int const lastX : {2300, 3400})
@@ -183,6 +227,9 @@ TEST(PredefinedSelectionGeometry, ABandEditedToAnotherLengthTravelsAsThePresetsB
         auto edited = plainPoints;
         edited[3].x = lastX;
         auto const wave = waveOf(edited);
+        EXPECT_FALSE(PredefinedSelectionGeometry::make(plainSetup, wave->getPoints(), preset->getPoints()));
+
+        WaveStateModel::Data::createFrom(*wave, plainPoints, StateUpdateContext{});
         auto const geometry =
             PredefinedSelectionGeometry::make(plainSetup, wave->getPoints(), preset->getPoints());
         ASSERT_TRUE(geometry.has_value());

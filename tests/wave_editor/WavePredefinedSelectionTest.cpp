@@ -262,13 +262,7 @@ TEST_F(WavePredefinedSelectionInTheEditorOnTheDesktop,
     ASSERT_EQ(mouse.points().size(), 5u);
     EXPECT_EQ(pointerAt(resetButton), editor().resetButton);
     EXPECT_TRUE(band().isOn()) << "the reset button shows the band";
-    auto const picture = PaintedImage::of(band());
-    juce::Image::BitmapData const pixels(picture, juce::Image::BitmapData::readOnly);
-    bool blank = true;
-    for (int y = 0; y < picture.getHeight(); ++y)
-        for (int x = 0; x < picture.getWidth(); ++x)
-            blank = blank && pixels.getPixelColour(x, y).getAlpha() == 0;
-    EXPECT_TRUE(blank) << "the band draws nothing";
+    EXPECT_TRUE(PaintedImage::isBlank(PaintedImage::of(band()))) << "the band draws nothing";
     EXPECT_FALSE(band().hitTest(middle, 90));
 
     pointerAt(resetButton, juce::ModifierKeys::leftButtonModifier);
