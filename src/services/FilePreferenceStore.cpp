@@ -352,8 +352,9 @@ juce::Result readsBack(const juce::MemoryBlock& text, const juce::String& name, 
                                   juce::String(StateDocumentLimits::maxBytes) + " bytes its reader takes");
     const auto dict = dictionaryIn({static_cast<const char*>(text.getData()), text.getSize()});
     if (dict == nullptr)
-        return juce::Result::fail("its reader would refuse it: it may hold at most " +
-                                  juce::String(StateDocumentLimits::maxTreeItems) + " items");
+        return juce::Result::fail("its reader would refuse it: more than the " +
+                                  juce::String(StateDocumentLimits::maxTreeItems) +
+                                  " items it takes, or a text it does not take");
     const auto* stored = findValue(*dict, name);
     if (stored == nullptr || !stored->hasTagName("string") || stored->getAllSubText() != value)
         return juce::Result::fail("the value would not read back as written");
