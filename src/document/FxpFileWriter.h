@@ -2,13 +2,11 @@
 
 #include <juce_core/juce_core.h>
 
-// Writes a preset file: the bank header, then the document. The bytes go to a temporary file beside the
-// target, which then replaces the target, so a failed write leaves an existing file as it was.
+// Writes a preset file: the bank header, then the document. The file replaces the target whole, so a failed
+// write leaves an existing file as it was.
 class FxpFileWriter
 {
 public:
-    static constexpr int bufferSize = 16384;
-
     // Fails, with the system's words for the cause where it gave some, when the file could not be written
     // completely or could not replace the target.
     static juce::Result write(juce::File const& target, juce::MemoryBlock const& document);

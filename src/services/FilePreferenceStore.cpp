@@ -3,14 +3,20 @@
 #include "services/GuardedXmlDocument.h"
 #include "services/PreferenceFileLock.h"
 #include "services/RegularFileReader.h"
+#include "services/ReplacingFileWriter.h"
 #include "services/StateDocumentLimits.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace file_preference_store
 {
@@ -54,20 +60,11 @@ void removeLayoutText(juce::XmlElement& element)
     }
 }
 
-// The dictionary of a file with that stamp: an empty one for a missing or empty file, none for a file that is
-// refused (no regular file, not UTF-8, larger or deeper than a document may be, or no property list).
-std::shared_ptr<const juce::XmlElement> dictionaryOf(const juce::File& file, const FileStamp& stamp)
+// The dictionary in a property list's bytes; none when the reader refuses them (not UTF-8, larger or deeper
+// than a document may be, or no property list).
+std::shared_ptr<const juce::XmlElement> dictionaryIn(std::string_view bytes)
 {
-    if (stamp.kind == FileStamp::Kind::missing || (stamp.kind == FileStamp::Kind::regular && stamp.size == 0))
-        return std::make_shared<juce::XmlElement>("dict");
-    if (stamp.kind != FileStamp::Kind::regular)
-        return {};
-    const auto read = RegularFileReader::read(file, StateDocumentLimits::maxBytes + 1);
-    if (read.status.failed())
-        return {};
-    const auto plist =
-        GuardedXmlDocument::parse({static_cast<const char*>(read.bytes.getData()), read.bytes.getSize()},
-                                  GuardedXmlDocument::BlankText::kept);
+    const auto plist = GuardedXmlDocument::parse(bytes, GuardedXmlDocument::BlankText::kept);
     if (plist == nullptr || !plist->hasTagName("plist"))
         return {};
     auto* dict = plist->getChildByName("dict");
@@ -77,6 +74,20 @@ std::shared_ptr<const juce::XmlElement> dictionaryOf(const juce::File& file, con
     std::shared_ptr<juce::XmlElement> detached(dict);
     removeLayoutText(*detached);
     return detached;
+}
+
+// The dictionary of a file with that stamp: an empty one for a missing or empty file, none for a file that is
+// refused (no regular file, or refused by the reader).
+std::shared_ptr<const juce::XmlElement> dictionaryOf(const juce::File& file, const FileStamp& stamp)
+{
+    if (stamp.kind == FileStamp::Kind::missing || (stamp.kind == FileStamp::Kind::regular && stamp.size == 0))
+        return std::make_shared<juce::XmlElement>("dict");
+    if (stamp.kind != FileStamp::Kind::regular)
+        return {};
+    const auto read = RegularFileReader::read(file, StateDocumentLimits::maxBytes + 1);
+    if (read.status.failed())
+        return {};
+    return dictionaryIn({static_cast<const char*>(read.bytes.getData()), read.bytes.getSize()});
 }
 
 // Keeps what may be the user's other keys: the refused entry moves to a name of its own beside the file.
@@ -179,13 +190,6 @@ juce::MemoryBlock toPlistText(const juce::XmlElement& dict)
     return text.getMemoryBlock();
 }
 
-struct WriteTarget
-{
-    juce::File file;
-    FileStamp stamp;
-    std::shared_ptr<const juce::XmlElement> stored; // none when refused
-};
-
 // Another writer may create the folder at the same moment.
 juce::Result createFolderOf(const juce::File& file)
 {
@@ -197,51 +201,171 @@ juce::Result createFolderOf(const juce::File& file)
                                     created.getErrorMessage());
 }
 
-// The file a symbolic link (kept in a dotfiles folder, say) leads to, resolved as the system resolves it: a
-// ".." after a linked folder leaves the folder linked to. None for a path that is no link, a loop of links,
-// or a path a juce::String cannot carry byte for byte (a name that is not UTF-8).
-std::optional<juce::File> linkedFileOf(const juce::File& file)
+// A failure that names the file concerned and the system's reason, or another reason.
+juce::Result namedFailure(const juce::String& what, const juce::String& path, const juce::String& reason)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::path target(file.getFullPathName().toStdString());
-    if (!fs::is_symlink(fs::symlink_status(target, error)))
-        return std::nullopt;
+    return juce::Result::fail(what + path + " (" + reason + ")");
+}
 
-    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, error)); ++hops)
+juce::Result notExamined(const std::string& path, int error)
+{
+    return namedFailure("The file the preferences link leads to could not be examined: ",
+                        juce::String::fromUTF8(path.data(), static_cast<int>(path.size())),
+                        std::strerror(error));
+}
+
+bool hasDotComponent(const std::string& path)
+{
+    return path.find("/./") != std::string::npos || path.find("/../") != std::string::npos ||
+           path.ends_with("/.") || path.ends_with("/..");
+}
+
+// Where a symbolic link (kept in a dotfiles folder, say) leads, resolved by the system as it resolves the
+// path: a ".." after a linked folder leaves the folder linked to, and one after a missing folder or a file is
+// refused. None for a path that is no link; a failure naming the path and the system's reason when a link
+// leads through what the system cannot examine or resolve.
+struct LinkEnd
+{
+    juce::Result status = juce::Result::ok();
+    std::optional<std::string> path;
+};
+
+LinkEnd refused(const std::string& path, int error)
+{
+    return {notExamined(path, error), std::nullopt};
+}
+
+// The path with every link, "." and ".." resolved by the system; empty, with the system's error, when it
+// cannot be.
+std::string realPath(const std::string& path, int& error)
+{
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    error = resolved == nullptr ? errno : 0;
+    return resolved == nullptr ? std::string() : std::string(resolved.get());
+}
+
+// Nothing is at the end of the path: the file will be made in the folder the path names. A missing folder is
+// made later when its path holds no "." or "..", which the system resolves only once the folder is there.
+LinkEnd missingFileAt(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    int error = 0;
+    const auto folder = realPath(path.substr(0, std::max<std::size_t>(slash, 1)), error);
+    if (error == ENOENT && !hasDotComponent(path))
+        return {juce::Result::ok(), path};
+    if (error != 0)
+        return refused(path, error);
+    return {juce::Result::ok(), (folder == "/" ? std::string() : folder) + path.substr(slash)};
+}
+
+LinkEnd linkEndOf(const juce::File& file)
+{
+    auto path = file.getFullPathName().toStdString();
+    struct stat status
     {
-        const auto linked = fs::read_symlink(target, error);
-        if (error || hops == maxLinkHops)
-            return std::nullopt;
-        target = linked.is_absolute() ? linked : target.parent_path() / linked;
-    }
+    };
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return {};
 
-    const auto path = fs::weakly_canonical(target, error).string();
+    for (int hops = 0; hops <= maxLinkHops; ++hops)
+    {
+        if (::lstat(path.c_str(), &status) != 0)
+            return errno == ENOENT ? missingFileAt(path) : refused(path, errno);
+        if (!S_ISLNK(status.st_mode))
+        {
+            int error = 0;
+            auto resolved = realPath(path, error);
+            return error != 0 ? refused(path, error) : LinkEnd{juce::Result::ok(), std::move(resolved)};
+        }
+        std::error_code error;
+        const auto linked = std::filesystem::read_symlink(path, error).string();
+        if (error)
+            return refused(path, error.value());
+        path = linked.starts_with('/') ? linked : path.substr(0, path.rfind('/') + 1) + linked;
+    }
+    return refused(path, ELOOP);
+}
+
+// The file at a path a juce::File carries byte for byte (a name that is UTF-8).
+std::optional<juce::File> fileAt(const std::string& path)
+{
     const auto length = static_cast<int>(path.size());
-    if (error || !juce::CharPointer_UTF8::isValidString(path.data(), length))
+    if (!juce::CharPointer_UTF8::isValidString(path.data(), length))
         return std::nullopt;
-    const juce::File resolved(juce::String::fromUTF8(path.data(), length));
-    if (resolved.getFullPathName().toStdString() != path)
+    const juce::File file(juce::String::fromUTF8(path.data(), length));
+    if (file.getFullPathName().toStdString() != path)
         return std::nullopt;
-    return resolved;
+    return file;
+}
+
+struct WriteTarget
+{
+    juce::Result status = juce::Result::ok();
+    juce::File file;
+    FileStamp stamp;
+    std::shared_ptr<const juce::XmlElement> stored; // none when refused
+};
+
+// The stamp of a file the write may replace; a failure when the system cannot tell what is there.
+WriteTarget examined(const juce::File& file)
+{
+    const auto stamp = FileStamp::of(file);
+    if (stamp.kind == FileStamp::Kind::unexaminable)
+        return {namedFailure("The preferences file could not be examined: ", file.getFullPathName(),
+                             std::strerror(stamp.error)),
+                {},
+                {},
+                {}};
+    return {juce::Result::ok(), file, stamp, {}};
 }
 
 // What a write replaces, and what it holds. A link is written through only to a property list or to nothing
 // yet; any other path, a link to anything else included, is the preferences file itself: a linked file of
-// another kind stays as it is, and the link is set aside (or, leading to an empty file, replaced).
+// another kind stays as it is, and the link is set aside (or, leading to an empty file, replaced). A link
+// that cannot be followed fails the write and stays.
 WriteTarget writeTargetOf(const juce::File& file)
 {
-    if (const auto linked = linkedFileOf(file))
+    const auto end = linkEndOf(file);
+    if (end.status.failed())
+        return {end.status, {}, {}, {}};
+    if (const auto linked = end.path ? fileAt(*end.path) : std::nullopt)
     {
-        const auto stamp = FileStamp::of(*linked);
+        auto target = examined(*linked);
+        if (target.status.failed())
+            return target;
         // An empty file is no property list: it may be a dotfile that a property list would break.
-        const auto empty = stamp.kind == FileStamp::Kind::regular && stamp.size == 0;
-        if (!empty)
-            if (auto stored = dictionaryOf(*linked, stamp))
-                return {*linked, stamp, std::move(stored)};
+        const auto empty = target.stamp.kind == FileStamp::Kind::regular && target.stamp.size == 0;
+        if (!empty && (target.stored = dictionaryOf(*linked, target.stamp)))
+            return target;
     }
-    const auto stamp = FileStamp::of(file);
-    return {file, stamp, dictionaryOf(file, stamp)};
+    auto target = examined(file);
+    if (target.status.wasOk())
+        target.stored = dictionaryOf(file, target.stamp);
+    return target;
+}
+
+// Whether the reader gives back what the write would store: the keys the file held, and the value as given.
+juce::Result readsBack(const juce::MemoryBlock& text, const juce::String& name, const juce::String& value)
+{
+    if (text.getSize() > StateDocumentLimits::maxBytes)
+        return juce::Result::fail("it would be larger than the " +
+                                  juce::String(StateDocumentLimits::maxBytes) + " bytes its reader takes");
+    const auto dict = dictionaryIn({static_cast<const char*>(text.getData()), text.getSize()});
+    if (dict == nullptr)
+        return juce::Result::fail("its reader would refuse it: more than the " +
+                                  juce::String(StateDocumentLimits::maxTreeItems) +
+                                  " items it takes, or a text it does not take");
+    const auto* stored = findValue(*dict, name);
+    if (stored == nullptr || !stored->hasTagName("string") || stored->getAllSubText() != value)
+        return juce::Result::fail("the value would not read back as written");
+    return juce::Result::ok();
+}
+
+// A juce::String keeps the bytes of a name read from the disk (a folder's name in Latin-1, say) as they are.
+bool isUtf8(const juce::String& text)
+{
+    const auto bytes = text.toStdString();
+    return juce::CharPointer_UTF8::isValidString(bytes.data(), static_cast<int>(bytes.size()));
 }
 } // namespace
 } // namespace file_preference_store
@@ -308,31 +432,38 @@ juce::Result FilePreferenceStore::write(const juce::String& applicationId, const
 }
 
 // Reads the file again whatever this store remembers: another process may have replaced it within the
-// precision of the stamp.
+// precision of the stamp. A text the file could not carry, or a file its reader would refuse, is not written.
 juce::Result FilePreferenceStore::writeLocked(const juce::File& file, const juce::String& name,
                                               const juce::String& value)
 {
-    const auto [target, stamp, stored] = writeTargetOf(file);
+    const auto notWritten = "The preferences file could not be written: ";
+    if (!isUtf8(name) || !isUtf8(value))
+        return namedFailure(notWritten, file.getFullPathName(), "the text to store is not UTF-8");
+
+    const auto [status, target, stamp, stored] = writeTargetOf(file);
+    if (status.failed())
+        return status;
     if (stamp.kind == FileStamp::Kind::folder)
         return juce::Result::fail("The preferences file is a folder: " + file.getFullPathName());
+
+    auto dict = stored != nullptr ? std::make_shared<juce::XmlElement>(*stored)
+                                  : std::make_shared<juce::XmlElement>("dict");
+    setValue(*dict, name, value);
+    const auto text = toPlistText(*dict);
+    if (const auto readable = readsBack(text, name, value); readable.failed())
+        return namedFailure(notWritten, target.getFullPathName(), readable.getErrorMessage());
 
     if (stored == nullptr)
         if (const auto aside = setAside(target); aside.failed())
             return aside;
 
-    auto dict = stored != nullptr ? std::make_shared<juce::XmlElement>(*stored)
-                                  : std::make_shared<juce::XmlElement>("dict");
-    setValue(*dict, name, value);
-
     if (const auto created = createFolderOf(target); created.failed())
         return created;
 
-    const auto text = toPlistText(*dict);
-    juce::TemporaryFile temporary(target);
-
-    if (!temporary.getFile().replaceWithData(text.getData(), text.getSize()) ||
-        !temporary.overwriteTargetFileWithTemporary())
-        return juce::Result::fail("The preferences file could not be written: " + file.getFullPathName());
+    if (const auto written =
+            ReplacingFileWriter::write(target, {static_cast<const char*>(text.getData()), text.getSize()});
+        written.failed())
+        return namedFailure(notWritten, target.getFullPathName(), written.getErrorMessage());
 
     remember(file, {FileStamp::of(file), std::move(dict)});
     return juce::Result::ok();

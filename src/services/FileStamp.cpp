@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace file_stamp
 {
 namespace
@@ -28,7 +30,12 @@ FileStamp FileStamp::of(juce::File const& file)
     {
     };
     if (::stat(file.getFullPathName().toRawUTF8(), &status) != 0)
-        return {};
+    {
+        FileStamp failed;
+        failed.error = errno;
+        failed.kind = failed.error == ENOENT ? Kind::missing : Kind::unexaminable;
+        return failed;
+    }
     return {file_stamp::kindOf(status.st_mode),        static_cast<juce::uint64>(status.st_dev),
             static_cast<juce::uint64>(status.st_ino),  static_cast<juce::int64>(status.st_size),
             file_stamp::nanosecondsOf(status.st_mtim), file_stamp::nanosecondsOf(status.st_ctim)};

@@ -12,7 +12,8 @@ struct FileStamp
         missing,
         regular,
         folder,
-        other // a FIFO, a device or a socket
+        other,       // a FIFO, a device or a socket
+        unexaminable // the system refused to tell, for another reason than that nothing is there
     };
 
     Kind kind = Kind::missing;
@@ -21,8 +22,10 @@ struct FileStamp
     juce::int64 size = 0;
     juce::int64 modifiedNs = 0;
     juce::int64 changedNs = 0;
+    // Why the path could not be examined (errno): ENOENT when missing, 0 when examined.
+    int error = 0;
 
-    // The stamp of the entry a symbolic link leads to; missing when the path cannot be examined.
+    // The stamp of the entry a symbolic link leads to; missing only when the system finds nothing there.
     static FileStamp of(juce::File const& file);
 
     bool operator==(FileStamp const&) const = default;

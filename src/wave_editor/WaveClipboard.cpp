@@ -2,6 +2,7 @@
 
 #include "services/JsonNestingGuard.h"
 #include "services/RegularFileReader.h"
+#include "services/ReplacingFileWriter.h"
 #include "services/StateDocumentLimits.h"
 
 #include <sys/stat.h>
@@ -138,28 +139,13 @@ juce::int64 WaveClipboard::readModificationTime() const
     return static_cast<juce::int64>(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
 }
 
-// As juce::File::replaceWithText: a temporary file in the same folder takes the file's place, so no
-// reader sees half a file; unlike it, a failure keeps its reason.
+// The written file takes the old one's place whole, so no reader sees half a file; a failure keeps its
+// reason.
 juce::Result WaveClipboard::write(juce::String const& text) const
 {
     if (auto const folder = file.getParentDirectory().createDirectory(); folder.failed())
         return folder;
-    juce::TemporaryFile temporary(file);
-    {
-        juce::FileOutputStream out(temporary.getFile());
-        if (out.failedToOpen())
-            return out.getStatus();
-        out.setPosition(0);
-        out.truncate();
-        if (!out.writeText(text, false, false, nullptr))
-            return juce::Result::fail("The text could not be written.");
-        out.flush();
-        if (out.getStatus().failed())
-            return out.getStatus();
-    }
-    if (!temporary.overwriteTargetFileWithTemporary())
-        return juce::Result::fail("The file could not take the written text's place.");
-    return juce::Result::ok();
+    return ReplacingFileWriter::write(file, {text.toRawUTF8(), text.getNumBytesAsUTF8()});
 }
 
 void WaveClipboard::take(std::vector<WavePoint> const& points)

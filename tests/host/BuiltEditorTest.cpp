@@ -22,7 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -472,6 +475,28 @@ TEST_F(BuiltEditorTest, AFailedStateLoadShowsItsDialogAtEachZoom)
     }
 }
 
+namespace
+{
+juce::AudioProcessorParameter* mixOf(juce::AudioPluginInstance& plugin)
+{
+    auto const parameters = plugin.getParameters();
+    return *std::find_if(parameters.begin(), parameters.end(),
+                         [](auto const* parameter) { return parameter->getName(64) == "Mix"; });
+}
+
+// Opens JUCE's file dialog through the main menu's "Load FXP", the third row the keys reach, after the
+// trigger section's two.
+void chooseLoadFxp(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys)
+{
+    editor.openMainMenu(pointer);
+    for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Return})
+    {
+        keys.tap(key);
+        HostedEditor::runFor(100);
+    }
+}
+} // namespace
+
 // Documents made to exhaust the stack or the memory, restored as the host's chunk or loaded with "Load FXP"
 // through JUCE's file dialog, show the very failure text a plainly damaged document shows and leave the
 // instance as it was.
@@ -481,9 +506,7 @@ TEST_F(BuiltEditorTest, HostileDocumentsShowTheFailureTextOfADamagedOneAndChange
     PointerEvents pointer;
     KeyEvents keys;
     ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
-    auto const parameters = plugin->getParameters();
-    auto* const mix = *std::find_if(parameters.begin(), parameters.end(),
-                                    [](auto const* parameter) { return parameter->getName(64) == "Mix"; });
+    auto* const mix = mixOf(*plugin);
     mix->setValueNotifyingHost(0.4f);
     juce::TemporaryFile folder;
     ASSERT_TRUE(folder.getFile().createDirectory());
@@ -519,13 +542,7 @@ TEST_F(BuiltEditorTest, HostileDocumentsShowTheFailureTextOfADamagedOneAndChange
             folder.getFile().getChildFile("preset.fxp").replaceWithData(preset.getData(), preset.getSize()));
         return [&](EditorAtZoom& editor)
         {
-            editor.openMainMenu(pointer);
-            // "Load FXP" is the third row the keys reach, after the trigger section's two.
-            for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Return})
-            {
-                keys.tap(key);
-                HostedEditor::runFor(100);
-            }
+            chooseLoadFxp(editor, pointer, keys);
             HostedEditor::runFor(700);
             // The window manager shows JUCE's dialog over the whole screen: a click on the list's first row
             // chooses the file, Return presses "Open".
@@ -651,6 +668,58 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
         saved.deleteFile();
     }
     folder.getFile().deleteRecursively();
+}
+
+// A folder whose name is Latin-1, as old archives unpack, reaches the plugin byte for byte through JUCE's
+// dialog. The preferences file cannot carry that name: the remembered folder stays the one it was, and the
+// file still reads back, every key with it.
+TEST_F(BuiltEditorTest, LoadFxpFromALatin1FolderThroughJucesOwnFileDialogKeepsThePreferencesReadable)
+{
+    PointerEvents pointer;
+    KeyEvents keys;
+    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
+    auto* const mix = mixOf(*plugin);
+    mix->setValueNotifyingHost(0.25f);
+    juce::MemoryBlock state;
+    plugin->getStateInformation(state);
+    auto const preset = HostileDocuments::asFxp(ProductChunk::ofVst3State(state));
+    mix->setValueNotifyingHost(0.75f);
+    juce::TemporaryFile folder;
+    ASSERT_TRUE(folder.getFile().createDirectory());
+    auto const latin1 = folder.getFile().getFullPathName().toStdString() + "/Presets \xA9 2009";
+    ASSERT_TRUE(std::filesystem::create_directory(latin1));
+    std::ofstream(latin1 + "/preset.fxp", std::ios::binary)
+        .write(static_cast<char const*>(preset.getData()), static_cast<std::streamsize>(preset.getSize()));
+    juce::StringPairArray preferences;
+    preferences.set("FxpDirectory", folder.getFile().getFullPathName());
+    preferences.set("SnapToGridByDefault", "Yes");
+    EditorAtZoom editor(*plugin, 100, preferences);
+    ASSERT_TRUE(editor.isReady());
+
+    chooseLoadFxp(editor, pointer, keys);
+    // The window manager shows JUCE's dialog over the whole screen. The folder is the first row of the stored
+    // folder's list, the preset the first of its own: a click chooses each, Return opens it.
+    for (int row = 0; row < 2; ++row)
+    {
+        HostedEditor::runFor(700);
+        pointer.click({100, 94});
+        HostedEditor::runFor(300);
+        keys.tap(XK_Return);
+    }
+    EXPECT_TRUE(
+        HostedEditor::runUntil([&] { return std::abs(mix->getValue() - 0.25f) < 1e-3f; }, stretched(3000)))
+        << "the preset is loaded";
+
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(PluginPreferences().getFile().loadFileAsData(bytes));
+    EXPECT_TRUE(juce::CharPointer_UTF8::isValidString(static_cast<char const*>(bytes.getData()),
+                                                      static_cast<int>(bytes.getSize())))
+        << "the reader takes only UTF-8";
+    EXPECT_EQ(storedPreference("FxpDirectory"), folder.getFile().getFullPathName());
+    EXPECT_EQ(storedPreference("SnapToGridByDefault"), "Yes");
+    EXPECT_EQ(storedPreference("Scaling"), "100");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.getFile().getFullPathName().toStdString(), ignored);
 }
 
 // Real clicks on the product's controls reach the hosted instance's parameters and its sound.

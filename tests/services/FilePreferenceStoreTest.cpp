@@ -2,11 +2,14 @@
 #include "services/PreferenceFileLock.h"
 #include "services/StateDocumentLimits.h"
 #include "support/ScopedFifo.h"
+#include "support/ScopedFileSizeLimit.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 
 namespace
@@ -37,6 +42,41 @@ juce::Array<juce::File> setAside(const juce::File& folder, const juce::File& fil
     entries.removeFirstMatchingValue(file);
     entries.removeFirstMatchingValue(PreferenceFileLock::lockFileOf(file));
     return entries;
+}
+
+std::string readRaw(const juce::File& file)
+{
+    std::ifstream in(file.getFullPathName().toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs the call with the rights of a user who owns none of the test's files. Root may search and write any
+// folder: run as root, the call runs on a thread of its own as "nobody" (the system call changes the calling
+// thread's credentials only; the C library's wrappers would change every thread's).
+template <typename Call>
+void asAnotherUser(Call&& call)
+{
+    if (::geteuid() != 0)
+    {
+        call();
+        return;
+    }
+    const auto* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const auto uid = nobody->pw_uid;
+    const auto gid = nobody->pw_gid;
+    std::thread thread(
+        [&]
+        {
+            if (::syscall(SYS_setgroups, 0, nullptr) != 0 || ::syscall(SYS_setresgid, gid, gid, gid) != 0 ||
+                ::syscall(SYS_setresuid, uid, uid, uid) != 0)
+            {
+                ADD_FAILURE() << "no other user: " << std::strerror(errno);
+                return;
+            }
+            call();
+        });
+    thread.join();
 }
 
 // Another process that holds a write lock on a file (created when missing) until it is ended.
@@ -506,4 +546,131 @@ TEST_F(FilePreferenceStoreTest, ConcurrentWritersFromSeveralStoresLoseNothing)
     for (int t = 0; t < 3; ++t)
         for (int i = 0; i < writesPerThread; ++i)
             EXPECT_EQ(reader.read(appId, "t" + juce::String(t) + "_" + juce::String(i)), "v");
+}
+
+// A write lands whole or leaves the file byte for byte and says why, naming the file: on a disk that fails
+// partway, for a text or a size the reader would refuse, through links the system resolves or refuses. A
+// written file keeps its mode.
+TEST_F(FilePreferenceStoreTest, AWriteLandsWholeOrLeavesTheFileAsItWasAndSaysWhy)
+{
+    FilePreferenceStore store(folder);
+    const auto file = store.getFile(appId);
+    const auto dotfilesPath = dotfiles.getFullPathName().toStdString();
+    const auto fileName = file.getFileName().toStdString();
+    const std::map<juce::String, juce::String> keys{
+        {"Old", "1"}, {"Scaling", "200"}, {"FxpDirectory", "/mine"}};
+    // The plist element, its version and the dictionary take three of the reader's items.
+    const auto mostPairs = static_cast<int>((StateDocumentLimits::maxTreeItems - 3) / 2);
+    // As JUCE's folder listing makes a name that is not UTF-8: the juce::String keeps its bytes.
+    const juce::String latin1Folder(juce::CharPointer_UTF8("/tmp/Presets \xA9 2009"));
+    struct Case
+    {
+        const char* what;
+        const char* keysIn; // a folder in the dotfiles folder; null: the preferences file itself
+        std::string linkText;
+        mode_t folderMode;
+        mode_t fileMode;
+        bool filledToTheItemLimit;
+        juce::String name;
+        juce::String value;
+        rlim_t fileSizeLimit; // 0: none
+        bool asAnotherUser;
+        const char* reason; // null when written
+    };
+    const Case cases[]{
+        {"a write that fails partway", nullptr, "", 0755, 0644, false, "Scaling", "125", 64, false,
+         std::strerror(EFBIG)},
+        {"a Latin-1 value", nullptr, "", 0755, 0644, false, "FxpDirectory", latin1Folder, 0, false,
+         "not UTF-8"},
+        {"a value past the reader's bytes", nullptr, "", 0755, 0644, false, "LastUpdateCheckMessage",
+         juce::String::repeatedString("&", 250000), 0, false, "bytes its reader takes"},
+        {"a key past the reader's items", nullptr, "", 0755, 0644, true, "Sync", "1", 0, false,
+         "its reader would refuse it"},
+        {"a file only its owner may read", nullptr, "", 0755, 0600, false, "Scaling", "125", 0, false,
+         nullptr},
+        {"a linked file only its owner may read", "linked", dotfilesPath + "/linked/" + fileName, 0755, 0600,
+         false, "Scaling", "125", 0, false, nullptr},
+        {"a link behind a folder the user may not search", "locked", dotfilesPath + "/locked/" + fileName,
+         0600, 0644, false, "Scaling", "125", 0, true, std::strerror(EACCES)},
+        {"a link through a missing folder and \"..\"", "",
+         "../" + dotfiles.getFileName().toStdString() + "/gone/../" + fileName, 0755, 0644, false, "Scaling",
+         "125", 0, false, std::strerror(ENOENT)},
+        {"a link through a file and \"..\"", "", dotfilesPath + "/linked.txt/../" + fileName, 0755, 0644,
+         false, "Scaling", "125", 0, false, std::strerror(ENOTDIR)},
+        {"a link into a folder the user may not write", "readonly", dotfilesPath + "/readonly/" + fileName,
+         0555, 0644, false, "Scaling", "125", 0, true, std::strerror(EACCES)},
+    };
+
+    for (const auto& c : cases)
+    {
+        TearDown();
+        ASSERT_TRUE(folder.createDirectory().wasOk() && dotfiles.createDirectory().wasOk());
+        // Writable by the other user too, who takes the lock beside the preferences file.
+        ASSERT_EQ(::chmod(folder.getFullPathName().toRawUTF8(), 0777), 0);
+        ASSERT_TRUE(dotfiles.getChildFile("linked.txt").replaceWithText("a dotfile"));
+        const auto keysFolder = c.keysIn == nullptr ? folder : dotfiles.getChildFile(c.keysIn);
+        FilePreferenceStore keysStore(keysFolder);
+        for (const auto& [name, value] : keys)
+            ASSERT_TRUE(keysStore.write(appId, name, value).wasOk()) << c.what;
+        const auto keysFile = keysStore.getFile(appId);
+        if (c.filledToTheItemLimit)
+        {
+            std::string pairs;
+            for (auto i = static_cast<int>(keys.size()); i < mostPairs; ++i)
+                pairs += "\t<key>k" + std::to_string(i) + "</key>\n\t<string>v</string>\n";
+            ASSERT_TRUE(keysFile.replaceWithText(
+                keysFile.loadFileAsString().replace("</dict>", juce::String(pairs) + "</dict>")));
+            ASSERT_EQ(FilePreferenceStore(keysFolder).read(appId, "k" + juce::String(mostPairs - 1)), "v");
+        }
+        const auto before = readRaw(keysFile);
+        ASSERT_EQ(::chmod(keysFile.getFullPathName().toRawUTF8(), c.fileMode), 0) << c.what;
+        ASSERT_EQ(::chmod(keysFolder.getFullPathName().toRawUTF8(), c.folderMode), 0) << c.what;
+        if (!c.linkText.empty())
+        {
+            ASSERT_EQ(::symlink(c.linkText.c_str(), file.getFullPathName().toRawUTF8()), 0) << c.what;
+        }
+
+        auto written = juce::Result::ok();
+        const auto write = [&]
+        {
+            std::optional<ScopedFileSizeLimit> limit;
+            if (c.fileSizeLimit != 0)
+                limit.emplace(c.fileSizeLimit);
+            written = store.write(appId, c.name, c.value);
+        };
+        if (c.asAnotherUser)
+            asAnotherUser(write);
+        else
+            write();
+        ASSERT_EQ(::chmod(keysFolder.getFullPathName().toRawUTF8(), 0755), 0) << c.what;
+
+        EXPECT_EQ(file.isSymbolicLink(), !c.linkText.empty()) << c.what << ": a link stays a link";
+        struct stat status
+        {
+        };
+        ASSERT_EQ(::stat(keysFile.getFullPathName().toRawUTF8(), &status), 0) << c.what;
+        EXPECT_EQ(status.st_mode & 0777, c.fileMode) << c.what;
+        for (const auto& [name, value] : keys)
+            EXPECT_EQ(FilePreferenceStore(keysFolder).read(appId, name),
+                      name == c.name && !c.reason ? c.value : value)
+                << c.what << ": " << name;
+        if (c.reason == nullptr)
+        {
+            EXPECT_TRUE(written.wasOk()) << c.what << ": " << written.getErrorMessage();
+            EXPECT_EQ(FilePreferenceStore(folder).read(appId, c.name), c.value) << c.what;
+            continue;
+        }
+        // Names the file the system refused, or would have written.
+        const auto named = c.linkText.empty()            ? file.getFullPathName()
+                           : c.linkText.starts_with('/') ? juce::String(c.linkText)
+                                                         : folder.getFullPathName() + "/" + c.linkText;
+        EXPECT_TRUE(written.failed()) << c.what;
+        EXPECT_TRUE(written.getErrorMessage().contains(named + " (") &&
+                    written.getErrorMessage().contains(c.reason))
+            << c.what << ": " << written.getErrorMessage();
+        EXPECT_EQ(readRaw(keysFile), before) << c.what << ": the file stays byte for byte";
+        EXPECT_EQ(setAside(folder, file).size(), 0) << c.what << ": no file is left beside the preferences";
+        EXPECT_EQ(setAside(keysFolder, keysFile).size(), keysFolder == dotfiles ? 1 : 0)
+            << c.what << ": no file is left beside the linked file";
+    }
 }

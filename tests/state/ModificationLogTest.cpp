@@ -10,12 +10,12 @@
 
 namespace
 {
-using Log = TargetedModificationLog<StateModelModifier, StateUpdateContext, StateModelModification>;
+using TreeLog = TargetedModificationLog<StateModelModifier, StateUpdateContext, StateModelModification>;
 using LogListener =
     AbstractModificationLogListener<StateModelModifier, StateUpdateContext, StateModelModification>;
 
 // The models of a small tree by id, found through their direct modifiers.
-class TreeTargets final : public Log::Provider
+class TreeTargets final : public TreeLog::Provider
 {
 public:
     std::map<std::uint32_t, StateModel*> models;
@@ -85,7 +85,7 @@ protected:
 
     SimpleStateModel<int> model;
     TreeTargets targets;
-    Log log;
+    TreeLog log;
     EventLog events{model};
 };
 } // namespace
@@ -203,7 +203,7 @@ TEST(ModificationLog, KeepsTheNewestStepsUpToItsCapacity)
         model.setId(7);
         TreeTargets targets;
         targets.models[7] = &model;
-        Log log(targets, c.maxSteps);
+        TreeLog log(targets, c.maxSteps);
         int notifications = 0;
         EventLog events{model};
         log.addListener(&events);
@@ -229,14 +229,14 @@ namespace
 class LoggingData final : public StateModelModifier::Data, public StateModelModificationLogCarrier
 {
 public:
-    explicit LoggingData(Log::Provider& targets) : log(targets, 100) {}
+    explicit LoggingData(TreeLog::Provider& targets) : log(targets, 100) {}
 
     ModificationLog<StateModelModifier, StateUpdateContext, StateModelModification>* getLog() override
     {
         return &log;
     }
 
-    Log log;
+    TreeLog log;
 };
 
 // A gesture that changes the model many times and is logged as one step, as a drag is.

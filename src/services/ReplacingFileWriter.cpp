@@ -1,0 +1,133 @@
+#include "services/ReplacingFileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace replacing_file_writer
+{
+namespace
+{
+// Enough of the target's name to tell whose file a leftover is, short enough for any name to fit beside it.
+constexpr std::size_t maxNameStartBytes = 32;
+constexpr int maxNameAttempts = 100;
+
+juce::Result systemFailure(int error)
+{
+    return juce::Result::fail(std::strerror(error));
+}
+
+// The length of the UTF-8 character this byte starts; 0 for a byte that starts none.
+std::size_t sequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+// The start of a name up to its first byte that is not UTF-8, cut between characters to at most that many
+// bytes: the name of the temporary file is UTF-8 whatever the target's name is.
+std::string_view leadingCharacters(std::string_view name, std::size_t most)
+{
+    auto const limit = std::min(most, name.size());
+    std::size_t end = 0;
+    while (end < limit)
+    {
+        auto const length = sequenceLength(static_cast<unsigned char>(name[end]));
+        if (length == 0 || end + length > limit ||
+            !juce::CharPointer_UTF8::isValidString(name.data() + end, static_cast<int>(length)))
+            break;
+        end += length;
+    }
+    return name.substr(0, end);
+}
+
+std::string randomSuffix()
+{
+    thread_local std::mt19937 generator{std::random_device{}()};
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(generator()));
+    return digits;
+}
+
+// Gives the new file its mode and content, on the disk; 0 or the error that stopped it.
+int fill(int descriptor, mode_t const* keptMode, std::string_view bytes)
+{
+    // The file was created through the process's mask, which may have taken bits the old file has.
+    if (keptMode != nullptr && ::fchmod(descriptor, *keptMode) != 0)
+        return errno;
+    while (!bytes.empty())
+    {
+        auto const written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return ::fsync(descriptor) == 0 ? 0 : errno;
+}
+} // namespace
+} // namespace replacing_file_writer
+
+using namespace replacing_file_writer;
+
+juce::Result ReplacingFileWriter::write(juce::File const& target, std::string_view bytes)
+{
+    // The path's own bytes: a name read from the disk may not be UTF-8.
+    auto const path = target.getFullPathName().toStdString();
+    auto const slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return systemFailure(ENOENT);
+
+    struct stat replaced
+    {
+    };
+    auto const exists = ::stat(path.c_str(), &replaced) == 0;
+    if (!exists && errno != ENOENT)
+        return systemFailure(errno);
+    auto const keptMode = static_cast<mode_t>(replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+
+    auto const name = std::string_view(path).substr(slash + 1);
+    auto const stem =
+        path.substr(0, slash + 1) + "." + std::string(leadingCharacters(name, maxNameStartBytes)) + "-";
+    std::string temporary;
+    auto descriptor = -1;
+    for (auto attempt = 0; descriptor < 0 && attempt < maxNameAttempts; ++attempt)
+    {
+        temporary = stem + randomSuffix();
+        // Created with the old mode (less the mask) so that it is never readable by more users than the old
+        // one.
+        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            exists ? keptMode : 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            return systemFailure(errno);
+    }
+    if (descriptor < 0)
+        return systemFailure(EEXIST);
+
+    auto error = fill(descriptor, exists ? &keptMode : nullptr, bytes);
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error == 0)
+        return juce::Result::ok();
+    ::unlink(temporary.c_str());
+    return systemFailure(error);
+}
