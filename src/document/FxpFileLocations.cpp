@@ -23,6 +23,15 @@ juce::String cutToBytes(juce::String const& text, std::size_t most)
     }
     return juce::String(start, end);
 }
+
+// The text without the leading white space, "~" and "." it starts with, in any mix.
+juce::String withoutLeadingMarks(juce::String const& text)
+{
+    auto start = text.getCharPointer();
+    while (!start.isEmpty() && (start.isWhitespace() || *start == '~' || *start == '.'))
+        ++start;
+    return juce::String(start);
+}
 } // namespace
 } // namespace fxp_file_locations
 
@@ -46,11 +55,12 @@ void FxpFileLocations::rememberFxpDirectory(Preferences const& preferences, juce
 
 // The program name as it stands, but for what would leave the folder or make the name too long for the file
 // system: a "/" (a juce::String holds no zero character), a leading "~", which the file dialogs read as a
-// home folder, a leading ".", which hides the file from their lists, and bytes beyond the longest file name.
-// A name left empty is untitled, not the hidden file ".fxp".
+// home folder, a leading ".", which hides the file from their lists, leading white space, which zenity drops
+// (leaving such a "~" or "." first), and bytes beyond the longest file name. A name left empty is untitled,
+// not the hidden file ".fxp".
 juce::File FxpFileLocations::proposeFile(juce::File const& directory, juce::String const& programName)
 {
-    auto const cleaned = programName.removeCharacters("/").trimCharactersAtStart("~.");
+    auto const cleaned = fxp_file_locations::withoutLeadingMarks(programName.removeCharacters("/"));
     auto const name = programName == "Init" || cleaned.isEmpty() ? juce::String(untitled) : cleaned;
     return directory.getChildFile(
         fxp_file_locations::cutToBytes(name, maxFileNameBytes - std::strlen(extension)) + extension);

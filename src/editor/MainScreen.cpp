@@ -4,6 +4,7 @@
 #include "document/FxpPresetFile.h"
 #include "document/PluginStateBase.h"
 #include "editor/AudioEditorBase.h"
+#include "editor/ConfirmDialog.h"
 #include "editor/Dialogs.h"
 #include "editor/MainMenu.h"
 #include "editor/MainScreenSetupProvider.h"
@@ -23,6 +24,7 @@
 #include "ui/controls/ClickControl.h"
 #include "ui/elements/BackgroundElement.h"
 #include "ui/elements/GradientElement.h"
+#include "ui/elements/RegionParser.h"
 #include "ui/elements/SvgElement.h"
 #include "ui/elements/TextElement.h"
 #include "ui/elements/TipView.h"
@@ -327,10 +329,36 @@ void MainScreen::loadFxp()
                   [](MainScreen& screen, juce::File const& chosen) { screen.readFxpFile(chosen); });
 }
 
+// The dialogs ask before replacing the file they show, not the one the extension makes of a name typed
+// without it: that one is asked about here, Cancel leaving it as it is.
 void MainScreen::writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format)
 {
+    auto const file = FxpFileLocations::withExtension(chosen);
+    if (file == chosen || !file.exists())
+    {
+        savePresetFile(file, format);
+        return;
+    }
+    auto const& texts = Texts::getInstance();
+    auto const prompt =
+        texts.fxpSaveReplacePrompt.format({{"name", RegionParser::escape(file.getFileName())}});
+    dialogs.open(
+        std::make_unique<ConfirmDialog>(Dialogs::dialogWidth, Dialogs::messageWithHintHeight,
+                                        texts.fxpSaveReplaceTitle.getText(),
+                                        juce::StringArray{texts.fxpSaveReplaceButtonReplace.getText(),
+                                                          texts.fxpSaveReplaceButtonCancel.getText()},
+                                        prompt, texts.fxpSaveReplaceHint.getText()),
+        [screen = juce::Component::SafePointer<MainScreen>(this), file, format](int button)
+        {
+            if (button == 0 && screen != nullptr)
+                screen->savePresetFile(file, format);
+        });
+}
+
+void MainScreen::savePresetFile(juce::File const& file, PluginStateTransmitter::Format format)
+{
     auto& transmitter = getServices().getService<PluginStateTransmitter>(shared);
-    FxpPresetFile::save(chosen, format,
+    FxpPresetFile::save(file, format,
                         {transmitter, productFactory.getStateFactory(), eventFactory, preferences});
 }
 

@@ -83,6 +83,7 @@ private:
     void launchChooser(juce::String const& title, juce::File const& start, int flags,
                        std::function<void(MainScreen&, juce::File const&)> done);
     void writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format);
+    void savePresetFile(juce::File const& file, PluginStateTransmitter::Format format);
     void readFxpFile(juce::File const& chosen);
 
     HxComponent* menuLayer = nullptr;

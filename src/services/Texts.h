@@ -86,6 +86,11 @@ public:
     TextDeclaration fxpLoadIsFolder{*this, "fxpLoadIsFolder"};
     TextDeclaration fxpLoadNotRegularFile{*this, "fxpLoadNotRegularFile"};
     TextDeclaration fxpSystemReason{*this, "fxpSystemReason", {"reason"}};
+    TextDeclaration fxpSaveReplaceTitle{*this, "fxpSaveReplaceTitle"};
+    TextDeclaration fxpSaveReplacePrompt{*this, "fxpSaveReplacePrompt", {"name"}};
+    TextDeclaration fxpSaveReplaceHint{*this, "fxpSaveReplaceHint"};
+    TextDeclaration fxpSaveReplaceButtonReplace{*this, "fxpSaveReplaceButtonReplace"};
+    TextDeclaration fxpSaveReplaceButtonCancel{*this, "fxpSaveReplaceButtonCancel"};
 
     TextDeclaration openGlTitle{*this, "openGlTitle"};
     TextDeclaration openGlQuestion{*this, "openGlQuestion"};

@@ -66,7 +66,7 @@ TEST_F(FxpFileLocationsTest, RemembersNoFolderThatDoesNotExist)
 
 // Named as the program is, but for what would leave the folder or fail: a "/" and bytes beyond the longest
 // file name (a two-byte character is never cut in half). A leading "~" names no home folder, a leading "."
-// hides no file.
+// hides no file, and neither comes first once zenity has dropped leading white space.
 TEST(FxpFileLocations, ProposesAFileNamedAfterTheProgramThatStaysInTheFolder)
 {
     juce::File const directory("/presets");
@@ -91,6 +91,9 @@ TEST(FxpFileLocations, ProposesAFileNamedAfterTheProgramThatStaysInTheFolder)
         {"~", "Untitled.fxp"},
         {"~~/~root", "root.fxp"},
         {"Deep~Kick~", "Deep~Kick~.fxp"},
+        {"   ", "Untitled.fxp"},
+        {" ~lead space", "lead space.fxp"},
+        {"\t. ~/.\n Kick  ", "Kick  .fxp"},
         {juce::String::repeatedString("x", 300), juce::String::repeatedString("x", 251) + ".fxp"},
         {juce::String::repeatedString(e, 300), juce::String::repeatedString(e, 125) + ".fxp"},
     };

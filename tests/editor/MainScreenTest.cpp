@@ -500,6 +500,62 @@ TEST_F(MainScreenPresets, AFileThatCannotBeReadOpensTheFailureDialogWithItsReaso
             "editor-" + juce::String(zoom) + "-load-fxp-failed.png"));
 }
 
+// The dialogs ask before replacing the file they show. A name chosen without the extension names another
+// file, whose replacing the editor asks about: Cancel leaves it byte for byte, Replace writes it. A name
+// chosen with the extension, in any letter case, is the file the dialog asked about.
+TEST_F(MainScreenPresets, ReplacingAPresetOtherThanTheChosenFileIsAskedFirst)
+{
+    auto const existing = folder.getFile().getChildFile("Existing.fxp");
+    juce::MemoryBlock const kept("kept", 4);
+    ASSERT_TRUE(existing.replaceWithData(kept.getData(), kept.getSize()));
+    EditorInstance editor;
+    DialogsOnScreen dialogs(editor);
+    editor.openAndStart();
+    auto& screen = *dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen;
+    auto const save = [&](juce::String const& name)
+    {
+        screen.saveFxp(PluginStateTransmitter::Format::Zip);
+        chooser.choose(folder.getFile().getChildFile(name));
+        editor.tick();
+    };
+    auto const bytesOf = [](juce::File const& file)
+    {
+        juce::MemoryBlock bytes;
+        file.loadFileAsData(bytes);
+        return bytes;
+    };
+    auto const holdsAPreset = [&](juce::File const& file)
+    {
+        auto const bytes = bytesOf(file);
+        return bytes.getSize() > 160 && juce::String(static_cast<char const*>(bytes.getData()), 4) == "CcnK";
+    };
+
+    save("Existing");
+    ASSERT_EQ(dialogs.backdrops().size(), 1u);
+    auto& question = *dialogs.top();
+    auto const& texts = Texts::getInstance();
+    EXPECT_EQ(DialogsOnScreen::title(question), texts.fxpSaveReplaceTitle.getText().toUpperCase());
+    auto const shown = DialogsOnScreen::texts(question);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(DialogsOnScreen::shownText(*shown[0]),
+              texts.fxpSaveReplacePrompt.format({{"name", "Existing.fxp"}}));
+    EXPECT_EQ(DialogsOnScreen::shownText(*shown[1]), texts.fxpSaveReplaceHint.getText());
+    dialogs.push(question, 1);
+    EXPECT_TRUE(dialogs.backdrops().empty());
+    EXPECT_EQ(bytesOf(existing), kept);
+
+    save("Existing");
+    ASSERT_EQ(dialogs.backdrops().size(), 1u);
+    dialogs.push(*dialogs.top(), 0);
+    EXPECT_TRUE(holdsAPreset(existing));
+
+    auto const capitals = folder.getFile().getChildFile("Existing.FXP");
+    ASSERT_TRUE(capitals.replaceWithData(kept.getData(), kept.getSize()));
+    save("Existing.FXP");
+    EXPECT_TRUE(dialogs.backdrops().empty());
+    EXPECT_TRUE(holdsAPreset(capitals));
+}
+
 TEST_F(MainScreenPresets, AChooserConfirmedAfterTheEditorClosedChangesNothing)
 {
     auto const file = folder.getFile().getChildFile("late.fxp");

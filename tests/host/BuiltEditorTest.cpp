@@ -27,8 +27,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -601,6 +603,53 @@ juce::String storedPreference(juce::String const& key)
             return child->getNextElement()->getAllSubText();
     return {};
 }
+
+// A preset folder that the preferences to write remember, and the hosted instance's state as it started,
+// under whose document the program can be renamed. The folder goes with this.
+struct PresetFolder
+{
+    explicit PresetFolder(juce::AudioPluginInstance& hosted) : plugin(hosted)
+    {
+        folder.createDirectory();
+        preferences.set("FxpDirectory", folder.getFullPathName());
+        plugin.getStateInformation(fresh);
+        document = ProductChunk::unpack(ProductChunk::ofVst3State(fresh));
+    }
+    ~PresetFolder() { folder.deleteRecursively(); }
+    PresetFolder(PresetFolder const&) = delete;
+    PresetFolder& operator=(PresetFolder const&) = delete;
+
+    bool isReady() const { return folder.isDirectory() && document.isValid(); }
+    // Gives the program the name, as a host restoring a state does. Whether it took it.
+    bool nameProgram(juce::String const& name) const
+    {
+        auto const named = ProductChunk::intoVst3State(
+            fresh, ProductChunk::pack(withProgramName(document.createCopy(), name)));
+        plugin.setStateInformation(named.getData(), static_cast<int>(named.getSize()));
+        return HostedEditor::runUntil(
+            [&] { return ProductChunk::documentOf(plugin)[programNameMarker].toString() == name; }, 3000);
+    }
+
+    juce::AudioPluginInstance& plugin;
+    juce::TemporaryFile const temporary;
+    juce::File const folder = temporary.getFile();
+    juce::StringPairArray preferences;
+    juce::MemoryBlock fresh;
+    juce::ValueTree document;
+};
+
+// Chooses "Load FXP" or "Save FXP" in the main menu with the keys: they are the third and the fourth row
+// the keys reach, after the trigger section's two.
+void openPresetDialog(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys, bool load)
+{
+    editor.openMainMenu(pointer);
+    for (int row = 0; row < (load ? 3 : 4); ++row)
+    {
+        keys.tap(XK_Down);
+        HostedEditor::runFor(100);
+    }
+    keys.tap(XK_Return);
+}
 } // namespace
 
 // Pressing Save on the proposal writes into the stored folder, which stays the one remembered, also for a
@@ -610,14 +659,9 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
     PointerEvents pointer;
     KeyEvents keys;
     ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
-    juce::TemporaryFile folder;
-    ASSERT_TRUE(folder.getFile().createDirectory());
-    juce::StringPairArray preferences;
-    preferences.set("FxpDirectory", folder.getFile().getFullPathName());
-    juce::MemoryBlock fresh;
-    plugin->getStateInformation(fresh);
-    auto const document = ProductChunk::unpack(ProductChunk::ofVst3State(fresh));
-    ASSERT_TRUE(document.isValid());
+    PresetFolder const presets(*plugin);
+    ASSERT_TRUE(presets.isReady());
+    auto const& folder = presets.folder;
 
     struct Case
     {
@@ -628,23 +672,12 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
                           Case{"~", "Untitled.fxp"}, Case{"~root", "root.fxp"}})
     {
         SCOPED_TRACE(c.programName);
-        auto const named = ProductChunk::intoVst3State(
-            fresh, ProductChunk::pack(withProgramName(document.createCopy(), c.programName)));
-        plugin->setStateInformation(named.getData(), static_cast<int>(named.getSize()));
-        ASSERT_TRUE(HostedEditor::runUntil(
-            [&] { return ProductChunk::documentOf(*plugin)[programNameMarker].toString() == c.programName; },
-            stretched(3000)));
-        EditorAtZoom editor(*plugin, 100, preferences);
+        ASSERT_TRUE(presets.nameProgram(c.programName));
+        EditorAtZoom editor(*plugin, 100, presets.preferences);
         ASSERT_TRUE(editor.isReady());
 
-        editor.openMainMenu(pointer);
-        // "Save FXP" is the fourth row the keys can reach, after the trigger section's two and "Load FXP".
-        for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Down, XK_Return})
-        {
-            keys.tap(key);
-            HostedEditor::runFor(100);
-        }
-        auto const saved = folder.getFile().getChildFile(c.fileName);
+        openPresetDialog(editor, pointer, keys, false);
+        auto const saved = folder.getChildFile(c.fileName);
         // JUCE's dialog proposes the program's file in the stored folder; Return confirms it once the dialog
         // has the keyboard.
         for (int attempt = 0; attempt < 5 && !saved.existsAsFile(); ++attempt)
@@ -654,12 +687,12 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
             HostedEditor::runUntil([&] { return saved.existsAsFile(); }, 300);
         }
         juce::StringArray listed;
-        for (auto const& file : folder.getFile().findChildFiles(
-                 juce::File::findFiles | juce::File::ignoreHiddenFiles, false, "*.fxp"))
+        for (auto const& file :
+             folder.findChildFiles(juce::File::findFiles | juce::File::ignoreHiddenFiles, false, "*.fxp"))
             listed.add(file.getFileName());
         EXPECT_EQ(listed, juce::StringArray(c.fileName))
             << "the folder's list: " << listed.joinIntoString(", ");
-        EXPECT_EQ(storedPreference("FxpDirectory"), folder.getFile().getFullPathName());
+        EXPECT_EQ(storedPreference("FxpDirectory"), folder.getFullPathName());
         juce::MemoryBlock bytes;
         ASSERT_TRUE(saved.loadFileAsData(bytes));
         ASSERT_GT(bytes.getSize(), 160u);
@@ -667,7 +700,288 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
         EXPECT_EQ(juce::String(static_cast<char const*>(bytes.getData()) + 160, 5), "#zip#");
         saved.deleteFile();
     }
-    folder.getFile().deleteRecursively();
+}
+
+namespace
+{
+// Where JUCE's file dialog, which the window manager shows over the whole screen, has its file box and the
+// first row of its file list.
+juce::Rectangle<int> const fileBox{44, 729, 1210, 16};
+constexpr juce::Point<int> firstListedFile{100, 94};
+constexpr juce::Point<int> newFolderButton{67, 776};
+// The dialog's buttons, which the question for a new folder's name covers, and that question's name box.
+juce::Rectangle<int> const folderNameProbe{1095, 760, 175, 35};
+juce::Rectangle<int> const folderNameBox{40, 92, 270, 16};
+// Right of the editor and below it, where JUCE's dialog covers the screen while it is open.
+juce::Rectangle<int> const fileDialogProbe{700, 400, 500, 300};
+// The replace question's panel in the middle of the editor, and its buttons: "Replace", "Cancel".
+juce::Rectangle<int> const questionPanel{150, 120, 300, 60};
+std::array<juce::Point<int>, 2> const questionButtons{juce::Point<int>{246, 213}, juce::Point<int>{352, 213}};
+
+// One use of a preset dialog: "Load FXP" or "Save FXP"; a folder made with "New Folder"; a name typed into
+// the file box, else the proposal or the list's first file; Return; then the button pressed in the replace
+// question (-1: none is shown).
+struct PresetDialogStep
+{
+    bool load;
+    juce::String typed;
+    int answer = -1;
+    juce::String newFolder;
+};
+
+// Whether what the probe shows changed from the picture.
+bool changedFrom(juce::Image const& picture, juce::Rectangle<int> probe)
+{
+    return changedPixels(picture, ScreenCapture::capture(probe), picture.getBounds()) > 0;
+}
+
+// Runs the step; what did not go as the step says, else nothing.
+juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys,
+                                 PresetDialogStep const& step, juce::File const& screenshot)
+{
+    auto const withoutDialog = ScreenCapture::capture(fileDialogProbe);
+    auto const withoutQuestion = editor.picture();
+    auto const dialogShown = [&] { return changedFrom(withoutDialog, fileDialogProbe); };
+    openPresetDialog(editor, pointer, keys, step.load);
+    if (!HostedEditor::runUntil(dialogShown, 5000))
+        return "the dialog did not show";
+    // The dialog takes the keyboard a moment after it shows. A click or typing that comes while it still
+    // lists the folder or takes the focus is lost: it is repeated until the file box shows it.
+    HostedEditor::runFor(700);
+    if (step.newFolder.isNotEmpty())
+    {
+        auto const unasked = ScreenCapture::capture(folderNameProbe);
+        pointer.click(newFolderButton);
+        if (!HostedEditor::runUntil([&] { return changedFrom(unasked, folderNameProbe); }, 3000))
+            return "no new folder's name was asked";
+        HostedEditor::runFor(700);
+        auto const emptyName = ScreenCapture::capture(folderNameBox);
+        if (!repeatUntil(
+                [&]
+                {
+                    pointer.click(folderNameBox.getCentre());
+                    HostedEditor::runFor(300);
+                    keys.type(step.newFolder);
+                },
+                [&] { return changedFrom(emptyName, folderNameBox); }))
+            return "the new folder's name box did not take the name";
+        HostedEditor::runFor(300);
+        keys.tap(XK_Return);
+        if (!HostedEditor::runUntil([&] { return !changedFrom(unasked, folderNameProbe); }, 3000))
+            return "the new folder's name stayed asked";
+    }
+    auto const box = ScreenCapture::capture(fileBox);
+    auto const boxChanged = [&] { return changedFrom(box, fileBox); };
+    if (step.typed.isNotEmpty())
+    {
+        // The click selects the box's text, which the typing replaces.
+        if (!repeatUntil(
+                [&]
+                {
+                    pointer.click(fileBox.getCentre());
+                    HostedEditor::runFor(300);
+                    keys.type(step.typed);
+                },
+                boxChanged))
+            return "the file box did not take the name";
+    }
+    else if (step.load && !repeatUntil([&] { pointer.click(firstListedFile); }, boxChanged))
+    {
+        return "the list's first file was not taken";
+    }
+    HostedEditor::runFor(300);
+    if (!repeatUntil([&] { keys.tap(XK_Return); }, [&] { return !dialogShown(); }))
+        return "the dialog stayed open";
+    if (step.answer < 0)
+        return {};
+    auto const questionShown = [&](juce::Image const& shown)
+    { return changedPixels(withoutQuestion, shown, questionPanel) > 10000; };
+    auto const question = editor.pictureOnceItShows(questionShown, 3000);
+    if (!questionShown(question))
+        return "no replace question";
+    EXPECT_TRUE(ScreenCapture::savePng(question, screenshot));
+    if (!repeatUntil([&]
+                     { pointer.click(editor.onScreen(questionButtons[static_cast<size_t>(step.answer)])); },
+                     [&] { return !questionShown(editor.picture()); }))
+        return "the replace question stayed open";
+    return {};
+}
+
+// The process's working folder is that folder while this lives.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(juce::File const& folder) { folder.setAsCurrentWorkingDirectory(); }
+    ~WorkingFolder() { previous.setAsCurrentWorkingDirectory(); }
+    WorkingFolder(WorkingFolder const&) = delete;
+    WorkingFolder& operator=(WorkingFolder const&) = delete;
+
+private:
+    juce::File const previous = juce::File::getCurrentWorkingDirectory();
+};
+
+// The file of that name in the folder (getChildFile takes a name starting with "~" for a home path).
+juce::File fileIn(juce::File const& folder, juce::String const& name)
+{
+    return juce::File(folder.getFullPathName() + "/" + name);
+}
+
+juce::StringArray sortedNames(juce::Array<juce::File> const& files)
+{
+    juce::StringArray names;
+    for (auto const& file : files)
+        names.add(file.getFileName());
+    names.sort(false);
+    return names;
+}
+} // namespace
+
+// What the user picks in JUCE's own dialog is what is written or read, in the folder shown, and a file the
+// user did not pick is replaced only once the user says so. Each row starts with the preset files named, each
+// holding a program of the name beside it, and the live program's name; it ends with the files the steps
+// wrote beside them, which keep their bytes, and the live program's name.
+TEST_F(BuiltEditorTest, PresetDialogsWriteAndReadTheFilePickedInTheFolderShown)
+{
+    PointerEvents pointer;
+    KeyEvents keys;
+    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
+    PresetFolder const presets(*plugin);
+    juce::TemporaryFile const elsewhere;
+    ASSERT_TRUE(presets.isReady() && elsewhere.getFile().createDirectory());
+    auto const& folder = presets.folder;
+    // A name the dialog reads as a home path lands in the working folder.
+    WorkingFolder const working(elsewhere.getFile());
+
+    auto const longest = juce::String::repeatedString(juce::String::fromUTF8("\xc3\xa9"), 126);
+    struct Row
+    {
+        char const* what;
+        std::map<juce::String, juce::String> presets;
+        juce::String programName;
+        std::vector<PresetDialogStep> steps;
+        juce::StringArray written;
+        juce::String programNameAfter;
+    };
+    Row const rows[] = {
+        {"a typed name of a preset there, cancelled",
+         {{"Existing.fxp", "Existing"}},
+         "Mine",
+         {{false, "Existing", 1}},
+         {},
+         "Mine"},
+        {"a typed name of a preset there, replaced",
+         {{"Existing.fxp", "Existing"}},
+         "Mine",
+         {{false, "Existing", 0}},
+         {"Existing.fxp"},
+         "Mine"},
+        {"the longest proposal, saved and loaded back",
+         {},
+         longest,
+         {{false, {}}, {true, {}}},
+         {longest.dropLastCharacters(1) + ".fxp"},
+         longest},
+        {"a listed \"~\" file, then the proposal",
+         {{"~Listed.fxp", "Listed"}},
+         "Mine",
+         {{true, {}}, {false, {}}},
+         {"Listed.fxp"},
+         "Listed"},
+        {"a typed \"~\" name", {}, "Mine", {{false, "~typed.fxp"}}, {"~typed.fxp"}, "Mine"},
+        {"a program named by spaces", {}, "   ", {{false, {}}}, {"Untitled.fxp"}, "   "},
+        {"a program named by a space and \"~\"",
+         {},
+         " ~lead space",
+         {{false, {}}},
+         {"lead space.fxp"},
+         " ~lead space"},
+        {"a new folder's \"~\" name, then the proposal",
+         {},
+         "Mine",
+         {{false, {}, -1, "~made"}},
+         {"Mine.fxp"},
+         "Mine"},
+    };
+    for (auto const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        for (auto const& file : folder.findChildFiles(juce::File::findFilesAndDirectories, false))
+            ASSERT_TRUE(file.deleteRecursively());
+        std::map<juce::String, juce::MemoryBlock> placed;
+        for (auto const& [fileName, programName] : row.presets)
+        {
+            auto const& bytes = placed[fileName] = HostileDocuments::asFxp(
+                ProductChunk::pack(withProgramName(presets.document.createCopy(), programName)));
+            ASSERT_TRUE(fileIn(folder, fileName).replaceWithData(bytes.getData(), bytes.getSize()));
+        }
+        ASSERT_TRUE(presets.nameProgram(row.programName));
+        EditorAtZoom editor(*plugin, 100, presets.preferences);
+        ASSERT_TRUE(editor.isReady());
+
+        for (auto const& step : row.steps)
+        {
+            // The load shows in the program's name.
+            if (step.load)
+                ASSERT_TRUE(presets.nameProgram("Before the load"));
+            auto const failed =
+                runPresetDialogStep(editor, pointer, keys, step,
+                                    EditorScreenshot::fileFor(screenshots(), 100, "replace-fxp-question"));
+            if (failed.isNotEmpty())
+            {
+                ADD_FAILURE() << (step.load ? "Load FXP: " : "Save FXP: ") << failed;
+                break;
+            }
+        }
+
+        // What is not yet as the row ends: nothing, once the instance has done what was asked.
+        auto const mismatch = [&]() -> juce::String
+        {
+            juce::StringArray expected(row.written);
+            for (auto const& [fileName, bytes] : placed)
+                expected.addIfNotAlreadyThere(fileName);
+            juce::StringArray madeFolders;
+            for (auto const& step : row.steps)
+                if (step.newFolder.isNotEmpty())
+                    madeFolders.add(step.newFolder);
+            expected.addArray(madeFolders);
+            expected.sort(false);
+            auto const listed =
+                sortedNames(folder.findChildFiles(juce::File::findFilesAndDirectories, false));
+            if (listed != expected)
+                return "the folder holds: " + listed.joinIntoString(", ");
+            for (auto const& name : madeFolders)
+                if (!fileIn(folder, name).isDirectory())
+                    return name + " is no folder";
+            for (auto const& fileName : expected)
+            {
+                if (madeFolders.contains(fileName))
+                    continue;
+                juce::MemoryBlock bytes;
+                fileIn(folder, fileName).loadFileAsData(bytes);
+                auto const kept = placed.count(fileName) != 0 && bytes == placed.at(fileName);
+                auto const* data = static_cast<char const*>(bytes.getData());
+                auto const isPreset = bytes.getSize() > 165 && juce::String(data, 4) == "CcnK" &&
+                                      juce::String(data + 160, 5) == "#zip#";
+                if (!row.written.contains(fileName) && !kept)
+                    return fileName + " was changed";
+                if (row.written.contains(fileName) && (kept || !isPreset))
+                    return fileName + " was not written";
+            }
+            auto const strays =
+                sortedNames(elsewhere.getFile().findChildFiles(juce::File::findFilesAndDirectories, true));
+            if (!strays.isEmpty())
+                return "written elsewhere: " + strays.joinIntoString(", ");
+            if (storedPreference("FxpDirectory") != folder.getFullPathName())
+                return "the preset folder became " + storedPreference("FxpDirectory");
+            auto const programName = ProductChunk::documentOf(*plugin)[programNameMarker].toString();
+            if (programName != row.programNameAfter)
+                return "the program is named " + programName;
+            return {};
+        };
+        HostedEditor::runUntil([&] { return mismatch().isEmpty(); }, 3000);
+        EXPECT_EQ(mismatch(), "");
+    }
+    elsewhere.getFile().deleteRecursively();
 }
 
 // A folder whose name is Latin-1, as old archives unpack, reaches the plugin byte for byte through JUCE's

@@ -13,7 +13,7 @@ public:
 
     // Presses and releases the key of an X key symbol (XK_Return, XK_Down, ...).
     void tap(unsigned long keySymbol);
-    // Types plain ASCII letters, digits and punctuation that need no shift.
+    // Types printable ASCII text, holding Shift for the characters that need it.
     void type(juce::String const& text);
 
 private:
