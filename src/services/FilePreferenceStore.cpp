@@ -90,13 +90,19 @@ std::shared_ptr<const juce::XmlElement> dictionaryOf(const juce::File& file, con
     return dictionaryIn({static_cast<const char*>(read.bytes.getData()), read.bytes.getSize()});
 }
 
+// A failure that names the file concerned and the system's reason, or another reason.
+juce::Result namedFailure(const juce::String& what, const juce::String& path, const juce::String& reason)
+{
+    return juce::Result::fail(what + path + " (" + reason + ")");
+}
+
 // Keeps what may be the user's other keys: the refused entry moves to a name of its own beside the file.
 juce::Result setAside(const juce::File& file)
 {
     const auto aside = file.getSiblingFile(file.getFileName() + ".unreadable").getNonexistentSibling();
     if (std::rename(file.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) != 0)
-        return juce::Result::fail("The unreadable preferences file could not be set aside: " +
-                                  juce::String(std::strerror(errno)));
+        return namedFailure("The unreadable preferences file could not be set aside: ",
+                            file.getFullPathName(), std::strerror(errno));
     return juce::Result::ok();
 }
 
@@ -197,14 +203,8 @@ juce::Result createFolderOf(const juce::File& file)
     const auto created = folder.createDirectory();
     return created.wasOk() || folder.isDirectory()
                ? juce::Result::ok()
-               : juce::Result::fail("The preferences folder could not be created: " +
-                                    created.getErrorMessage());
-}
-
-// A failure that names the file concerned and the system's reason, or another reason.
-juce::Result namedFailure(const juce::String& what, const juce::String& path, const juce::String& reason)
-{
-    return juce::Result::fail(what + path + " (" + reason + ")");
+               : namedFailure("The preferences folder could not be created: ", folder.getFullPathName(),
+                              created.getErrorMessage());
 }
 
 juce::Result notExamined(const std::string& path, int error)

@@ -6,9 +6,12 @@
 #include "editor/MultiMessageDialog.h"
 #include "editor/TitleDialog.h"
 #include "instance/ProductFactoryBase.h"
+#include "services/FilePreferenceStore.h"
+#include "services/ScopedPreferenceStore.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
 #include "shell/StringEvent.h"
+#include "ui/PaintedImage.h"
 #include "ui/base/ClickShield.h"
 #include "ui/elements/RegionParser.h"
 
@@ -302,3 +305,36 @@ TEST_F(DialogsTest, LinksInDialogTextsAskBeforeOpeningAndOnlyHttpsPasses)
     EXPECT_EQ(opened, juce::StringArray{"https://morvane.example/new"});
 }
 } // namespace dialogs_test
+
+// The update check writes the preferences of a fresh editor: where they cannot be written, the dialog's title
+// says so in a few words and its message names the path and the reason, each shown whole.
+TEST(DialogsFailureTexts, AFailedPreferenceWriteShowsThePathAndTheReasonWhole)
+{
+    juce::TemporaryFile const notAFolder;
+    auto const folder = notAFolder.getFile();
+    ASSERT_TRUE(folder.replaceWithText("x"));
+    ScopedPreferenceStore unwritable(std::make_shared<FilePreferenceStore>(folder));
+    MouseGestures mouse;
+    EditorInstance editor;
+    DialogsOnScreen screen(editor);
+    editor.openAndStart();
+
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            editor.tick();
+            return screen.top() != nullptr;
+        },
+        10000));
+    auto& top = *screen.top();
+    EXPECT_EQ(DialogsOnScreen::title(top), Texts::getInstance().preferencesNotSaved.getText().toUpperCase());
+    auto const messages = DialogsOnScreen::texts(top);
+    ASSERT_EQ(messages.size(), 1u);
+    auto const shown = DialogsOnScreen::shownText(*messages[0]);
+    EXPECT_TRUE(shown.contains(folder.getFullPathName())) << shown;
+    EXPECT_TRUE(shown.contains("(Not a directory)") || shown.contains("(File exists)")) << shown;
+    for (auto const zoom : {100, 200})
+        EXPECT_TRUE(PaintedImage::saveScreenshot(
+            PaintedImage::of(*editor.editor(), static_cast<float>(zoom) / 100.0f),
+            "editor-" + juce::String(zoom) + "-preferences-not-saved.png"));
+}

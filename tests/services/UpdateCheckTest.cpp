@@ -201,6 +201,11 @@ TEST_F(UpdateCheckTest, PreferencesThatCannotBeWrittenAreReportedOnce)
     ASSERT_EQ(log.size(), 2);
     EXPECT_TRUE(log[0].startsWith("event:2:")) << log[0];
     EXPECT_EQ(log[1], "event:8");
+    // The dialog takes the first line for its title: the path follows on a line of its own.
+    const auto failure = log[0].fromFirstOccurrenceOf("event:2:", false, false);
+    EXPECT_TRUE(
+        failure.fromFirstOccurrenceOf("\n", false, false).contains(notAFolder.getFile().getFullPathName()))
+        << failure;
 }
 
 TEST_F(UpdateCheckTest, ItIsTheInstanceWideUpdateCheckService)
