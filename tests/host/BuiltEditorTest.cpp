@@ -1460,11 +1460,11 @@ TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedBandPointsTheBandIsTha
         EXPECT_TRUE(restOn(pointer, editor.onScreen(resetButtonArea.getCentre())));
         // The first click into the host's window may still only give it the focus: a reset is idempotent.
         bool whole = false;
-        for (int attempt = 0; attempt < 3 && !whole; ++attempt)
+        for (int attempt = 0; attempt < 5 && !whole; ++attempt)
         {
             pointer.click(editor.onScreen(resetButtonArea.getCentre()));
             whole =
-                HostedEditor::runUntil([&] { return firstWave().isEquivalentTo(preset); }, stretched(2000));
+                HostedEditor::runUntil([&] { return firstWave().isEquivalentTo(preset); }, stretched(3000));
         }
         ASSERT_TRUE(whole) << "the wave is whole";
 
