@@ -24,34 +24,13 @@ juce::Result systemFailure(int error)
     return juce::Result::fail(std::strerror(error));
 }
 
-// The length of the UTF-8 character this byte starts; 0 for a byte that starts none.
-std::size_t sequenceLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 0;
-}
-
-// The start of a name up to its first byte that is not UTF-8, cut between characters to at most that many
-// bytes: the name of the temporary file is UTF-8 whatever the target's name is.
+// The longest start of a name that is UTF-8 and at most that many bytes long, so never half a character: the
+// name of the temporary file is UTF-8 whatever the target's name is.
 std::string_view leadingCharacters(std::string_view name, std::size_t most)
 {
-    auto const limit = std::min(most, name.size());
-    std::size_t end = 0;
-    while (end < limit)
-    {
-        auto const length = sequenceLength(static_cast<unsigned char>(name[end]));
-        if (length == 0 || end + length > limit ||
-            !juce::CharPointer_UTF8::isValidString(name.data() + end, static_cast<int>(length)))
-            break;
-        end += length;
-    }
+    auto end = std::min(most, name.size());
+    while (end > 0 && !juce::CharPointer_UTF8::isValidString(name.data(), static_cast<int>(end)))
+        --end;
     return name.substr(0, end);
 }
 
