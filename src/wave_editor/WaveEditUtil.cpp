@@ -221,10 +221,9 @@ void WaveEditUtil::copyWave()
     if (guiUtil.clipboard == nullptr)
         return;
     auto const copy = editTarget.model.clone();
-    auto const written = guiUtil.clipboard->store(dynamic_cast<WaveStateModel const&>(*copy));
+    auto const [written, file] = guiUtil.clipboard->store(dynamic_cast<WaveStateModel const&>(*copy));
     if (written.failed())
     {
-        auto const& file = guiUtil.clipboard->getFile();
         guiUtil.eventFactory.post(StringEvent(
             failureEvent,
             Texts::getInstance().errorCouldNotCreateFile.format({{"file", file.getFullPathName()}}) + "\n\n" +
