@@ -13,6 +13,7 @@
 #include "support/ScopedEnvironment.h"
 #include "ui/PaintedImage.h"
 #include "ui/controls/MoveControl.h"
+#include "ui/elements/RegionParser.h"
 #include "ui/elements/TipClient.h"
 #include "ui/elements/TipView.h"
 #include "ui/elements/TipViewLayout.h"
@@ -563,12 +564,13 @@ TEST_F(MainScreenPresets, AnExistingPresetFileIsReplacedAfterOneQuestionNamingIt
             EXPECT_EQ(DialogsOnScreen::title(question), texts.fxpSaveReplaceTitle.getText().toUpperCase());
             auto const shown = DialogsOnScreen::texts(question);
             ASSERT_EQ(shown.size(), 2u);
-            EXPECT_EQ(DialogsOnScreen::shownText(*shown[0]),
-                      texts.fxpSaveReplacePrompt.format(
-                          {{"name", written.getFileName()},
-                           {"folder", written.getParentDirectory().getFullPathName()}}));
-            EXPECT_TRUE(DialogsOnScreen::shownText(*shown[0]).contains(
-                written.getParentDirectory().getFullPathName()));
+            juce::String prompt;
+            for (auto const& region : RegionParser::parse(DialogsOnScreen::shownText(*shown[0])))
+                prompt << region.text;
+            EXPECT_EQ(prompt, texts.fxpSaveReplacePrompt.format(
+                                  {{"name", written.getFileName()},
+                                   {"folder", written.getParentDirectory().getFullPathName()}}));
+            EXPECT_TRUE(prompt.contains(written.getParentDirectory().getFullPathName()));
             EXPECT_EQ(DialogsOnScreen::shownText(*shown[1]),
                       c.hinted ? texts.fxpSaveReplaceHint.getText() : juce::String());
             dialogs.push(question, answer);
@@ -578,8 +580,12 @@ TEST_F(MainScreenPresets, AnExistingPresetFileIsReplacedAfterOneQuestionNamingIt
         EXPECT_TRUE(dialogs.backdrops().empty());
         EXPECT_TRUE(holdsAPreset(written));
         for (auto const& name : c.placed)
+        {
             if (name != c.written)
+            {
                 EXPECT_EQ(bytesOf(folder.getFile().getChildFile(name)), kept) << name;
+            }
+        }
     }
 
     for (auto const& child : folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, false))
