@@ -27,8 +27,10 @@ FxpFileFailure::Cause FxpFileFailure::causeOfSave(juce::File const& target, juce
 {
     if (!target.getParentDirectory().isDirectory())
         return Cause::folderMissing;
-    if (saysOneOf(written, {EACCES, EPERM, EROFS}))
+    if (saysOneOf(written, {EACCES, EPERM}))
         return Cause::noWritePermission;
+    if (saysOneOf(written, {EROFS}))
+        return Cause::readOnlyFileSystem;
     if (saysOneOf(written, {ENOSPC, EDQUOT}))
         return Cause::diskFull;
     return Cause::other;

@@ -3,7 +3,8 @@
 #include <juce_core/juce_core.h>
 
 // Why a preset file could not be written or read, so that the user is told in plain words: a missing folder
-// or file, no permission, a folder or something that is no file in the file's place, a full disk; anything
+// or file, no permission, a read-only file system, a folder or something that is no file in the file's place,
+// a full disk; anything
 // else only the system can name.
 class FxpFileFailure
 {
@@ -14,6 +15,7 @@ public:
         fileMissing,
         noWritePermission, // into the folder
         noReadPermission,  // of the file
+        readOnlyFileSystem,
         folder,
         notRegularFile,
         diskFull,

@@ -24,6 +24,20 @@ juce::String cutToBytes(juce::String const& text, std::size_t most)
     return juce::String(start, end);
 }
 
+// The text without its control characters (C0, DEL and C1), which a file dialog shows as line breaks or
+// boxes, if at all.
+juce::String withoutControlCharacters(juce::String const& text)
+{
+    juce::String kept;
+    for (auto next = text.getCharPointer(); !next.isEmpty();)
+    {
+        auto const c = next.getAndAdvance();
+        if (c >= 0x20 && (c < 0x7f || c > 0x9f))
+            kept += c;
+    }
+    return kept;
+}
+
 // The text without the leading white space, "~" and "." it starts with, in any mix.
 juce::String withoutLeadingMarks(juce::String const& text)
 {
@@ -56,14 +70,15 @@ void FxpFileLocations::rememberFxpDirectory(Preferences const& preferences, juce
 // The program name as it stands, but for what would leave the folder or make the name too long for the file
 // system: a "/" (a juce::String holds no zero character), a leading "~", which the file dialogs read as a
 // home folder, a leading ".", which hides the file from their lists, leading white space, which zenity drops
-// (leaving such a "~" or "." first), and bytes beyond the longest file name. A name left empty is untitled,
-// not the hidden file ".fxp".
+// (leaving such a "~" or "." first), control characters, which both dialogs' one-line name boxes break or
+// hide (a space in their place could end the name or double one), and bytes beyond the longest file name. A
+// name left empty is untitled, not the hidden file ".fxp".
 juce::File FxpFileLocations::proposeFile(juce::File const& directory, juce::String const& programName)
 {
-    auto const cleaned = fxp_file_locations::withoutLeadingMarks(programName.removeCharacters("/"));
+    using namespace fxp_file_locations;
+    auto const cleaned = withoutLeadingMarks(withoutControlCharacters(programName.removeCharacters("/")));
     auto const name = programName == "Init" || cleaned.isEmpty() ? juce::String(untitled) : cleaned;
-    return directory.getChildFile(
-        fxp_file_locations::cutToBytes(name, maxFileNameBytes - std::strlen(extension)) + extension);
+    return directory.getChildFile(cutToBytes(name, maxFileNameBytes - std::strlen(extension)) + extension);
 }
 
 juce::File FxpFileLocations::withExtension(juce::File const& chosen)

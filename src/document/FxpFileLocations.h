@@ -20,7 +20,8 @@ public:
     // Stores the folder of a chosen file, when that folder exists.
     static void rememberFxpDirectory(Preferences const& preferences, juce::File const& chosen);
     // The file proposed for saving a program: named after it ("Untitled" for "Init" and for a name with
-    // nothing else), without "/" or leading white space, "~" or "." and cut to the longest file name.
+    // nothing else), without "/", control characters or leading white space, "~" or "." and cut to the
+    // longest file name.
     static juce::File proposeFile(juce::File const& directory, juce::String const& programName);
     // The chosen file with ".fxp" appended unless its name already ends so, in any letter case.
     static juce::File withExtension(juce::File const& chosen);

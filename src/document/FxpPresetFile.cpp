@@ -46,6 +46,8 @@ juce::String FxpPresetFile::failureReason(juce::File const& file, FxpFileFailure
         return texts.fxpSaveNoPermission.format({{"folder", folder}});
     case FxpFileFailure::Cause::noReadPermission:
         return texts.fxpLoadNoPermission.getText();
+    case FxpFileFailure::Cause::readOnlyFileSystem:
+        return texts.fxpSaveReadOnlyFileSystem.format({{"folder", folder}});
     case FxpFileFailure::Cause::folder:
         return texts.fxpLoadIsFolder.getText();
     case FxpFileFailure::Cause::notRegularFile:

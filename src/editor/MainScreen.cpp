@@ -314,9 +314,10 @@ void MainScreen::saveFxp(PluginStateTransmitter::Format format)
     auto const& programName = getServices().getService<PluginStateBase>(ui).metaData.programName.getValue();
     auto const proposed =
         FxpFileLocations::proposeFile(FxpFileLocations::getFxpDirectory(preferences), programName);
+    // Not warnAboutOverwriting: the dialogs would ask about the name typed, before the extension is added,
+    // and the editor asks about the file written.
     launchChooser(Texts::getInstance().fxpSaveDialogTitle.getText(), proposed,
-                  juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
-                      juce::FileBrowserComponent::warnAboutOverwriting,
+                  juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
                   [format](MainScreen& screen, juce::File const& chosen)
                   { screen.writeFxpFile(chosen, format); });
 }
@@ -329,25 +330,28 @@ void MainScreen::loadFxp()
                   [](MainScreen& screen, juce::File const& chosen) { screen.readFxpFile(chosen); });
 }
 
-// The dialogs ask before replacing the file they show, not the one the extension makes of a name typed
-// without it: that one is asked about here, Cancel leaving it as it is.
+// The one question before a file is replaced, about the file written and naming its folder. A folder in its
+// place is not asked about: the write fails at once with the system's words for it.
 void MainScreen::writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format)
 {
     auto const file = FxpFileLocations::withExtension(chosen);
-    if (file == chosen || !file.exists())
+    if (!file.existsAsFile())
     {
         savePresetFile(file, format);
         return;
     }
     auto const& texts = Texts::getInstance();
-    auto const prompt =
-        texts.fxpSaveReplacePrompt.format({{"name", RegionParser::escape(file.getFileName())}});
+    auto const prompt = texts.fxpSaveReplacePrompt.format(
+        {{"name", RegionParser::escape(file.getFileName())},
+         {"folder", RegionParser::escape(file.getParentDirectory().getFullPathName())}});
+    // The hint explains a file whose name is not the one typed.
+    auto const hint = file == chosen ? juce::String() : texts.fxpSaveReplaceHint.getText();
     dialogs.open(
         std::make_unique<ConfirmDialog>(Dialogs::dialogWidth, Dialogs::messageWithHintHeight,
                                         texts.fxpSaveReplaceTitle.getText(),
                                         juce::StringArray{texts.fxpSaveReplaceButtonReplace.getText(),
                                                           texts.fxpSaveReplaceButtonCancel.getText()},
-                                        prompt, texts.fxpSaveReplaceHint.getText()),
+                                        prompt, hint),
         [screen = juce::Component::SafePointer<MainScreen>(this), file, format](int button)
         {
             if (button == 0 && screen != nullptr)

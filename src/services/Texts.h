@@ -80,6 +80,7 @@ public:
     TextDeclaration fxpSaveCannotCreateFile{*this, "fxpSaveCannotCreateFile", {"path"}};
     TextDeclaration fxpSaveFolderMissing{*this, "fxpSaveFolderMissing", {"folder"}};
     TextDeclaration fxpSaveNoPermission{*this, "fxpSaveNoPermission", {"folder"}};
+    TextDeclaration fxpSaveReadOnlyFileSystem{*this, "fxpSaveReadOnlyFileSystem", {"folder"}};
     TextDeclaration fxpSaveDiskFull{*this, "fxpSaveDiskFull"};
     TextDeclaration fxpLoadFileMissing{*this, "fxpLoadFileMissing"};
     TextDeclaration fxpLoadNoPermission{*this, "fxpLoadNoPermission"};
@@ -87,7 +88,7 @@ public:
     TextDeclaration fxpLoadNotRegularFile{*this, "fxpLoadNotRegularFile"};
     TextDeclaration fxpSystemReason{*this, "fxpSystemReason", {"reason"}};
     TextDeclaration fxpSaveReplaceTitle{*this, "fxpSaveReplaceTitle"};
-    TextDeclaration fxpSaveReplacePrompt{*this, "fxpSaveReplacePrompt", {"name"}};
+    TextDeclaration fxpSaveReplacePrompt{*this, "fxpSaveReplacePrompt", {"name", "folder"}};
     TextDeclaration fxpSaveReplaceHint{*this, "fxpSaveReplaceHint"};
     TextDeclaration fxpSaveReplaceButtonReplace{*this, "fxpSaveReplaceButtonReplace"};
     TextDeclaration fxpSaveReplaceButtonCancel{*this, "fxpSaveReplaceButtonCancel"};

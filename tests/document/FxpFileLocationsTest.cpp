@@ -66,7 +66,8 @@ TEST_F(FxpFileLocationsTest, RemembersNoFolderThatDoesNotExist)
 
 // Named as the program is, but for what would leave the folder or fail: a "/" and bytes beyond the longest
 // file name (a two-byte character is never cut in half). A leading "~" names no home folder, a leading "."
-// hides no file, and neither comes first once zenity has dropped leading white space.
+// hides no file, and neither comes first once zenity has dropped leading white space. Control characters,
+// which the dialogs' name boxes break or hide, are left out.
 TEST(FxpFileLocations, ProposesAFileNamedAfterTheProgramThatStaysInTheFolder)
 {
     juce::File const directory("/presets");
@@ -94,6 +95,11 @@ TEST(FxpFileLocations, ProposesAFileNamedAfterTheProgramThatStaysInTheFolder)
         {"   ", "Untitled.fxp"},
         {" ~lead space", "lead space.fxp"},
         {"\t. ~/.\n Kick  ", "Kick  .fxp"},
+        {"a\nb", "ab.fxp"},
+        {"\x01~\x7f"
+         "Kick" +
+             juce::String::charToString(0x85) + "\tSnare\r\n",
+         "KickSnare.fxp"},
         {juce::String::repeatedString("x", 300), juce::String::repeatedString("x", 251) + ".fxp"},
         {juce::String::repeatedString(e, 300), juce::String::repeatedString(e, 125) + ".fxp"},
     };

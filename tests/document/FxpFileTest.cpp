@@ -168,8 +168,8 @@ TEST_F(FxpFileTest, AFailedWriteLeavesWhatWasThereAndNoTemporaryFile)
 }
 
 // The causes a user can act on come from real writes where this system can make them fail (sysfs refuses new
-// files even to root); a full disk from the words the system gives for it.
-TEST_F(FxpFileTest, AFailedWriteTellsAMissingFolderNoPermissionAndAFullDisk)
+// files even to root); a read-only file system and a full disk from the words the system gives for them.
+TEST_F(FxpFileTest, AFailedWriteTellsAMissingFolderNoPermissionAReadOnlyFileSystemAndAFullDisk)
 {
     using Cause = FxpFileFailure::Cause;
     auto const inMissingFolder = folder.getFile().getChildFile("Documents").getChildFile("mypreset.fxp");
@@ -185,7 +185,7 @@ TEST_F(FxpFileTest, AFailedWriteTellsAMissingFolderNoPermissionAndAFullDisk)
         {inMissingFolder, FxpFileWriter::write(inMissingFolder, bytes(document(40))).status,
          Cause::folderMissing},
         {inSysfs, FxpFileWriter::write(inSysfs, bytes(document(40))).status, Cause::noWritePermission},
-        {writable, juce::Result::fail(std::strerror(EROFS)), Cause::noWritePermission},
+        {writable, juce::Result::fail(std::strerror(EROFS)), Cause::readOnlyFileSystem},
         {writable, juce::Result::fail(std::strerror(ENOSPC)), Cause::diskFull},
         {writable, juce::Result::fail(std::strerror(EIO)), Cause::other},
     };

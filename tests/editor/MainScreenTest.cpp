@@ -13,6 +13,7 @@
 #include "support/ScopedEnvironment.h"
 #include "ui/PaintedImage.h"
 #include "ui/controls/MoveControl.h"
+#include "ui/elements/RegionParser.h"
 #include "ui/elements/TipClient.h"
 #include "ui/elements/TipView.h"
 #include "ui/elements/TipViewLayout.h"
@@ -25,6 +26,9 @@
 #include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -376,7 +380,8 @@ TEST_F(MainScreenPresets, SaveAndLoadThroughTheMenuCarryTheDocumentToAnotherInst
         desktop.chooseFromMainMenu("Save FXP");
         ASSERT_EQ(chooser.launches.size(), 1u);
         EXPECT_EQ(chooser.launches[0].initial.getFileName(), "Untitled.fxp");
-        EXPECT_NE(chooser.launches[0].flags & juce::FileBrowserComponent::warnAboutOverwriting, 0);
+        // The dialogs ask about the name typed, not the file written: the editor asks instead.
+        EXPECT_EQ(chooser.launches[0].flags & juce::FileBrowserComponent::warnAboutOverwriting, 0);
         chooser.choose(folder.getFile().getChildFile("Mine"));
     }
 
@@ -500,24 +505,16 @@ TEST_F(MainScreenPresets, AFileThatCannotBeReadOpensTheFailureDialogWithItsReaso
             "editor-" + juce::String(zoom) + "-load-fxp-failed.png"));
 }
 
-// The dialogs ask before replacing the file they show. A name chosen without the extension names another
-// file, whose replacing the editor asks about: Cancel leaves it byte for byte, Replace writes it. A name
-// chosen with the extension, in any letter case, is the file the dialog asked about.
-TEST_F(MainScreenPresets, ReplacingAPresetOtherThanTheChosenFileIsAskedFirst)
+// The dialogs ask nothing. Before an existing preset file is replaced the editor asks once, naming the file
+// written and its folder whole, with the hint where the extension made it: Cancel leaves every file as it
+// was, Replace writes that file alone. A folder in its place is not asked about and fails with its reason.
+TEST_F(MainScreenPresets, AnExistingPresetFileIsReplacedAfterOneQuestionNamingItAndItsFolder)
 {
-    auto const existing = folder.getFile().getChildFile("Existing.fxp");
     juce::MemoryBlock const kept("kept", 4);
-    ASSERT_TRUE(existing.replaceWithData(kept.getData(), kept.getSize()));
     EditorInstance editor;
     DialogsOnScreen dialogs(editor);
     editor.openAndStart();
     auto& screen = *dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen;
-    auto const save = [&](juce::String const& name)
-    {
-        screen.saveFxp(PluginStateTransmitter::Format::Zip);
-        chooser.choose(folder.getFile().getChildFile(name));
-        editor.tick();
-    };
     auto const bytesOf = [](juce::File const& file)
     {
         juce::MemoryBlock bytes;
@@ -529,31 +526,83 @@ TEST_F(MainScreenPresets, ReplacingAPresetOtherThanTheChosenFileIsAskedFirst)
         auto const bytes = bytesOf(file);
         return bytes.getSize() > 160 && juce::String(static_cast<char const*>(bytes.getData()), 4) == "CcnK";
     };
-
-    save("Existing");
-    ASSERT_EQ(dialogs.backdrops().size(), 1u);
-    auto& question = *dialogs.top();
     auto const& texts = Texts::getInstance();
-    EXPECT_EQ(DialogsOnScreen::title(question), texts.fxpSaveReplaceTitle.getText().toUpperCase());
-    auto const shown = DialogsOnScreen::texts(question);
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(DialogsOnScreen::shownText(*shown[0]),
-              texts.fxpSaveReplacePrompt.format({{"name", "Existing.fxp"}}));
-    EXPECT_EQ(DialogsOnScreen::shownText(*shown[1]), texts.fxpSaveReplaceHint.getText());
-    dialogs.push(question, 1);
-    EXPECT_TRUE(dialogs.backdrops().empty());
-    EXPECT_EQ(bytesOf(existing), kept);
+    struct Case
+    {
+        juce::String chosen;
+        juce::StringArray placed;
+        juce::String written;
+        bool hinted;
+    };
+    Case const cases[] = {
+        {"Existing", {"Existing", "Existing.fxp"}, "Existing.fxp", true},
+        {"Existing.FXP", {"Existing.FXP"}, "Existing.FXP", false},
+        {"Jo [work]|b^c/Existing", {"Jo [work]|b^c/Existing.fxp"}, "Jo [work]|b^c/Existing.fxp", true},
+        {"Plain", {"Plain"}, "Plain.fxp", false},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.chosen);
+        for (auto const& child : folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, false))
+            ASSERT_TRUE(child.deleteRecursively());
+        for (auto const& name : c.placed)
+        {
+            ASSERT_TRUE(folder.getFile().getChildFile(name).getParentDirectory().createDirectory().wasOk());
+            ASSERT_TRUE(folder.getFile().getChildFile(name).replaceWithData(kept.getData(), kept.getSize()));
+        }
+        auto const written = folder.getFile().getChildFile(c.written);
+        auto const asked = c.placed.contains(c.written);
+        for (auto const answer : {1, 0})
+        {
+            screen.saveFxp(PluginStateTransmitter::Format::Zip);
+            chooser.choose(folder.getFile().getChildFile(c.chosen));
+            editor.tick();
+            if (!asked)
+                break;
+            ASSERT_EQ(dialogs.backdrops().size(), 1u);
+            auto& question = *dialogs.top();
+            EXPECT_EQ(DialogsOnScreen::title(question), texts.fxpSaveReplaceTitle.getText().toUpperCase());
+            auto const shown = DialogsOnScreen::texts(question);
+            ASSERT_EQ(shown.size(), 2u);
+            juce::String prompt;
+            for (auto const& region : RegionParser::parse(DialogsOnScreen::shownText(*shown[0])))
+                prompt << region.text;
+            EXPECT_EQ(prompt, texts.fxpSaveReplacePrompt.format(
+                                  {{"name", written.getFileName()},
+                                   {"folder", written.getParentDirectory().getFullPathName()}}));
+            EXPECT_TRUE(prompt.contains(written.getParentDirectory().getFullPathName()));
+            EXPECT_EQ(DialogsOnScreen::shownText(*shown[1]),
+                      c.hinted ? texts.fxpSaveReplaceHint.getText() : juce::String());
+            dialogs.push(question, answer);
+            EXPECT_TRUE(dialogs.backdrops().empty());
+            EXPECT_EQ(holdsAPreset(written), answer == 0);
+        }
+        EXPECT_TRUE(dialogs.backdrops().empty());
+        EXPECT_TRUE(holdsAPreset(written));
+        for (auto const& name : c.placed)
+        {
+            if (name != c.written)
+            {
+                EXPECT_EQ(bytesOf(folder.getFile().getChildFile(name)), kept) << name;
+            }
+        }
+    }
 
-    save("Existing");
+    for (auto const& child : folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, false))
+        ASSERT_TRUE(child.deleteRecursively());
+    auto const folded = folder.getFile().getChildFile("Folded.fxp");
+    ASSERT_TRUE(folded.createDirectory().wasOk());
+    screen.saveFxp(PluginStateTransmitter::Format::Zip);
+    chooser.choose(folder.getFile().getChildFile("Folded"));
+    editor.tick();
     ASSERT_EQ(dialogs.backdrops().size(), 1u);
-    dialogs.push(*dialogs.top(), 0);
-    EXPECT_TRUE(holdsAPreset(existing));
-
-    auto const capitals = folder.getFile().getChildFile("Existing.FXP");
-    ASSERT_TRUE(capitals.replaceWithData(kept.getData(), kept.getSize()));
-    save("Existing.FXP");
-    EXPECT_TRUE(dialogs.backdrops().empty());
-    EXPECT_TRUE(holdsAPreset(capitals));
+    EXPECT_EQ(DialogsOnScreen::title(*dialogs.top()), "THE PRESET FILE COULD NOT BE WRITTEN:");
+    auto const failure = DialogsOnScreen::texts(*dialogs.top());
+    ASSERT_EQ(failure.size(), 2u);
+    EXPECT_EQ(DialogsOnScreen::shownText(*failure[0]), folded.getFullPathName());
+    EXPECT_TRUE(DialogsOnScreen::shownText(*failure[1]).contains(std::strerror(EISDIR)));
+    EXPECT_EQ(folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, true),
+              juce::Array<juce::File>{folded});
 }
 
 TEST_F(MainScreenPresets, AChooserConfirmedAfterTheEditorClosedChangesNothing)

@@ -14,12 +14,14 @@
 #include "ScreenCapture.h"
 #include "Vst3ComponentState.h"
 #include "support/HostileDocuments.h"
+#include "support/ScopedFullFileSystem.h"
 #include "support/TimeScale.h"
 
 #include <X11/keysym.h>
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cmath>
@@ -165,11 +167,15 @@ juce::Rectangle<int> const underMenuButton{560, 40, 44, 100};
 class EditorAtZoom
 {
 public:
-    EditorAtZoom(juce::AudioPluginInstance& plugin, int zoomPercent, juce::StringPairArray preferences = {})
+    // beforeOpening runs once the preferences are written.
+    EditorAtZoom(juce::AudioPluginInstance& plugin, int zoomPercent, juce::StringPairArray preferences = {},
+                 std::function<void()> const& beforeOpening = {})
         : zoom(zoomPercent)
     {
         preferences.set("Scaling", juce::String(zoom));
         written = PluginPreferences().write(preferences);
+        if (beforeOpening)
+            beforeOpening();
         editor = std::make_unique<HostedEditor>(plugin);
         settled = written && editor->isOpen() && editor->settle();
         HostedEditor::runFor(EditorScreenshot::settleMilliseconds);
@@ -714,19 +720,52 @@ juce::Rectangle<int> const folderNameProbe{1095, 760, 175, 35};
 juce::Rectangle<int> const folderNameBox{40, 92, 270, 16};
 // Right of the editor and below it, where JUCE's dialog covers the screen while it is open.
 juce::Rectangle<int> const fileDialogProbe{700, 400, 500, 300};
-// The replace question's panel in the middle of the editor, and its buttons: "Replace", "Cancel".
+// Where a dialog covers the middle of the editor at 100 %.
 juce::Rectangle<int> const questionPanel{150, 120, 300, 60};
-std::array<juce::Point<int>, 2> const questionButtons{juce::Point<int>{246, 213}, juce::Point<int>{352, 213}};
+// Across the buttons of the replace question ("Replace", "Cancel") and of a failure ("OK"), each as far above
+// the panel's bottom; left of the failure's one button, inside "Replace".
+std::array<int, 2> const questionButtonsX{246, 352};
+constexpr int failureButtonX = 299;
+constexpr int buttonsAboveBottom = 37;
+constexpr int replaceOnlyX = 210;
+
+// The rows of the dialog panel over the editor's middle, read down the panel's plain left margin.
+juce::Range<int> panelRows(juce::Image const& picture, int zoom)
+{
+    auto const x = 100 * zoom / 100;
+    auto const middle = 154 * zoom / 100;
+    auto const panel = picture.getPixelAt(x, middle);
+    auto top = middle;
+    auto bottom = middle;
+    while (top > 0 && picture.getPixelAt(x, top - 1) == panel)
+        --top;
+    while (bottom + 1 < picture.getHeight() && picture.getPixelAt(x, bottom + 1) == panel)
+        ++bottom;
+    return {top, bottom + 1};
+}
+
+int buttonsY(juce::Image const& dialog)
+{
+    return panelRows(dialog, 100).getEnd() - buttonsAboveBottom;
+}
+
+// The replace question has two buttons, a failure one in the middle.
+bool isQuestion(juce::Image const& dialog)
+{
+    auto const y = buttonsY(dialog);
+    return dialog.getPixelAt(replaceOnlyX, y) != dialog.getPixelAt(100, y);
+}
 
 // One use of a preset dialog: "Load FXP" or "Save FXP"; a folder made with "New Folder"; a name typed into
 // the file box, else the proposal or the list's first file; Return; then the button pressed in the replace
-// question (-1: none is shown).
+// question (-1: none is shown); then whether a failure shows, which its button closes.
 struct PresetDialogStep
 {
     bool load;
     juce::String typed;
     int answer = -1;
     juce::String newFolder;
+    bool fails = false;
 };
 
 // Whether what the probe shows changed from the picture.
@@ -735,15 +774,23 @@ bool changedFrom(juce::Image const& picture, juce::Rectangle<int> probe)
     return changedPixels(picture, ScreenCapture::capture(probe), picture.getBounds()) > 0;
 }
 
-// Runs the step; what did not go as the step says, else nothing.
+// Runs the step; what did not go as the step says, else nothing. The editor's dialogs, as they showed, go
+// to the list given.
 juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys,
-                                 PresetDialogStep const& step, juce::File const& screenshot)
+                                 PresetDialogStep const& step, juce::File const& screenshot,
+                                 std::vector<juce::Image>* shownDialogs = nullptr)
 {
     auto const withoutDialog = ScreenCapture::capture(fileDialogProbe);
     auto const withoutQuestion = editor.picture();
     auto const dialogShown = [&] { return changedFrom(withoutDialog, fileDialogProbe); };
-    openPresetDialog(editor, pointer, keys, step.load);
-    if (!HostedEditor::runUntil(dialogShown, 5000))
+    // A menu that opens while the host's window still takes the focus closes at once: it is opened again.
+    auto shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt)
+    {
+        openPresetDialog(editor, pointer, keys, step.load);
+        shown = HostedEditor::runUntil(dialogShown, 5000);
+    }
+    if (!shown)
         return "the dialog did not show";
     // The dialog takes the keyboard a moment after it shows. A click or typing that comes while it still
     // lists the folder or takes the focus is lost: it is repeated until the file box shows it.
@@ -790,20 +837,55 @@ juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& poin
         return "the list's first file was not taken";
     }
     HostedEditor::runFor(300);
-    if (!repeatUntil([&] { keys.tap(XK_Return); }, [&] { return !dialogShown(); }))
+    if (step.typed.isNotEmpty())
+    {
+        // The box has the keyboard: one Return takes the name, and the dialog closes unless it asks about the
+        // file itself. A name with a folder in it first opens that folder, leaving the name alone in the box.
+        for (int press = 0; press < (step.typed.containsChar('/') ? 2 : 1); ++press)
+        {
+            keys.tap(XK_Return);
+            HostedEditor::runFor(700);
+        }
+        if (!HostedEditor::runUntil([&] { return !dialogShown(); }, stretched(3000)))
+            return "the dialog stayed open: it asked a question of its own";
+    }
+    else if (!repeatUntil([&] { keys.tap(XK_Return); }, [&] { return !dialogShown(); }))
+    {
         return "the dialog stayed open";
-    if (step.answer < 0)
-        return {};
-    auto const questionShown = [&](juce::Image const& shown)
+    }
+    auto const dialogShows = [&](juce::Image const& shown)
     { return changedPixels(withoutQuestion, shown, questionPanel) > 10000; };
-    auto const question = editor.pictureOnceItShows(questionShown, 3000);
-    if (!questionShown(question))
-        return "no replace question";
-    EXPECT_TRUE(ScreenCapture::savePng(question, screenshot));
-    if (!repeatUntil([&]
-                     { pointer.click(editor.onScreen(questionButtons[static_cast<size_t>(step.answer)])); },
-                     [&] { return !questionShown(editor.picture()); }))
-        return "the replace question stayed open";
+    // Once a dialog begins to show, the picture of it drawn whole.
+    auto const shownWhole = [&](juce::Image const& shown)
+    { return dialogShows(shown) && untilStill(editor, questionPanel) ? editor.picture() : shown; };
+    // Clicks the dialog's button until the dialog shown is gone.
+    auto const closeWith = [&](juce::Image const& dialog, int x)
+    {
+        auto const button = editor.onScreen({x, buttonsY(dialog)});
+        return repeatUntil([&] { pointer.click(button); },
+                           [&] { return changedPixels(dialog, editor.picture(), questionPanel) > 1000; });
+    };
+    if (step.answer >= 0)
+    {
+        auto const question = shownWhole(editor.pictureOnceItShows(dialogShows, 3000));
+        if (!dialogShows(question) || !isQuestion(question))
+            return "no replace question";
+        EXPECT_TRUE(ScreenCapture::savePng(question, screenshot));
+        if (shownDialogs != nullptr)
+            shownDialogs->push_back(question);
+        if (!closeWith(question, questionButtonsX[static_cast<size_t>(step.answer)]))
+            return "the replace question stayed open";
+    }
+    if (!step.fails)
+        return {};
+    auto const isFailure = [&](juce::Image const& shown) { return dialogShows(shown) && !isQuestion(shown); };
+    auto const failure = shownWhole(editor.pictureOnceItShows(isFailure, stretched(3000)));
+    if (!isFailure(failure))
+        return dialogShows(failure) ? "a replace question, not the failure" : "no failure";
+    if (shownDialogs != nullptr)
+        shownDialogs->push_back(failure);
+    if (!closeWith(failure, failureButtonX))
+        return "the failure stayed open";
     return {};
 }
 
@@ -1737,19 +1819,9 @@ namespace
 {
 MenuRow const checkForUpdates{{655, 441}, {1026, 196}};
 
-// The height of the dialog panel over the editor's middle, read down the panel's plain left margin.
 int panelHeight(juce::Image const& picture, int zoom)
 {
-    auto const x = 100 * zoom / 100;
-    auto const middle = 154 * zoom / 100;
-    auto const panel = picture.getPixelAt(x, middle);
-    auto top = middle;
-    auto bottom = middle;
-    while (top > 0 && picture.getPixelAt(x, top - 1) == panel)
-        --top;
-    while (bottom + 1 < picture.getHeight() && picture.getPixelAt(x, bottom + 1) == panel)
-        ++bottom;
-    return bottom + 1 - top;
+    return panelRows(picture, zoom).getLength();
 }
 
 // The failure text of a HELP row's address, with no program on the PATH that opens web addresses.
@@ -1793,6 +1865,293 @@ TEST_F(BuiltEditorTest, TheUpdateAddressNoProgramCanOpenShowsWholeInItsFailureTe
         EXPECT_GT(oneLine, 100 * zoom / 100) << zoom;
         EXPECT_GE(panelHeight(update, zoom), oneLine + 14 * zoom / 100) << zoom;
     }
+}
+
+namespace
+{
+juce::MemoryBlock bytesOf(juce::File const& file)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData(bytes);
+    return bytes;
+}
+
+// A preset file that the steps wrote: a preset, no longer the bytes placed there.
+bool rewritten(juce::File const& file, juce::MemoryBlock const& placed)
+{
+    auto const bytes = bytesOf(file);
+    auto const* data = static_cast<char const*>(bytes.getData());
+    return bytes != placed && bytes.getSize() > 165 && juce::String(data, 4) == "CcnK" &&
+           juce::String(data + 160, 5) == "#zip#";
+}
+
+std::filesystem::path pathOf(juce::File const& file)
+{
+    return file.getFullPathName().toStdString();
+}
+} // namespace
+
+// Save FXP through JUCE's own dialog asks one question, about the file it writes, naming its folder; through
+// a link to a file it writes the file linked, and a failure there names that file and the reason as a save
+// straight to it does; a folder at the name fails without a question; a line feed in the program's name
+// stays out of the file's name. A failure text shows a path with brackets as whole as one without. Each row
+// lays out the files (and, where it starts a fresh instance, the preferences file), runs its steps and checks
+// what they left.
+TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPathWhole)
+{
+    PointerEvents pointer;
+    KeyEvents keys;
+    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
+    PresetFolder const presets(*plugin);
+    ASSERT_TRUE(presets.isReady());
+    auto const& folder = presets.folder;
+    // Beside the preset folder, on a small file system of its own where the system lets the test mount one.
+    auto const library = folder.getSiblingFile(folder.getFileName() + " library");
+    ASSERT_TRUE(library.createDirectory().wasOk());
+    std::optional<ScopedFullFileSystem> libraryDisk(std::in_place, library.getFullPathName().toStdString());
+    auto const real = library.getChildFile("Real.fxp");
+    auto const linked = folder.getChildFile("Linked.fxp");
+    auto const linkText = "../" + library.getFileName().toStdString() + "/Real.fxp";
+
+    auto const presetNamed = [&](juce::String const& programName)
+    {
+        return HostileDocuments::asFxp(
+            ProductChunk::pack(withProgramName(presets.document.createCopy(), programName)));
+    };
+    auto const realBytes = presetNamed("Real");
+    auto const existingBytes = presetNamed("Existing");
+    juce::MemoryBlock const plainBytes("no preset", 9);
+    auto const place = [](juce::File const& file, juce::MemoryBlock const& bytes)
+    {
+        return file.getParentDirectory().createDirectory().wasOk() &&
+               file.replaceWithData(bytes.getData(), bytes.getSize());
+    };
+    auto const linkStays = [&]
+    {
+        std::error_code error;
+        return std::filesystem::is_symlink(pathOf(linked)) &&
+               std::filesystem::read_symlink(pathOf(linked), error) == linkText;
+    };
+    auto const linkToReal = [&]
+    {
+        std::error_code error;
+        std::filesystem::create_symlink(linkText, pathOf(linked), error);
+        return place(real, realBytes) && ::chmod(pathOf(real).c_str(), 0640) == 0 && !error;
+    };
+    // The preferences file as a link into a folder of that name where a file stands: the system cannot follow
+    // it, so the update check at the editor's start fails to store its time, naming the path.
+    auto const preferencesLinkedInto = [&](juce::String const& name)
+    {
+        return [&, name]
+        {
+            auto const blocker = folder.getChildFile(name);
+            auto const preferences = PluginPreferences().getFile();
+            std::error_code error;
+            std::filesystem::remove(pathOf(preferences), error);
+            EXPECT_TRUE(blocker.replaceWithText("a file, no folder"));
+            std::filesystem::create_symlink(pathOf(blocker) /
+                                                "Tovrel 2 preferences, kept with the other dotfiles.plist",
+                                            pathOf(preferences), error);
+            EXPECT_FALSE(error) << error.message();
+        };
+    };
+    auto const mode = [](juce::File const& file)
+    {
+        struct stat status
+        {
+        };
+        return ::stat(pathOf(file).c_str(), &status) == 0 ? status.st_mode & 0777 : 0u;
+    };
+    auto const only = [&](juce::StringArray names)
+    {
+        names.sort(false);
+        auto const listed = sortedNames(folder.findChildFiles(juce::File::findFilesAndDirectories, false));
+        return listed == names ? juce::String() : "the folder holds: " + listed.joinIntoString(", ");
+    };
+
+    std::vector<juce::Image> dialogs;
+    juce::Image plainPathFailure;
+    struct Row
+    {
+        char const* what;
+        std::function<bool()> arrange;
+        juce::String programName;
+        std::vector<PresetDialogStep> steps;
+        // What is not as the row ends: nothing, once the instance has done what was asked.
+        std::function<juce::String()> outcome;
+        // A fresh instance, whose update check runs at its editor's start, after this.
+        std::function<void()> beforeOpening = {};
+        bool needsFullDisk = false;
+    };
+    Row const rows[] = {
+        {"\"Existing\" typed beside Existing and Existing.fxp, cancelled, replaced, then \"sub/Existing\"",
+         [&]
+         {
+             return place(folder.getChildFile("Existing"), plainBytes) &&
+                    place(folder.getChildFile("Existing.fxp"), existingBytes) &&
+                    place(folder.getChildFile("sub/Existing.fxp"), existingBytes);
+         },
+         "Mine",
+         {{false, "Existing", 1}, {false, "Existing", 0}, {false, "sub/Existing", 1}},
+         [&]() -> juce::String
+         {
+             if (bytesOf(folder.getChildFile("Existing")) != plainBytes)
+                 return "Existing was changed";
+             if (!rewritten(folder.getChildFile("Existing.fxp"), existingBytes))
+                 return "Existing.fxp was not written";
+             if (bytesOf(folder.getChildFile("sub/Existing.fxp")) != existingBytes)
+                 return "sub/Existing.fxp was changed";
+             // The same name in another folder: the question names the folder.
+             if (dialogs.size() != 3 || changedPixels(dialogs[0], dialogs[1], questionPanel) != 0 ||
+                 changedPixels(dialogs[0], dialogs[2], questionPanel) == 0)
+                 return "the questions do not name the folder";
+             return only({"Existing", "Existing.fxp", "sub"});
+         }},
+        {"\"Plain\" typed beside Plain",
+         [&] { return place(folder.getChildFile("Plain"), plainBytes); },
+         "Mine",
+         {{false, "Plain"}},
+         [&]() -> juce::String
+         {
+             if (bytesOf(folder.getChildFile("Plain")) != plainBytes)
+                 return "Plain was changed";
+             if (!rewritten(folder.getChildFile("Plain.fxp"), {}))
+                 return "Plain.fxp was not written";
+             return only({"Plain", "Plain.fxp"});
+         }},
+        {"\"Folded\" typed where Folded.fxp is a folder",
+         [&] { return folder.getChildFile("Folded.fxp").createDirectory().wasOk(); },
+         "Mine",
+         {{false, "Folded", -1, {}, true}},
+         [&]() -> juce::String
+         {
+             if (folder.getChildFile("Folded.fxp")
+                     .getNumberOfChildFiles(juce::File::findFilesAndDirectories |
+                                            juce::File::ignoreHiddenFiles) != 0)
+                 return "written into Folded.fxp";
+             return only({"Folded.fxp"});
+         }},
+        {"a program named with a line feed",
+         [] { return true; },
+         "a\nb",
+         {{false, {}}},
+         [&]() -> juce::String
+         {
+             if (!rewritten(folder.getChildFile("ab.fxp"), {}))
+                 return "ab.fxp was not written";
+             return only({"ab.fxp"});
+         }},
+        {"\"Linked\" typed where Linked.fxp links to a file in another folder",
+         linkToReal,
+         "Mine",
+         {{false, "Linked", 0}},
+         [&]() -> juce::String
+         {
+             if (!linkStays())
+                 return "Linked.fxp is no longer the link";
+             if (!rewritten(real, realBytes))
+                 return "Real.fxp was not written";
+             if (mode(real) != 0640)
+                 return "Real.fxp's mode became " + juce::String::toHexString(static_cast<int>(mode(real)));
+             return only({"Linked.fxp"});
+         }},
+        {"\"Linked\" typed where Linked.fxp links to a file on a full disk, then that file's path",
+         [&]
+         {
+             if (!linkToReal())
+                 return false;
+             libraryDisk->fill("filler");
+             return true;
+         },
+         "Mine",
+         {{false, "Linked", 0, {}, true}, {false, real.getFullPathName(), 0, {}, true}},
+         [&]() -> juce::String
+         {
+             if (!linkStays() || bytesOf(real) != realBytes)
+                 return "the link or the file linked was changed";
+             if (dialogs.size() != 4 || changedPixels(dialogs[1], dialogs[3], questionPanel) != 0)
+                 return "the failure does not name the file linked and the reason as a save straight to it";
+             return only({"Linked.fxp"});
+         },
+         {},
+         true},
+        {"a failure naming a path without brackets",
+         [] { return true; },
+         "Mine",
+         {},
+         [&]() -> juce::String
+         {
+             plainPathFailure = dialogs.empty() ? juce::Image() : dialogs[0];
+             return dialogs.size() == 1 ? juce::String() : "no failure at the start";
+         },
+         preferencesLinkedInto("mk _a__b_c")},
+        {"a failure naming a path with brackets",
+         [] { return true; },
+         "Mine",
+         {},
+         [&]() -> juce::String
+         {
+             if (dialogs.size() != 1)
+                 return "no failure at the start";
+             EXPECT_TRUE(ScreenCapture::savePng(
+                 dialogs[0], EditorScreenshot::fileFor(screenshots(), 100, "bracket-path-failure")));
+             if (!plainPathFailure.isValid() ||
+                 panelRows(dialogs[0], 100).getLength() != panelRows(plainPathFailure, 100).getLength())
+                 return "the path is not shown whole";
+             return {};
+         },
+         preferencesLinkedInto("mk [a]|b^c")},
+    };
+    for (auto const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        for (auto const& parent : {folder, library})
+            for (auto const& file : parent.findChildFiles(juce::File::findFilesAndDirectories, false))
+                ASSERT_TRUE(file.deleteRecursively());
+        if (row.needsFullDisk && !libraryDisk->isMounted())
+        {
+            std::cout << "[  SKIPPED ] " << row.what << ": the system refused to mount a file system\n";
+            continue;
+        }
+        ASSERT_TRUE(row.arrange());
+        ASSERT_TRUE(presets.nameProgram(row.programName));
+        dialogs.clear();
+        std::unique_ptr<juce::AudioPluginInstance> fresh;
+        if (row.beforeOpening)
+        {
+            juce::String error;
+            fresh = host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error);
+            ASSERT_NE(fresh, nullptr) << error;
+        }
+        EditorAtZoom editor(fresh != nullptr ? *fresh : *plugin, 100, presets.preferences, row.beforeOpening);
+        ASSERT_TRUE(editor.isReady());
+        if (row.beforeOpening)
+        {
+            // The failure may show before the editor has settled: its panel covers the wave area's
+            // background.
+            auto const failureShows = [](juce::Image const& picture)
+            { return picture.getPixelAt(400, 100) != juce::Colour(0xFF101012); };
+            if (failureShows(editor.pictureOnceItShows(failureShows, stretched(5000))) &&
+                untilStill(editor, questionPanel))
+                dialogs.push_back(editor.picture());
+        }
+        for (auto const& step : row.steps)
+        {
+            auto const failed = runPresetDialogStep(
+                editor, pointer, keys, step,
+                EditorScreenshot::fileFor(screenshots(), 100, "replace-fxp-question"), &dialogs);
+            if (failed.isNotEmpty())
+            {
+                ADD_FAILURE() << "Save FXP, \"" << step.typed << "\": " << failed;
+                break;
+            }
+        }
+        HostedEditor::runUntil([&] { return row.outcome().isEmpty(); }, 3000);
+        EXPECT_EQ(row.outcome(), "");
+    }
+    libraryDisk.reset();
+    library.deleteRecursively();
+    PluginPreferences().getFile().deleteFile();
 }
 
 namespace

@@ -30,7 +30,7 @@ TEST(Texts, IsBuiltOnceForConcurrentFirstCalls)
 TEST(Texts, DeclaresEveryTextInListOrder)
 {
     const auto declarations = Texts::getInstance().getTexts();
-    ASSERT_EQ(declarations.size(), 214u);
+    ASSERT_EQ(declarations.size(), 215u);
     EXPECT_EQ(declarations.front(), &Texts::getInstance().emptyText);
     EXPECT_EQ(declarations.back(), &Texts::getInstance().tovrelTriggerHintAudioDialogButton);
 
@@ -41,7 +41,7 @@ TEST(Texts, DeclaresEveryTextInListOrder)
         EXPECT_TRUE(ids.insert(declaration->getId()).second) << declaration->getId();
         withArguments += declaration->getArgumentNames().isEmpty() ? 0 : 1;
     }
-    EXPECT_EQ(withArguments, 18);
+    EXPECT_EQ(withArguments, 19);
     EXPECT_EQ(Texts::getInstance().wavePosition.getArgumentNames(),
               juce::StringArray({"yLabel", "xValue", "yValue"}));
 }
