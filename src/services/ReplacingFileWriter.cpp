@@ -1,5 +1,7 @@
 #include "services/ReplacingFileWriter.h"
 
+#include "shell/Utf8Decoder.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +23,7 @@ constexpr int maxNameAttempts = 100;
 
 juce::Result systemFailure(int error)
 {
-    return juce::Result::fail(std::strerror(error));
+    return juce::Result::fail(Utf8Decoder::decode(std::strerror(error)));
 }
 
 // The longest start of a name that is UTF-8 and at most that many bytes long, so never half a character: the
@@ -29,7 +31,7 @@ juce::Result systemFailure(int error)
 std::string_view leadingCharacters(std::string_view name, std::size_t most)
 {
     auto end = std::min(most, name.size());
-    while (end > 0 && !juce::CharPointer_UTF8::isValidString(name.data(), static_cast<int>(end)))
+    while (end > 0 && !Utf8Decoder::isWellFormed(name.substr(0, end)))
         --end;
     return name.substr(0, end);
 }

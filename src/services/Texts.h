@@ -82,6 +82,7 @@ public:
     TextDeclaration fxpSaveNoPermission{*this, "fxpSaveNoPermission", {"folder"}};
     TextDeclaration fxpSaveDiskFull{*this, "fxpSaveDiskFull"};
     TextDeclaration fxpLoadFileMissing{*this, "fxpLoadFileMissing"};
+    TextDeclaration fxpLoadNameNotUtf8{*this, "fxpLoadNameNotUtf8"};
     TextDeclaration fxpLoadNoPermission{*this, "fxpLoadNoPermission"};
     TextDeclaration fxpLoadIsFolder{*this, "fxpLoadIsFolder"};
     TextDeclaration fxpLoadNotRegularFile{*this, "fxpLoadNotRegularFile"};
