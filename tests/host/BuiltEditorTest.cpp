@@ -1003,7 +1003,17 @@ juce::MemoryBlock quarterMixPreset(juce::AudioPluginInstance& plugin)
 void place(std::string const& path, juce::MemoryBlock const& bytes)
 {
     std::ofstream(path, std::ios::binary)
-        .write(static_cast<char const*>(bytes.getData()), static_cast<std::streamsize>(bytes.size()));
+        .write(static_cast<char const*>(bytes.getData()), static_cast<std::streamsize>(bytes.getSize()));
+}
+
+// The editor once a failure dialog has come over the picture and come to rest.
+juce::Image failureShown(EditorAtZoom const& editor, juce::Image const& withoutFailure)
+{
+    editor.pictureOnceItShows([&](juce::Image const& shown)
+                              { return changedPixels(withoutFailure, shown, failurePanelArea) > 10000; },
+                              stretched(3000));
+    untilStill(editor, failurePanelArea);
+    return editor.picture();
 }
 
 // Opens "Load FXP" in JUCE's dialog, takes the list's row that many rows below the first with a click and the
@@ -1059,10 +1069,7 @@ TEST_F(BuiltEditorTest, LoadFxpFromALatin1FolderThroughJucesOwnFileDialogKeepsTh
 
     auto const withoutFailure = editor.picture();
     EXPECT_EQ(openListedRow(editor, pointer, keys, 0), "");
-    auto const told =
-        editor.pictureOnceItShows([&](juce::Image const& shown)
-                                  { return changedPixels(withoutFailure, shown, failurePanelArea) > 10000; },
-                                  stretched(3000));
+    auto const told = failureShown(editor, withoutFailure);
     EXPECT_GT(changedPixels(withoutFailure, told, failurePanelArea), 10000) << "the user is told";
     EXPECT_NEAR(mix->getValue(), 0.75f, 1e-3f) << "the state stays as it was";
 
@@ -1080,7 +1087,7 @@ TEST_F(BuiltEditorTest, LoadFxpFromALatin1FolderThroughJucesOwnFileDialogKeepsTh
 
 // JUCE counted an overlong pair as one byte of a listed name and copied both: the listing overflowed the
 // name and the host died. A folder and a preset so named sit beside an ordinary preset, which the list shows
-// below the folder and loads.
+// below them and loads.
 TEST_F(BuiltEditorTest, LoadFxpListsAFolderHoldingNamesWithOverlongPairsAndLoadsItsOtherPreset)
 {
     PointerEvents pointer;
@@ -1095,14 +1102,14 @@ TEST_F(BuiltEditorTest, LoadFxpListsAFolderHoldingNamesWithOverlongPairsAndLoads
         overlong += "\xC0\xAF";
     ASSERT_TRUE(std::filesystem::create_directory(overlong));
     place(overlong + ".fxp", preset);
-    place(folder.getFile().getFullPathName().toStdString() + "/a.fxp", preset);
+    place(folder.getFile().getFullPathName().toStdString() + "/q.fxp", preset);
     juce::StringPairArray preferences;
     preferences.set("FxpDirectory", folder.getFile().getFullPathName());
     EditorAtZoom editor(*plugin, 100, preferences);
     ASSERT_TRUE(editor.isReady());
 
-    // The folder comes first, then "a.fxp".
-    EXPECT_EQ(openListedRow(editor, pointer, keys, 1), "");
+    // The list goes by name: the folder, the preset named like it, then "q.fxp".
+    EXPECT_EQ(openListedRow(editor, pointer, keys, 2), "");
     EXPECT_TRUE(
         HostedEditor::runUntil([&] { return std::abs(mix->getValue() - 0.25f) < 1e-3f; }, stretched(3000)))
         << "the preset is loaded";
@@ -1145,10 +1152,7 @@ TEST_F(BuiltEditorTest, LoadFxpOfAPresetNamedInBytesThatAreNotUtf8TellsWhyItCann
 
         auto const withoutFailure = editor.picture();
         EXPECT_EQ(openListedRow(editor, pointer, keys, 0), "");
-        auto const told = editor.pictureOnceItShows(
-            [&](juce::Image const& shown)
-            { return changedPixels(withoutFailure, shown, failurePanelArea) > 10000; },
-            stretched(3000));
+        auto const told = failureShown(editor, withoutFailure);
         EXPECT_GT(changedPixels(withoutFailure, told, failurePanelArea), 10000) << "the user is told";
         if (row.screenshot != nullptr)
             EXPECT_TRUE(
