@@ -1,13 +1,12 @@
 #include "document/FxpFileWriter.h"
 
 #include "document/FxpHeader.h"
-#include "services/ReplacingFileWriter.h"
 #include "services/StateDocumentLimits.h"
 
-juce::Result FxpFileWriter::write(juce::File const& target, juce::MemoryBlock const& document)
+ReplacingFileWriter::Written FxpFileWriter::write(juce::File const& target, juce::MemoryBlock const& document)
 {
     if (document.getSize() > StateDocumentLimits::maxBytes)
-        return juce::Result::fail("The document is too large.");
+        return {juce::Result::fail("The document is too large."), target};
     auto file = FxpHeader::create(static_cast<std::uint32_t>(document.getSize()));
     file.append(document.getData(), document.getSize());
     return ReplacingFileWriter::write(target, {static_cast<char const*>(file.getData()), file.getSize()});

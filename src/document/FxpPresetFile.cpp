@@ -19,12 +19,14 @@ bool FxpPresetFile::save(juce::File const& chosen, PluginStateTransmitter::Forma
 {
     auto const file = FxpFileLocations::withExtension(chosen);
     FxpFileLocations::rememberFxpDirectory(services.preferences, file);
-    auto const written = FxpFileWriter::write(file, writeDocument(format, services));
+    auto const [written, writtenFile] = FxpFileWriter::write(file, writeDocument(format, services));
     if (written.wasOk())
         return true;
+    // Through a link, the file and folder concerned are the linked file's.
     postFailure(services.events,
-                Texts::getInstance().fxpSaveCannotCreateFile.format({{"path", shownPath(file)}}) + "\n\n" +
-                    failureReason(file, FxpFileFailure::causeOfSave(file, written), written));
+                Texts::getInstance().fxpSaveCannotCreateFile.format({{"path", shownPath(writtenFile)}}) +
+                    "\n\n" +
+                    failureReason(writtenFile, FxpFileFailure::causeOfSave(writtenFile, written), written));
     return false;
 }
 

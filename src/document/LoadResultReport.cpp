@@ -1,5 +1,6 @@
 #include "document/LoadResultReport.h"
 
+#include "services/TextEscapes.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
 #include "shell/StringEvent.h"
@@ -30,9 +31,13 @@ void LoadResultReport::post(PluginStateLoader::Result const& result, EventFactor
         events.post(StringEvent(statusTextId, result.message));
 }
 
+// The problems quote what a preset holds (an element's type, a product's name): no markup.
 juce::String LoadResultReport::list(juce::String const& heading, juce::StringArray const& texts)
 {
     if (texts.isEmpty())
         return {};
-    return heading + ":\n- " + texts.joinIntoString("\n- ") + "\n\n";
+    juce::StringArray escaped;
+    for (auto const& text : texts)
+        escaped.add(TextEscapes::escapeMarkup(text));
+    return heading + ":\n- " + escaped.joinIntoString("\n- ") + "\n\n";
 }

@@ -1,20 +1,17 @@
 #include "services/FilePreferenceStore.h"
 
 #include "services/GuardedXmlDocument.h"
+#include "services/LinkEnd.h"
 #include "services/PreferenceFileLock.h"
 #include "services/RegularFileReader.h"
 #include "services/ReplacingFileWriter.h"
 #include "services/StateDocumentLimits.h"
 #include "shell/Utf8Decoder.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +22,6 @@ namespace file_preference_store
 namespace
 {
 constexpr int lockTimeoutMs = 5000;
-// As many links in a row as the system follows.
-constexpr int maxLinkHops = 40;
 
 const char* const plistDoctype = "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
                                  "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
@@ -215,78 +210,6 @@ juce::Result notExamined(const std::string& path, int error)
                         Utf8Decoder::decode(path), Utf8Decoder::decode(std::strerror(error)));
 }
 
-bool hasDotComponent(const std::string& path)
-{
-    return path.find("/./") != std::string::npos || path.find("/../") != std::string::npos ||
-           path.ends_with("/.") || path.ends_with("/..");
-}
-
-// Where a symbolic link (kept in a dotfiles folder, say) leads, resolved by the system as it resolves the
-// path: a ".." after a linked folder leaves the folder linked to, and one after a missing folder or a file is
-// refused. None for a path that is no link; a failure naming the path and the system's reason when a link
-// leads through what the system cannot examine or resolve.
-struct LinkEnd
-{
-    juce::Result status = juce::Result::ok();
-    std::optional<std::string> path;
-};
-
-LinkEnd refused(const std::string& path, int error)
-{
-    return {notExamined(path, error), std::nullopt};
-}
-
-// The path with every link, "." and ".." resolved by the system; empty, with the system's error, when it
-// cannot be.
-std::string realPath(const std::string& path, int& error)
-{
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    error = resolved == nullptr ? errno : 0;
-    return resolved == nullptr ? std::string() : std::string(resolved.get());
-}
-
-// Nothing is at the end of the path: the file will be made in the folder the path names. A missing folder is
-// made later when its path holds no "." or "..", which the system resolves only once the folder is there.
-LinkEnd missingFileAt(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    int error = 0;
-    const auto folder = realPath(path.substr(0, std::max<std::size_t>(slash, 1)), error);
-    if (error == ENOENT && !hasDotComponent(path))
-        return {juce::Result::ok(), path};
-    if (error != 0)
-        return refused(path, error);
-    return {juce::Result::ok(), (folder == "/" ? std::string() : folder) + path.substr(slash)};
-}
-
-LinkEnd linkEndOf(const juce::File& file)
-{
-    auto path = file.getFullPathName().toStdString();
-    struct stat status
-    {
-    };
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-        return {};
-
-    for (int hops = 0; hops <= maxLinkHops; ++hops)
-    {
-        if (::lstat(path.c_str(), &status) != 0)
-            return errno == ENOENT ? missingFileAt(path) : refused(path, errno);
-        if (!S_ISLNK(status.st_mode))
-        {
-            int error = 0;
-            auto resolved = realPath(path, error);
-            return error != 0 ? refused(path, error) : LinkEnd{juce::Result::ok(), std::move(resolved)};
-        }
-        std::error_code error;
-        const auto linked = std::filesystem::read_symlink(path, error).string();
-        if (error)
-            return refused(path, error.value());
-        path = linked.starts_with('/') ? linked : path.substr(0, path.rfind('/') + 1) + linked;
-    }
-    return refused(path, ELOOP);
-}
-
 // The file at a path a juce::File carries byte for byte (a name that is UTF-8).
 std::optional<juce::File> fileAt(const std::string& path)
 {
@@ -325,10 +248,10 @@ WriteTarget examined(const juce::File& file)
 // that cannot be followed fails the write and stays.
 WriteTarget writeTargetOf(const juce::File& file)
 {
-    const auto end = linkEndOf(file);
-    if (end.status.failed())
-        return {end.status, {}, {}, {}};
-    if (const auto linked = end.path ? fileAt(*end.path) : std::nullopt)
+    const auto end = LinkEnd::of(file.getFullPathName().toStdString());
+    if (end && end->error != 0)
+        return {notExamined(end->path, end->error), {}, {}, {}};
+    if (const auto linked = end ? fileAt(end->path) : std::nullopt)
     {
         auto target = examined(*linked);
         if (target.status.failed())
@@ -472,10 +395,12 @@ juce::Result FilePreferenceStore::writeLocked(const juce::File& file, const juce
     if (const auto created = createFolderOf(target); created.failed())
         return created;
 
+    // The target is the file a link leads to, or the link's own place when the link is not written through.
     if (const auto written =
-            ReplacingFileWriter::write(target, {static_cast<const char*>(text.getData()), text.getSize()});
-        written.failed())
-        return namedFailure(notWritten, target.getFullPathName(), written.getErrorMessage());
+            ReplacingFileWriter::write(target, {static_cast<const char*>(text.getData()), text.getSize()},
+                                       ReplacingFileWriter::AtLink::replaceTheLink);
+        written.status.failed())
+        return namedFailure(notWritten, target.getFullPathName(), written.status.getErrorMessage());
 
     remember(file, {FileStamp::of(file), std::move(dict)});
     return juce::Result::ok();

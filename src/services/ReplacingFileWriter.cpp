@@ -1,5 +1,6 @@
 #include "services/ReplacingFileWriter.h"
 
+#include "services/LinkEnd.h"
 #include "shell/Utf8Decoder.h"
 
 #include <fcntl.h>
@@ -63,15 +64,10 @@ int fill(int descriptor, mode_t const* keptMode, std::string_view bytes)
     }
     return ::fsync(descriptor) == 0 ? 0 : errno;
 }
-} // namespace
-} // namespace replacing_file_writer
 
-using namespace replacing_file_writer;
-
-juce::Result ReplacingFileWriter::write(juce::File const& target, std::string_view bytes)
+// Replaces the entry at the path, a link itself included.
+juce::Result replace(std::string const& path, std::string_view bytes)
 {
-    // The path's own bytes: a name read from the disk may not be UTF-8.
-    auto const path = target.getFullPathName().toStdString();
     auto const slash = path.rfind('/');
     if (slash == std::string::npos)
         return systemFailure(ENOENT);
@@ -82,6 +78,9 @@ juce::Result ReplacingFileWriter::write(juce::File const& target, std::string_vi
     auto const exists = ::stat(path.c_str(), &replaced) == 0;
     if (!exists && errno != ENOENT)
         return systemFailure(errno);
+    // Fails before anything is written: the rename would refuse a folder only at the end.
+    if (exists && S_ISDIR(replaced.st_mode))
+        return systemFailure(EISDIR);
     auto const keptMode = static_cast<mode_t>(replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
 
     auto const name = std::string_view(path).substr(slash + 1);
@@ -111,4 +110,24 @@ juce::Result ReplacingFileWriter::write(juce::File const& target, std::string_vi
         return juce::Result::ok();
     ::unlink(temporary.c_str());
     return systemFailure(error);
+}
+} // namespace
+} // namespace replacing_file_writer
+
+using namespace replacing_file_writer;
+
+ReplacingFileWriter::Written ReplacingFileWriter::write(juce::File const& target, std::string_view bytes,
+                                                        AtLink atLink)
+{
+    // The path's own bytes: a name read from the disk may not be UTF-8.
+    auto path = target.getFullPathName().toStdString();
+    auto file = target;
+    if (auto const end = atLink == AtLink::writeThrough ? LinkEnd::of(path) : std::nullopt)
+    {
+        path = end->path;
+        file = juce::File(Utf8Decoder::decode(path));
+        if (end->error != 0)
+            return {systemFailure(end->error), file};
+    }
+    return {replace(path, bytes), file};
 }

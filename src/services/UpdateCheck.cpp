@@ -3,6 +3,7 @@
 #include "services/LeadingInteger.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
+#include "services/TextEscapes.h"
 #include "services/Texts.h"
 #include "shell/ActionEvent.h"
 #include "shell/EventFactory.h"
@@ -78,11 +79,13 @@ void UpdateCheck::store(const PreferenceKey& key, const juce::String& value)
     const auto written = preferences.write(key, value);
 
     // One report per check: the causes of a failed write rarely go away between writes. The dialog makes the
-    // first line its title, too short for a path: the store's words, with the path and the reason, follow it.
+    // first line its title, too short for a path: the store's words, with the path and the reason, follow it,
+    // shown whole (a path's brackets are no markup).
     if (written.failed() && !writeFailureReported)
     {
         writeFailureReported = true;
-        postMessage(Texts::getInstance().preferencesNotSaved.getText() + "\n" + written.getErrorMessage());
+        postMessage(Texts::getInstance().preferencesNotSaved.getText() + "\n" +
+                    TextEscapes::escapeMarkup(written.getErrorMessage()));
     }
 }
 

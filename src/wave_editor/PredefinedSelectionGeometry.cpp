@@ -41,11 +41,11 @@ std::optional<PredefinedSelectionGeometry>
 PredefinedSelectionGeometry::make(PredefinedSelectionSetup const& setup, Points const& wave,
                                   Points const& preset)
 {
-    if (!holdsAll(setup, wave) || !holdsAll(setup, preset))
+    if (wave.size() != preset.size() || !holdsAll(setup, wave) || !holdsAll(setup, preset))
         return std::nullopt;
     PredefinedSelectionGeometry geometry(setup, wave, preset);
-    if (geometry.travelSpan <= 0 || !geometry.liesInTravel(preset) ||
-        !geometry.readsPresetsPoints(preset, wave) || !geometry.liesInTravel(wave))
+    if (geometry.travelSpan <= 0 || !geometry.liesInTravel(preset) || !geometry.liesBetweenLimits(preset) ||
+        !geometry.liesBetweenLimits(wave))
         return std::nullopt;
     return geometry;
 }
@@ -113,23 +113,19 @@ bool PredefinedSelectionGeometry::liesInTravel(Points const& points) const
     return place >= 0 && place <= travelSpan;
 }
 
-bool PredefinedSelectionGeometry::readsPresetsPoints(Points const& preset, Points const& wave) const
+bool PredefinedSelectionGeometry::liesBetweenLimits(Points const& points) const
 {
-    // Levels compared as the reset compares them: a wave whose band is off always shows the reset.
-    auto const sameValues = [&](int index)
+    int reached = distanceFromLeftLimit(bandStart(points), points);
+    auto const follows = [&](int position)
     {
-        auto const& point = *wave[static_cast<size_t>(index)];
-        auto const& original = *preset[static_cast<size_t>(index)];
-        return !(std::abs(point.y - original.y) > 1e-6f) && point.factor == original.factor;
+        int const place = distanceFromLeftLimit(position, points);
+        bool const inOrder = place >= reached;
+        reached = place;
+        return inOrder;
     };
-    int const first = bandPoints.front().index;
-    auto const movedAsOne = [&](BandPoint const& band)
-    {
-        return sameValues(band.index) && wrap(timeOf(wave, band.index) - timeOf(wave, first)) ==
-                                             wrap(timeOf(preset, band.index) - timeOf(preset, first));
-    };
-    return sameValues(leftPoint) && sameValues(rightPoint) &&
-           std::all_of(bandPoints.begin(), bandPoints.end(), movedAsOne);
+    return std::all_of(bandPoints.begin(), bandPoints.end(),
+                       [&](BandPoint const& band) { return follows(timeOf(points, band.index)); }) &&
+           follows(bandEnd(points)) && follows(rightLimit(points));
 }
 
 float PredefinedSelectionGeometry::valueOf(Points const& points) const

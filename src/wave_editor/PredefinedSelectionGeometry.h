@@ -24,9 +24,11 @@ public:
     };
 
     // Null when the wave cannot carry the setup: a point the setup names is missing or off the cycle, the
-    // band is not shorter than the room between its limits, the preset's or the wave's band lies outside its
-    // travel, or the wave's points at the setup's indexes are not the preset's: a slide would rewrite points
-    // the band does not own.
+    // wave holds another number of points than the preset (its points stand at other indexes), the band is
+    // not shorter than the room between its limits, the preset's band lies outside its travel, or the
+    // preset's or the wave's band does not lie between its limits in the order of the preset's travel.
+    // Elsewhere a slide rewrites the band's points from the preset, whatever levels, factors and places the
+    // wave gave them.
     static std::optional<PredefinedSelectionGeometry> make(PredefinedSelectionSetup const& setup,
                                                            Points const& wave, Points const& preset);
 
@@ -66,8 +68,7 @@ private:
     int distanceFromLeftLimit(int position, Points const& points) const;
     // The band of these points starts within its travel: its place is 0..1.
     bool liesInTravel(Points const& points) const;
-    // The wave's points at the band's indexes are the preset's group moved as one (its levels, factors and
-    // spacing) and those at the limits' indexes have the levels and factors of the preset's limits. Where a
-    // point before them is missing, others stand at their indexes.
-    bool readsPresetsPoints(Points const& preset, Points const& wave) const;
+    // From the left limit on come the band's start, its points in the order of the preset's travel, its end
+    // and the right limit, without passing the left limit again.
+    bool liesBetweenLimits(Points const& points) const;
 };

@@ -2,7 +2,6 @@
 
 #include "services/JsonNestingGuard.h"
 #include "services/RegularFileReader.h"
-#include "services/ReplacingFileWriter.h"
 #include "services/StateDocumentLimits.h"
 
 #include <sys/stat.h>
@@ -70,7 +69,7 @@ bool WaveClipboard::isEmpty()
     return !valid;
 }
 
-juce::Result WaveClipboard::store(WaveStateModel const& copied)
+ReplacingFileWriter::Written WaveClipboard::store(WaveStateModel const& copied)
 {
     auto& modifier = wave.getDirectModifier();
     modifier.assignFrom(copied, StateUpdateContext{});
@@ -141,10 +140,10 @@ juce::int64 WaveClipboard::readModificationTime() const
 
 // The written file takes the old one's place whole, so no reader sees half a file; a failure keeps its
 // reason.
-juce::Result WaveClipboard::write(juce::String const& text) const
+ReplacingFileWriter::Written WaveClipboard::write(juce::String const& text) const
 {
     if (auto const folder = file.getParentDirectory().createDirectory(); folder.failed())
-        return folder;
+        return {folder, file};
     return ReplacingFileWriter::write(file, {text.toRawUTF8(), text.getNumBytesAsUTF8()});
 }
 

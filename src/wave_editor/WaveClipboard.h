@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/ReplacingFileWriter.h"
 #include "shell/Service.h"
 #include "state/WaveStateModel.h"
 
@@ -32,9 +33,10 @@ public:
 
     // Reads the file when it changed since it was last seen; true when there is nothing to paste.
     bool isEmpty();
-    // Takes the wave's points (without its selection) and writes the file, creating its folder when
-    // missing. The wave is taken also when writing fails; the result then tells why.
-    juce::Result store(WaveStateModel const& copied);
+    // Takes the wave's points (without its selection) and writes the file (through a link, the file it leads
+    // to), creating its folder when missing. The wave is taken also when writing fails; the result then tells
+    // why and names the file it could not write.
+    ReplacingFileWriter::Written store(WaveStateModel const& copied);
 
     // The wave that paste takes.
     WaveStateModel const& getWave() const { return wave; }
@@ -50,7 +52,7 @@ private:
     // Milliseconds since 1970 with the file system's precision; 0 when the status cannot be read.
     juce::int64 readModificationTime() const;
     juce::String readBounded() const;
-    juce::Result write(juce::String const& text) const;
+    ReplacingFileWriter::Written write(juce::String const& text) const;
     void take(std::vector<WavePoint> const& points);
 
     juce::File const file;

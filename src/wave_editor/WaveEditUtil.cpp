@@ -11,6 +11,7 @@
 #include "state/WaveSelectionData.h"
 #include "state/WaveSelectionIndexing.h"
 #include "state/WaveStateModel.h"
+#include "ui/elements/RegionParser.h"
 #include "ui/menus/CallbackPopupMenu.h"
 #include "ui/menus/HxLookAndFeel.h"
 #include "ui/services/UiModifierState.h"
@@ -221,14 +222,13 @@ void WaveEditUtil::copyWave()
     if (guiUtil.clipboard == nullptr)
         return;
     auto const copy = editTarget.model.clone();
-    auto const written = guiUtil.clipboard->store(dynamic_cast<WaveStateModel const&>(*copy));
+    auto const [written, file] = guiUtil.clipboard->store(dynamic_cast<WaveStateModel const&>(*copy));
     if (written.failed())
     {
-        auto const& file = guiUtil.clipboard->getFile();
-        guiUtil.eventFactory.post(StringEvent(
-            failureEvent,
-            Texts::getInstance().errorCouldNotCreateFile.format({{"file", file.getFullPathName()}}) + "\n\n" +
-                written.getErrorMessage()));
+        guiUtil.eventFactory.post(
+            StringEvent(failureEvent, Texts::getInstance().errorCouldNotCreateFile.format(
+                                          {{"file", RegionParser::escape(file.getFullPathName())}}) +
+                                          "\n\n" + RegionParser::escape(written.getErrorMessage())));
         return;
     }
     postStatus(Texts::getInstance().waveCopyConfirm.getText());

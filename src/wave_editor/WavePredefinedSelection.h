@@ -15,8 +15,9 @@ class WaveGuiUtil;
 // of the preset's points. It shows only while it is on (the pointer is over the wave area), hovered or
 // dragged. The band is made anew from each change of the wave other than its own slides, so that it reads
 // the points the wave holds now (after a reset brings back points a stored wave lacked, or shifted). While
-// the wave cannot carry its setup (its points at the setup's indexes are not the preset's group, as where a
-// stored wave lacks one) the selection is disabled, draws nothing and never changes the wave.
+// the wave cannot carry its setup (it holds another number of points than the preset, as where a stored
+// wave lacks one, or its group does not lie between its limits) the selection is disabled, draws nothing and
+// never changes the wave.
 class WavePredefinedSelection : public MoveControl
 {
 public:

@@ -137,7 +137,7 @@ TEST_F(FxpFileTest, WritesHeaderAndDocumentAndReadsThemBack)
 {
     auto const chunk = document(300);
 
-    ASSERT_TRUE(FxpFileWriter::write(target, bytes(chunk)).wasOk());
+    ASSERT_TRUE(FxpFileWriter::write(target, bytes(chunk)).status.wasOk());
 
     auto const read = RegularFileReader::read(target, 1 << 20);
     ASSERT_TRUE(read.status.wasOk());
@@ -149,7 +149,7 @@ TEST_F(FxpFileTest, SavingOverALongerFileLeavesExactlyHeaderAndDocument)
 {
     ASSERT_TRUE(target.replaceWithData(std::string(5000, 'z').data(), 5000));
 
-    ASSERT_TRUE(FxpFileWriter::write(target, bytes(document(40))).wasOk());
+    ASSERT_TRUE(FxpFileWriter::write(target, bytes(document(40))).status.wasOk());
 
     EXPECT_EQ(target.getSize(), 200);
 }
@@ -160,8 +160,8 @@ TEST_F(FxpFileTest, AFailedWriteLeavesWhatWasThereAndNoTemporaryFile)
     auto const occupied = folder.getFile().getChildFile("folder.fxp");
     ASSERT_TRUE(occupied.getChildFile("kept").create());
 
-    EXPECT_FALSE(FxpFileWriter::write(inMissingFolder, bytes(document(40))).wasOk());
-    EXPECT_FALSE(FxpFileWriter::write(occupied, bytes(document(40))).wasOk());
+    EXPECT_FALSE(FxpFileWriter::write(inMissingFolder, bytes(document(40))).status.wasOk());
+    EXPECT_FALSE(FxpFileWriter::write(occupied, bytes(document(40))).status.wasOk());
 
     EXPECT_TRUE(occupied.getChildFile("kept").existsAsFile());
     EXPECT_EQ(folder.getFile().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
@@ -182,8 +182,9 @@ TEST_F(FxpFileTest, AFailedWriteTellsAMissingFolderNoPermissionAndAFullDisk)
         Cause cause;
     };
     Case const cases[] = {
-        {inMissingFolder, FxpFileWriter::write(inMissingFolder, bytes(document(40))), Cause::folderMissing},
-        {inSysfs, FxpFileWriter::write(inSysfs, bytes(document(40))), Cause::noWritePermission},
+        {inMissingFolder, FxpFileWriter::write(inMissingFolder, bytes(document(40))).status,
+         Cause::folderMissing},
+        {inSysfs, FxpFileWriter::write(inSysfs, bytes(document(40))).status, Cause::noWritePermission},
         {writable, juce::Result::fail(std::strerror(EROFS)), Cause::noWritePermission},
         {writable, juce::Result::fail(std::strerror(ENOSPC)), Cause::diskFull},
         {writable, juce::Result::fail(std::strerror(EIO)), Cause::other},

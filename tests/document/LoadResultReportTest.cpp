@@ -31,6 +31,9 @@ TEST(LoadResultReport, ListsErrorsThenWarnings)
     EXPECT_EQ(LoadResultReport::details(resultWith(true, {"a"}, {"w"})),
               "Errors:\n- a\n\nWarnings:\n- w\n\n");
     EXPECT_EQ(LoadResultReport::details(resultWith(true, {}, {"w", "v"})), "Warnings:\n- w\n- v\n\n");
+    // What a preset holds is shown as it is, not read as the dialog's markup.
+    EXPECT_EQ(LoadResultReport::details(resultWith(false, {"Found unexpected element: a[b]|c^d"}, {"w]"})),
+              "Errors:\n- Found unexpected element: a^[b^]^|c^^d\n\nWarnings:\n- w^]\n\n");
 }
 
 TEST(LoadResultReport, NamesTheOutcomeByRequester)

@@ -261,58 +261,154 @@ TEST_F(AudioEditorTest, AfterAResetEveryWavesBandIsThatOfItsPreset)
     }
 }
 
+namespace audio_editor_test
+{
+namespace
+{
+// (v + 8192) rem 8192, a time on the wave's cycle.
+int onCycle(int time)
+{
+    return (time + 8192) % 8192;
+}
+
+// An offset of the setup in wave units, truncated.
+int unitsOf(float offset)
+{
+    return static_cast<int>(offset * 8192.0f);
+}
+
+// What a slide to a value writes: every band point the preset's, shifted so that the band's start lies the
+// value's share of its travel right of the wave's left limit; every other point as the wave holds it. The
+// travel is the room between the wave's limits less the preset band's length.
+std::vector<WavePoint> slidFromPreset(PredefinedSelectionSetup const& setup,
+                                      std::vector<WavePoint> const& preset, std::vector<WavePoint> wave,
+                                      float value)
+{
+    auto const time = [](std::vector<WavePoint> const& points, int index)
+    { return points[static_cast<size_t>(index)].x; };
+    int const presetLeft =
+        onCycle(time(preset, setup.leftPoint) + unitsOf(setup.leftLimitOffset + setup.startOffset));
+    int const waveLeft =
+        onCycle(time(wave, setup.leftPoint) + unitsOf(setup.leftLimitOffset + setup.startOffset));
+    int const waveRight =
+        onCycle(time(wave, setup.rightPoint) + unitsOf(setup.rightLimitOffset + setup.endOffset));
+    auto const [first, last] = std::minmax_element(
+        setup.movingPoints.begin(), setup.movingPoints.end(),
+        [&](int a, int b)
+        { return onCycle(time(preset, a) - presetLeft) < onCycle(time(preset, b) - presetLeft); });
+    int const presetStart = onCycle(time(preset, *first) + unitsOf(setup.startOffset));
+    int const presetEnd = onCycle(time(preset, *last) + unitsOf(setup.endOffset));
+    int const travel = onCycle(waveRight - waveLeft) - onCycle(presetEnd - presetStart);
+    int const place = static_cast<int>(static_cast<float>(travel) * value);
+    int const by = onCycle(place + waveLeft - onCycle(presetStart - presetLeft) - presetLeft);
+    for (int const index : setup.movingPoints)
+    {
+        auto const& source = preset[static_cast<size_t>(index)];
+        wave[static_cast<size_t>(index)] = {onCycle(source.x + by), source.y, source.factor};
+    }
+    return wave;
+}
+} // namespace
+} // namespace audio_editor_test
+
 // A stored wave lacking one of the points its band reads (a band point, or a limit point, where it lay or
 // after a slide) has other points at the band's indexes. Its band is off: it draws nothing, and a slide
-// leaves the wave as it is until the reset, which shows. Or what it reads is still the preset's, and a slide
-// gives what it gives on the whole wave.
-TEST_F(AudioEditorTest, EveryWavesBandLackingOneOfItsPointsIsOffOrThatOfTheWholeWave)
+// leaves the wave as it is until the reset, which shows. A stored wave whose points were edited in level,
+// factor or place, its group still between its limits, keeps its band: a slide rewrites the group from the
+// preset and leaves every other point, the limits included, as it is.
+TEST_F(AudioEditorTest, EveryWavesBandIsOffWhereAPointIsLackingAndSlidesAnEditedWaveFromThePreset)
 {
+    using audio_editor_test::onCycle;
     for (int index = 0; index < 16; ++index)
     {
         auto const id = static_cast<Defs::WaveId>(index);
         auto const& setup = PredefinedSelectionTable::rowFor(id);
         auto const& preset = presetOf(id);
+        auto const presetPoints = valuesOf(preset.getPoints());
         auto const whole = PredefinedSelectionGeometry::make(setup, preset.getPoints(), preset.getPoints());
         ASSERT_TRUE(whole.has_value());
         auto read = setup.movingPoints;
         read.push_back(setup.leftPoint);
         read.push_back(setup.rightPoint);
         for (float const storedAt : {whole->valueOf(preset.getPoints()), 0.0f})
+        {
+            IndexedWaveStateModel intact;
+            WaveStateModel::Data::createFrom(intact, presetPoints, StateUpdateContext{});
+            whole->moveBand(intact, preset, storedAt);
+            auto const slid = valuesOf(intact.getPoints());
+            struct Row
+            {
+                std::string what;
+                std::vector<WavePoint> stored;
+                bool on;
+            };
+            std::vector<Row> rows;
             for (int const gone : read)
             {
+                auto lacking = slid;
+                lacking.erase(lacking.begin() + gone);
+                rows.push_back({"lacking point " + std::to_string(gone), lacking, false});
+            }
+            auto const edited = [&slid](int at, std::function<void(WavePoint&)> const& edit)
+            {
+                auto points = slid;
+                edit(points[static_cast<size_t>(at)]);
+                return points;
+            };
+            auto const towardZero = [](WavePoint& point) { point.y += point.y > 0.0f ? -0.1f : 0.1f; };
+            int const bandPoint = setup.movingPoints.front();
+            rows.push_back({"a band point's level edited", edited(bandPoint, towardZero), true});
+            rows.push_back({"a band point's factor edited",
+                            edited(bandPoint,
+                                   [](WavePoint& point) {
+                                       point.factor = point.factor == WavePoint::hard ? WavePoint::soft
+                                                                                      : WavePoint::hard;
+                                   }),
+                            true});
+            rows.push_back({"the left limit's level edited", edited(setup.leftPoint, towardZero), true});
+            // A point inside the group, moved 40 units towards the further of its neighbours.
+            if (auto const& order = whole->bandPoints; order.size() > 2)
+            {
+                auto const timeOf = [&slid](PredefinedSelectionGeometry::BandPoint const& band)
+                { return slid[static_cast<size_t>(band.index)].x; };
+                int const towardsNext = onCycle(timeOf(order[2]) - timeOf(order[1])) >
+                                                onCycle(timeOf(order[1]) - timeOf(order[0]))
+                                            ? 40
+                                            : -40;
+                rows.push_back({"a middle point moved alone",
+                                edited(order[1].index, [towardsNext](WavePoint& point)
+                                       { point.x = onCycle(point.x + towardsNext); }),
+                                true});
+            }
+            for (auto const& row : rows)
+            {
                 SCOPED_TRACE(testing::Message()
-                             << "wave " << index << " at " << storedAt << " lacking point " << gone);
-                IndexedWaveStateModel intact;
-                WaveStateModel::Data::createFrom(intact, valuesOf(preset.getPoints()), StateUpdateContext{});
-                whole->moveBand(intact, preset, storedAt);
-                auto const lacking = [gone](WaveStateModel::Points const& points)
-                {
-                    auto values = valuesOf(points);
-                    values.erase(values.begin() + gone);
-                    return values;
-                };
-                auto const stored = lacking(intact.getPoints());
+                             << "wave " << index << " at " << storedAt << ", " << row.what);
                 auto& wave = document().waves[id];
-                WaveStateModel::Data::createFrom(wave, stored, StateUpdateContext{});
+                WaveStateModel::Data::createFrom(wave, row.stored, StateUpdateContext{});
                 editor.setLfoWave(id);
                 auto& band = *editor.predefinedSelection;
 
-                bool const off = band.getGeometry() == nullptr;
-                if (off)
+                ASSERT_EQ(band.getGeometry() != nullptr, row.on);
+                EXPECT_EQ(band.isEnabled(), row.on);
+                EXPECT_TRUE(editor.resetButton->isVisible());
+                if (!row.on)
                 {
-                    EXPECT_FALSE(band.isEnabled());
                     band.setOn(true);
                     EXPECT_TRUE(PaintedImage::isBlank(PaintedImage::of(band)));
-                    EXPECT_TRUE(editor.resetButton->isVisible());
                 }
-                for (float const to : {0.0f, 1.0f})
+                // Both ends, the further first, so that each is a change of the value.
+                float const further = band.getValue() < 0.5f ? 1.0f : 0.0f;
+                for (float const to : {further, 1.0f - further})
                 {
                     band.applyValue(to);
-                    if (!off)
-                        whole->moveBand(intact, preset, to);
-                    EXPECT_EQ(valuesOf(wave.getPoints()), off ? stored : lacking(intact.getPoints())) << to;
+                    EXPECT_EQ(valuesOf(wave.getPoints()),
+                              row.on ? audio_editor_test::slidFromPreset(setup, presetPoints, row.stored, to)
+                                     : row.stored)
+                        << to;
                 }
             }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/Dialogs.h"
 
+#include "editor/AudioEditor.h"
 #include "editor/ButtonRowDialog.h"
 #include "editor/ConfirmDialog.h"
 #include "editor/DialogTestSupport.h"
@@ -11,11 +12,18 @@
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
 #include "shell/StringEvent.h"
+#include "support/ScopedApplicationDataFolder.h"
+#include "support/ScopedEnvironment.h"
 #include "ui/PaintedImage.h"
 #include "ui/base/ClickShield.h"
 #include "ui/elements/RegionParser.h"
+#include "wave_editor/WaveClipboard.h"
+#include "wave_editor/WaveControl.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace dialogs_test
 {
@@ -306,19 +314,29 @@ TEST_F(DialogsTest, LinksInDialogTextsAskBeforeOpeningAndOnlyHttpsPasses)
 }
 } // namespace dialogs_test
 
-// The update check writes the preferences of a fresh editor: where they cannot be written, the dialog's title
-// says so in a few words and its message names the path and the reason, each shown whole.
-TEST(DialogsFailureTexts, AFailedPreferenceWriteShowsThePathAndTheReasonWhole)
+namespace dialogs_failure_texts_test
 {
-    juce::TemporaryFile const notAFolder;
-    auto const folder = notAFolder.getFile();
-    ASSERT_TRUE(folder.replaceWithText("x"));
-    ScopedPreferenceStore unwritable(std::make_shared<FilePreferenceStore>(folder));
-    MouseGestures mouse;
-    EditorInstance editor;
-    DialogsOnScreen screen(editor);
-    editor.openAndStart();
+namespace
+{
+// The text a dialog shows of its markup.
+juce::String shownWhole(juce::String const& markup)
+{
+    juce::String shown;
+    for (auto const& region : RegionParser::parse(markup))
+        shown += region.text;
+    return shown;
+}
 
+// Home folders whose names hold the dialog's markup characters, and the screenshot of each one's failure.
+struct Home
+{
+    char const* name;
+    char const* screenshot;
+};
+constexpr Home homes[]{{"home", ""}, {"Jo [work]", "-brackets"}, {"mk [a]|b^c", "-markup"}};
+
+void waitForADialog(EditorInstance& editor, DialogsOnScreen const& screen)
+{
     ASSERT_TRUE(pumpUntil(
         [&]
         {
@@ -326,15 +344,74 @@ TEST(DialogsFailureTexts, AFailedPreferenceWriteShowsThePathAndTheReasonWhole)
             return screen.top() != nullptr;
         },
         10000));
-    auto& top = *screen.top();
-    EXPECT_EQ(DialogsOnScreen::title(top), Texts::getInstance().preferencesNotSaved.getText().toUpperCase());
-    auto const messages = DialogsOnScreen::texts(top);
-    ASSERT_EQ(messages.size(), 1u);
-    auto const shown = DialogsOnScreen::shownText(*messages[0]);
-    EXPECT_TRUE(shown.contains(folder.getFullPathName())) << shown;
-    EXPECT_TRUE(shown.contains("(Not a directory)") || shown.contains("(File exists)")) << shown;
-    for (auto const zoom : {100, 200})
-        EXPECT_TRUE(PaintedImage::saveScreenshot(
-            PaintedImage::of(*editor.editor(), static_cast<float>(zoom) / 100.0f),
-            "editor-" + juce::String(zoom) + "-preferences-not-saved.png"));
 }
+} // namespace
+
+// The update check writes the preferences of a fresh editor: where they cannot be written, the dialog's title
+// says so in a few words and its message names the path and the reason, each shown whole.
+TEST(DialogsFailureTexts, AFailedPreferenceWriteShowsThePathAndTheReasonWhole)
+{
+    ScopedApplicationDataFolder const appData;
+    for (auto const& home : homes)
+    {
+        // A file where the preferences folder goes.
+        auto const folder = appData.home.getChildFile(home.name).getChildFile("Preferences");
+        ASSERT_TRUE(folder.create()) << home.name;
+        ScopedPreferenceStore unwritable(std::make_shared<FilePreferenceStore>(folder));
+        MouseGestures mouse;
+        EditorInstance editor;
+        DialogsOnScreen screen(editor);
+        editor.openAndStart();
+
+        waitForADialog(editor, screen);
+        ASSERT_NE(screen.top(), nullptr) << home.name;
+        auto& top = *screen.top();
+        EXPECT_EQ(DialogsOnScreen::title(top),
+                  Texts::getInstance().preferencesNotSaved.getText().toUpperCase());
+        auto const messages = DialogsOnScreen::texts(top);
+        ASSERT_EQ(messages.size(), 1u) << home.name;
+        auto const shown = shownWhole(DialogsOnScreen::shownText(*messages[0]));
+        EXPECT_TRUE(shown.contains(folder.getFullPathName() + " (Not a directory)") ||
+                    shown.contains(folder.getFullPathName() + " (File exists)"))
+            << shown;
+        for (auto const zoom : {100, 200})
+            EXPECT_TRUE(PaintedImage::saveScreenshot(
+                PaintedImage::of(*editor.editor(), static_cast<float>(zoom) / 100.0f),
+                "editor-" + juce::String(zoom) + "-preferences-not-saved" + home.screenshot + ".png"));
+    }
+}
+
+// Copy Wave writes the clipboard file in the application-data folder under the home folder: where it cannot,
+// the dialog names the file and the reason, each shown whole.
+TEST(DialogsFailureTexts, AFailedClipboardWriteShowsThePathAndTheReasonWhole)
+{
+    ScopedApplicationDataFolder const appData;
+    for (auto const& home : homes)
+    {
+        ScopedEnvironment const homeFolder(
+            "HOME", appData.home.getChildFile(home.name).getFullPathName().toRawUTF8());
+        auto const file = WaveClipboard::defaultFile();
+        // A file where the clipboard's folder goes.
+        ASSERT_TRUE(file.getParentDirectory().create()) << home.name;
+        MouseGestures mouse;
+        EditorInstance editor;
+        DialogsOnScreen screen(editor);
+        editor.openAndStart();
+        auto* const audioEditor = dynamic_cast<AudioEditor*>(editor.editor());
+        ASSERT_TRUE(audioEditor != nullptr && audioEditor->waveControl != nullptr) << home.name;
+
+        audioEditor->waveControl->getEditUtil().copyWave();
+
+        waitForADialog(editor, screen);
+        ASSERT_NE(screen.top(), nullptr) << home.name;
+        auto& top = *screen.top();
+        juce::String shown;
+        for (auto* message : DialogsOnScreen::texts(top))
+            shown += shownWhole(DialogsOnScreen::shownText(*message)) + "\n";
+        EXPECT_EQ(shown, file.getFullPathName() + "\n" + juce::String(std::strerror(EEXIST)) + "\n");
+        EXPECT_TRUE(PaintedImage::saveScreenshot(PaintedImage::of(*editor.editor(), 1.0f),
+                                                 "editor-100-clipboard-not-written" +
+                                                     juce::String(home.screenshot) + ".png"));
+    }
+}
+} // namespace dialogs_failure_texts_test

@@ -1523,17 +1523,24 @@ juce::ValueTree withoutPointsAt(juce::ValueTree document, std::initializer_list<
     return document;
 }
 
-int pointCountOf(juce::ValueTree const& wave)
+// The first wave with the point at this time at another level.
+juce::ValueTree withLevelAt(juce::ValueTree document, int time, float level)
 {
-    return wave.getChildWithProperty("id", "points").getNumChildren();
+    auto points = waveOf(document, 0).getChildWithProperty("id", "points");
+    for (auto point : points)
+        if (static_cast<int>(point.getChildWithProperty("id", "x")["value"]) == time)
+            point.getChildWithProperty("id", "y").setProperty("value", level, nullptr);
+    return document;
 }
 } // namespace
 
 // A state whose first wave lacks points its band reads (one or all three) has other points at the band's
 // indexes: it opens with no band, and a drag far right leaves the host's wave as it was. The reset brings the
 // wave back whole, and with it the band of the whole wave: it shows under the pointer, and a drag far right
-// stops at the band's limit as on a wave never touched. The host sees the slid wave.
-TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedBandPointsTheBandIsThatOfTheWholeWave)
+// stops at the band's limit as on a wave never touched. The host sees the slid wave. A state whose band point
+// holds another level has its band at once: the drag gives the band its preset's level back, without a reset.
+TEST_F(BuiltEditorTest,
+       AStoredWaveSlidesAsTheWholeWaveWithABandLevelEditedAndAfterAResetWhenItLackedBandPoints)
 {
     PointerEvents pointer;
     ASSERT_TRUE(pointer.isAvailable());
@@ -1551,8 +1558,8 @@ TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedBandPointsTheBandIsTha
     {
         auto const state = ProductChunk::intoVst3State(fresh, ProductChunk::pack(stored));
         plugin->setStateInformation(state.getData(), static_cast<int>(state.getSize()));
-        auto const count = pointCountOf(waveOf(stored, 0));
-        return HostedEditor::runUntil([&] { return pointCountOf(firstWave()) == count; }, stretched(3000));
+        return HostedEditor::runUntil([&] { return firstWave().isEquivalentTo(waveOf(stored, 0)); },
+                                      stretched(3000));
     };
     ASSERT_TRUE(restore(document));
     juce::ValueTree untouchedDragged;
@@ -1570,31 +1577,40 @@ TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedBandPointsTheBandIsTha
     struct Case
     {
         char const* what;
-        std::initializer_list<int> lacking;
+        juce::ValueTree stored;
+        bool lacking;
+        char const* picture;
     };
-    for (auto const& c : {Case{"the point at 320", {320}}, Case{"the band's three points", {600, 1700, 320}}})
+    for (auto const& c :
+         {Case{"the point at 320", withoutPointsAt(document.createCopy(), {320}), true, nullptr},
+          Case{"the band's three points", withoutPointsAt(document.createCopy(), {600, 1700, 320}), true,
+               "band-after-reset"},
+          Case{"the point at 320 at -0.8", withLevelAt(document.createCopy(), 320, -0.8f), false, nullptr}})
     {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(restore(withoutPointsAt(document.createCopy(), c.lacking)));
+        ASSERT_TRUE(restore(c.stored));
         auto const stored = firstWave().createCopy();
         EditorAtZoom editor(*plugin, 100);
         ASSERT_TRUE(editor.isReady());
         editor.takeFocus(pointer);
-        EXPECT_TRUE(dragWith(editor, pointer, bandSpot, farRight, 25));
-        EXPECT_FALSE(
-            HostedEditor::runUntil([&] { return !firstWave().isEquivalentTo(stored); }, stretched(2000)))
-            << "the wave is as it was stored";
-
-        EXPECT_TRUE(restOn(pointer, editor.onScreen(resetButtonArea.getCentre())));
-        // The first click into the host's window may still only give it the focus: a reset is idempotent.
-        bool whole = false;
-        for (int attempt = 0; attempt < 5 && !whole; ++attempt)
+        if (c.lacking)
         {
-            pointer.click(editor.onScreen(resetButtonArea.getCentre()));
-            whole =
-                HostedEditor::runUntil([&] { return firstWave().isEquivalentTo(preset); }, stretched(3000));
+            EXPECT_TRUE(dragWith(editor, pointer, bandSpot, farRight, 25));
+            EXPECT_FALSE(
+                HostedEditor::runUntil([&] { return !firstWave().isEquivalentTo(stored); }, stretched(2000)))
+                << "the wave is as it was stored";
+
+            EXPECT_TRUE(restOn(pointer, editor.onScreen(resetButtonArea.getCentre())));
+            // The first click into the host's window may still only give it the focus: a reset is idempotent.
+            bool whole = false;
+            for (int attempt = 0; attempt < 5 && !whole; ++attempt)
+            {
+                pointer.click(editor.onScreen(resetButtonArea.getCentre()));
+                whole = HostedEditor::runUntil([&] { return firstWave().isEquivalentTo(preset); },
+                                               stretched(3000));
+            }
+            ASSERT_TRUE(whole) << "the wave is whole";
         }
-        ASSERT_TRUE(whole) << "the wave is whole";
 
         editor.takeFocus(pointer);
         EXPECT_TRUE(untilStill(editor, waveArea));
@@ -1603,9 +1619,9 @@ TEST_F(BuiltEditorTest, AfterAResetOfAStoredWaveThatLackedBandPointsTheBandIsTha
         auto const hovered = editor.pictureOnceItShows(
             [&](juce::Image const& shown) { return changedPixels(plain, shown, waveArea) > 1000; },
             stretched(3000));
-        if (c.lacking.size() == 3)
-            EXPECT_TRUE(ScreenCapture::savePng(
-                hovered, EditorScreenshot::fileFor(screenshots(), 100, "band-after-reset")));
+        if (c.picture != nullptr)
+            EXPECT_TRUE(
+                ScreenCapture::savePng(hovered, EditorScreenshot::fileFor(screenshots(), 100, c.picture)));
         EXPECT_GT(changedPixels(plain, hovered, waveArea), 1000) << "the band shows";
 
         EXPECT_TRUE(dragWith(editor, pointer, bandSpot, farRight, 25));

@@ -8,6 +8,7 @@
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 #include "services/ScopedPreferenceStore.h"
+#include "ui/elements/RegionParser.h"
 
 namespace
 {
@@ -189,23 +190,34 @@ TEST_F(UpdateCheckTest, StoppingDuringTheCheckWritesNothingMore)
     EXPECT_TRUE(log.isEmpty());
 }
 
+// Reported once, the path and the reason shown whole: a home folder's name may hold the dialog's markup.
 TEST_F(UpdateCheckTest, PreferencesThatCannotBeWrittenAreReportedOnce)
 {
-    const juce::TemporaryFile notAFolder;
-    ASSERT_TRUE(notAFolder.getFile().replaceWithText("x"));
-    ScopedPreferenceStore unwritable(std::make_shared<FilePreferenceStore>(notAFolder.getFile()));
-    FakeConnectServer server({reply("OK\nVersion 2.1 is out")});
+    const juce::TemporaryFile homes;
+    for (const auto* home : {"home", "Jo [work]", "mk [a]|b^c"})
+    {
+        log.clear();
+        // A file where the preferences folder goes.
+        const auto folder = homes.getFile().getChildFile(home).getChildFile("Preferences");
+        ASSERT_TRUE(folder.create()) << home;
+        ScopedPreferenceStore unwritable(std::make_shared<FilePreferenceStore>(folder));
+        FakeConnectServer server({reply("OK\nVersion 2.1 is out")});
 
-    runOnce(server.getUrl());
+        runOnce(server.getUrl());
 
-    ASSERT_EQ(log.size(), 2);
-    EXPECT_TRUE(log[0].startsWith("event:2:")) << log[0];
-    EXPECT_EQ(log[1], "event:8");
-    // The dialog takes the first line for its title: the path follows on a line of its own.
-    const auto failure = log[0].fromFirstOccurrenceOf("event:2:", false, false);
-    EXPECT_TRUE(
-        failure.fromFirstOccurrenceOf("\n", false, false).contains(notAFolder.getFile().getFullPathName()))
-        << failure;
+        ASSERT_EQ(log.size(), 2) << home;
+        EXPECT_TRUE(log[0].startsWith("event:2:")) << log[0];
+        EXPECT_EQ(log[1], "event:8");
+        // The dialog takes the first line for its title: the path follows on a line of its own.
+        const auto failure = log[0].fromFirstOccurrenceOf("event:2:", false, false);
+        juce::String shown;
+        for (const auto& region : RegionParser::parse(failure.fromFirstOccurrenceOf("\n", false, false)))
+            shown += region.text;
+        EXPECT_TRUE(shown.contains(folder.getFullPathName() + " (Not a directory)") ||
+                    shown.contains(folder.getFullPathName() + " (File exists)"))
+            << failure;
+    }
+    homes.getFile().deleteRecursively();
 }
 
 TEST_F(UpdateCheckTest, ItIsTheInstanceWideUpdateCheckService)

@@ -40,7 +40,8 @@ std::vector<WavePoint> const wrappedPoints{
     {100, -1.0f, hard}, {3000, 1.0f, hard}, {7900, 1.0f, hard}, {1500, 0.0f, soft}};
 } // namespace
 
-// Limits moved in time carry the travel with them; a level the reset takes for the preset's is the preset's.
+// Limits moved in time carry the travel with them. Points edited in level, factor or place, while the band
+// still lies between its limits, are still the band's: a slide rewrites them from the preset.
 TEST(PredefinedSelectionGeometry, FindsTheBandItsLimitsAndItsTravel)
 {
     struct Case
@@ -59,7 +60,22 @@ TEST(PredefinedSelectionGeometry, FindsTheBandItsLimitsAndItsTravel)
           Case{"the left limit moved right", plainSetup, plainWith(0, [](WavePoint& p) { p.x = 1700; }),
                plainPoints, 1872, 2728, 1572, 6128, 3700},
           Case{"a band level within a millionth", plainSetup,
-               plainWith(2, [](WavePoint& p) { p.y += 1e-7f; }), plainPoints, 1872, 2728, 872, 6128, 4400}})
+               plainWith(2, [](WavePoint& p) { p.y += 1e-7f; }), plainPoints, 1872, 2728, 872, 6128, 4400},
+          Case{"a band point of another level", plainSetup, plainWith(2, [](WavePoint& p) { p.y = 0.0f; }),
+               plainPoints, 1872, 2728, 872, 6128, 4400},
+          Case{"a band point of another factor", plainSetup,
+               plainWith(3, [](WavePoint& p) { p.factor = hard; }), plainPoints, 1872, 2728, 872, 6128, 4400},
+          Case{"a band point moved alone", plainSetup, plainWith(3, [](WavePoint& p) { p.x = 2601; }),
+               plainPoints, 1872, 2729, 872, 6128, 4400},
+          Case{"a limit point of another level", plainSetup, plainWith(0, [](WavePoint& p) { p.y = 0.5f; }),
+               plainPoints, 1872, 2728, 872, 6128, 4400},
+          Case{"a limit point of another factor", plainSetup,
+               plainWith(1, [](WavePoint& p) { p.factor = soft; }), plainPoints, 1872, 2728, 872, 6128, 4400},
+          // Shorter than the preset's, the band may start beyond the travel of the preset's band.
+          Case{"a band shortened at the end of its travel", plainSetup,
+               std::vector<WavePoint>{
+                   {1000, -1.0f, hard}, {6000, 1.0f, hard}, {5500, -0.5f, soft}, {5900, 0.5f, soft}},
+               plainPoints, 5372, 6028, 872, 6128, 4400}})
     {
         SCOPED_TRACE(c.name);
         auto const wave = waveOf(c.points);
@@ -110,16 +126,15 @@ TEST(PredefinedSelectionGeometry, RefusesAWaveThatCannotCarryItsSetup)
           Case{"the preset's band outside its travel", plainSetup, plainPoints, presetOutside},
           Case{"the wave's band outside its travel", plainSetup, outside, plainPoints},
           Case{"other points at the band's indexes", plainSetup, shifted, withEnd},
-          Case{"a band point of another level", plainSetup, plainWith(2, [](WavePoint& p) { p.y = 0.0f; }),
-               plainPoints},
-          Case{"a band point of another factor", plainSetup,
-               plainWith(3, [](WavePoint& p) { p.factor = hard; }), plainPoints},
-          Case{"a band point moved alone", plainSetup, plainWith(3, [](WavePoint& p) { p.x = 2601; }),
-               plainPoints},
-          Case{"a limit point of another level", plainSetup, plainWith(0, [](WavePoint& p) { p.y = 0.5f; }),
-               plainPoints},
-          Case{"a limit point of another factor", plainSetup,
-               plainWith(1, [](WavePoint& p) { p.factor = soft; }), plainPoints},
+          Case{"a point more than the preset", plainSetup, withEnd, plainPoints},
+          Case{"a band point moved before another", plainSetup,
+               plainWith(3, [](WavePoint& p) { p.x = 1950; }), plainPoints},
+          Case{"a band point moved before the left limit", plainSetup,
+               plainWith(2, [](WavePoint& p) { p.x = 900; }), plainPoints},
+          Case{"the band's end moved past the right limit", plainSetup,
+               plainWith(3, [](WavePoint& p) { p.x = 6050; }), plainPoints},
+          Case{"the preset's band end past its right limit", plainSetup, plainPoints,
+               plainWith(1, [](WavePoint& p) { p.x = 2550; })},
           Case{"a band point off the cycle", plainSetup, plainWith(2, [](WavePoint& p) { p.x += 8192; }),
                plainPoints},
           Case{"a limit point far off the cycle", plainSetup,
@@ -216,9 +231,10 @@ TEST(PredefinedSelectionGeometry, AWaveThatLostABandPointIsLeftAsItIs)
     EXPECT_EQ(valuesOf(wave->getPoints()), shorter);
 }
 
-// A band whose points were edited to another length is no longer the preset's group: the wave has no band
-// until it holds that group again (a reset), whose travel is the room between the limits less its length.
-TEST(PredefinedSelectionGeometry, ABandEditedToAnotherLengthIsNoBandUntilItIsThePresetsAgain)
+// A band whose points were edited to another length still lies between its limits: a slide writes the
+// preset's band, whose travel is the room between the limits less its length, so value 1 puts the end on the
+// right limit.
+TEST(PredefinedSelectionGeometry, ABandEditedToAnotherLengthTravelsAsThePresetsBand)
 {
     auto const preset = waveOf(plainPoints);
     for (int const lastX : {2300, 3400})
@@ -227,9 +243,6 @@ TEST(PredefinedSelectionGeometry, ABandEditedToAnotherLengthIsNoBandUntilItIsThe
         auto edited = plainPoints;
         edited[3].x = lastX;
         auto const wave = waveOf(edited);
-        EXPECT_FALSE(PredefinedSelectionGeometry::make(plainSetup, wave->getPoints(), preset->getPoints()));
-
-        WaveStateModel::Data::createFrom(*wave, plainPoints, StateUpdateContext{});
         auto const geometry =
             PredefinedSelectionGeometry::make(plainSetup, wave->getPoints(), preset->getPoints());
         ASSERT_TRUE(geometry.has_value());

@@ -148,7 +148,7 @@ TEST_F(WaveClipboardFile, ACopyWritesTheFileThatAnotherInstanceReadsBackExactly)
 {
     EXPECT_TRUE(clipboard.isEmpty()) << "no file yet";
     auto const copied = waveOf({{6000, 1.0f / 3.0f, hard}, {0, -0.7f, soft}, {2048, 0.25f, medium}});
-    ASSERT_TRUE(clipboard.store(*copied).wasOk()) << "the folder is made";
+    ASSERT_TRUE(clipboard.store(*copied).status.wasOk()) << "the folder is made";
     EXPECT_FALSE(clipboard.isEmpty());
 
     auto const text = file.loadFileAsString();
@@ -187,7 +187,7 @@ TEST_F(WaveClipboardFile, TheFileIsReadAgainOnlyWhenItsTimeIsLater)
 
 TEST_F(WaveClipboardFile, AMalformedOrOversizedFileLeavesNothingToPasteAndTheWaveAsItWas)
 {
-    ASSERT_TRUE(clipboard.store(*waveOf({{100, 0.5f, hard}})).wasOk());
+    ASSERT_TRUE(clipboard.store(*waveOf({{100, 0.5f, hard}})).status.wasOk());
     auto time = juce::Time::currentTimeMillis() + 60'000;
     auto const oversized = fileWith(validPoints(1, 300)) + juce::String::repeatedString(" ", 1 << 20);
     for (auto const& text : {fileWith(validPoints(1), R"("version": 2, "waveSize": 8192)"), oversized})
@@ -218,7 +218,7 @@ TEST_F(WaveClipboardFile, AFailedWriteTellsWhyAndStillHoldsTheWave)
 {
     ASSERT_TRUE(appData.folder.createDirectory());
     ASSERT_TRUE(appData.folder.getChildFile("Morvane").replaceWithText("a file where the folder goes"));
-    auto const written = clipboard.store(*waveOf({{100, 0.5f, hard}}));
+    auto const written = clipboard.store(*waveOf({{100, 0.5f, hard}})).status;
     EXPECT_TRUE(written.failed());
     EXPECT_FALSE(written.getErrorMessage().isEmpty());
     EXPECT_EQ(xsOf(clipboard.getWave().getData()->points), std::vector<int>{100});
