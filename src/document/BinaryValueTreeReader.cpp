@@ -1,6 +1,7 @@
 #include "document/BinaryValueTreeReader.h"
 
 #include "services/StateDocumentLimits.h"
+#include "shell/Utf8Decoder.h"
 
 #include <cstring>
 #include <new>
@@ -152,7 +153,7 @@ juce::String BinaryValueTreeReader::readText(std::size_t length)
     auto const* terminator = static_cast<char const*>(std::memchr(characters, 0, length));
     auto const textLength =
         terminator != nullptr ? static_cast<std::size_t>(terminator - characters) : length;
-    check(juce::CharPointer_UTF8::isValidString(characters, static_cast<int>(textLength)));
+    check(Utf8Decoder::isWellFormed({characters, textLength}));
     position += length;
     return juce::String::fromUTF8(characters, static_cast<int>(textLength));
 }

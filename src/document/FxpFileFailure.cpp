@@ -18,6 +18,15 @@ bool saysOneOf(juce::Result const& failed, std::initializer_list<int> codes)
             return true;
     return false;
 }
+
+// JUCE's folder listing shows each byte of a name that does not start a UTF-8 character as U+FFFD, a name no
+// file on the disk has; zenity answers "(null)" for a name it cannot turn into UTF-8, which JUCE takes for a
+// file in the working folder.
+bool namesNoUtf8(juce::File const& chosen)
+{
+    return chosen.getFullPathName().containsChar(0xFFFD) ||
+           chosen == juce::File::getCurrentWorkingDirectory().getChildFile("(null)");
+}
 } // namespace
 } // namespace fxp_file_failure
 
@@ -36,10 +45,10 @@ FxpFileFailure::Cause FxpFileFailure::causeOfSave(juce::File const& target, juce
     return Cause::other;
 }
 
-FxpFileFailure::Cause FxpFileFailure::causeOfLoad(juce::Result const& read)
+FxpFileFailure::Cause FxpFileFailure::causeOfLoad(juce::File const& chosen, juce::Result const& read)
 {
     if (saysOneOf(read, {ENOENT}))
-        return Cause::fileMissing;
+        return namesNoUtf8(chosen) ? Cause::nameNotUtf8 : Cause::fileMissing;
     if (saysOneOf(read, {EACCES, EPERM}))
         return Cause::noReadPermission;
     if (saysOneOf(read, {EISDIR}))

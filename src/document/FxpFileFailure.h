@@ -3,9 +3,8 @@
 #include <juce_core/juce_core.h>
 
 // Why a preset file could not be written or read, so that the user is told in plain words: a missing folder
-// or file, no permission, a read-only file system, a folder or something that is no file in the file's place,
-// a full disk; anything
-// else only the system can name.
+// or file, a name that is not UTF-8, no permission, a read-only file system, a folder or something that is no
+// file in the file's place, a full disk; anything else only the system can name.
 class FxpFileFailure
 {
 public:
@@ -13,6 +12,7 @@ public:
     {
         folderMissing,
         fileMissing,
+        nameNotUtf8,
         noWritePermission, // into the folder
         noReadPermission,  // of the file
         readOnlyFileSystem,
@@ -23,5 +23,5 @@ public:
     };
 
     static Cause causeOfSave(juce::File const& target, juce::Result const& written);
-    static Cause causeOfLoad(juce::Result const& read);
+    static Cause causeOfLoad(juce::File const& chosen, juce::Result const& read);
 };

@@ -42,6 +42,8 @@ juce::String FxpPresetFile::failureReason(juce::File const& file, FxpFileFailure
         return texts.fxpSaveFolderMissing.format({{"folder", folder}});
     case FxpFileFailure::Cause::fileMissing:
         return texts.fxpLoadFileMissing.getText();
+    case FxpFileFailure::Cause::nameNotUtf8:
+        return texts.fxpLoadNameNotUtf8.getText();
     case FxpFileFailure::Cause::noWritePermission:
         return texts.fxpSaveNoPermission.format({{"folder", folder}});
     case FxpFileFailure::Cause::noReadPermission:
@@ -75,15 +77,18 @@ juce::MemoryBlock FxpPresetFile::writeDocument(PluginStateTransmitter::Format fo
 
 void FxpPresetFile::load(juce::File const& chosen, Services const& services)
 {
-    FxpFileLocations::rememberFxpDirectory(services.preferences, chosen);
     // One byte more than a document may have, so that the locator refuses a file that is too large.
     auto const read = RegularFileReader::read(chosen, StateDocumentLimits::maxBytes + 1);
+    auto const cause = read.status.failed() ? FxpFileFailure::causeOfLoad(chosen, read.status)
+                                            : FxpFileFailure::Cause::other;
+    // A name that is not UTF-8 may have come as a file in the working folder, where the user never was.
+    if (cause != FxpFileFailure::Cause::nameNotUtf8)
+        FxpFileLocations::rememberFxpDirectory(services.preferences, chosen);
     if (read.status.failed())
     {
         postFailure(services.events,
                     Texts::getInstance().fxpLoadFileNotAccessible.format({{"path", shownPath(chosen)}}) +
-                        "\n\n" +
-                        failureReason(chosen, FxpFileFailure::causeOfLoad(read.status), read.status));
+                        "\n\n" + failureReason(chosen, cause, read.status));
         return;
     }
     auto result = loadBytes(read.bytes, services);

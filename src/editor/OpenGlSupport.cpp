@@ -1,6 +1,7 @@
 // The X and GLX headers come only into this file: their macros clash with JUCE's names elsewhere.
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "editor/OpenGlSupport.h"
+#include "shell/Utf8Decoder.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -67,7 +68,7 @@ juce::String rendererOf(::Display* display, GLXFBConfig config)
     if (buffer != 0 && glXMakeContextCurrent(display, buffer, buffer, context) == True)
     {
         if (auto const* name = reinterpret_cast<char const*>(glGetString(GL_RENDERER)))
-            renderer = juce::String::fromUTF8(name);
+            renderer = Utf8Decoder::decode(name);
         glXMakeContextCurrent(display, None, None, nullptr);
     }
     if (buffer != 0)

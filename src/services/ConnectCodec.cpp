@@ -1,6 +1,7 @@
 #include "services/ConnectCodec.h"
 
 #include "services/Base64Url.h"
+#include "shell/Utf8Decoder.h"
 
 #include <juce_cryptography/juce_cryptography.h>
 
@@ -35,7 +36,7 @@ std::optional<juce::String> inflate(const juce::MemoryBlock& compressed)
 
     const auto* bytes = static_cast<const char*>(inflated.getData());
     const auto length = std::find(bytes, bytes + inflated.getSize(), '\0') - bytes;
-    return juce::String::fromUTF8(bytes, static_cast<int>(length));
+    return Utf8Decoder::decode({bytes, static_cast<std::size_t>(length)});
 }
 
 ConnectReply interpret(const juce::String& replyText)
@@ -80,8 +81,7 @@ ConnectReply ConnectCodec::parseReply(const juce::MemoryBlock& body)
         return {ConnectReply::Outcome::damaged, {}};
 
     const auto text =
-        juce::String::fromUTF8(static_cast<const char*>(body.getData()), static_cast<int>(body.getSize()))
-            .substring(1);
+        Utf8Decoder::decode({static_cast<const char*>(body.getData()), body.getSize()}).substring(1);
     const auto line1 = text.upToFirstOccurrenceOf("\n", false, false);
     const auto remainder = text.fromFirstOccurrenceOf("\n", false, false);
 

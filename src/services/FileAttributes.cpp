@@ -1,5 +1,7 @@
 #include "services/FileAttributes.h"
 
+#include "shell/Utf8Decoder.h"
+
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -24,7 +26,7 @@ juce::String ownerNameOf(uid_t uid)
     if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
         return {};
 
-    return juce::String::fromUTF8(found->pw_name);
+    return Utf8Decoder::decode(found->pw_name);
 }
 
 juce::String groupNameOf(gid_t gid)
@@ -36,7 +38,7 @@ juce::String groupNameOf(gid_t gid)
     if (getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
         return {};
 
-    return juce::String::fromUTF8(found->gr_name);
+    return Utf8Decoder::decode(found->gr_name);
 }
 } // namespace
 

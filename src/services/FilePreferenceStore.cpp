@@ -6,7 +6,9 @@
 #include "services/RegularFileReader.h"
 #include "services/ReplacingFileWriter.h"
 #include "services/StateDocumentLimits.h"
+#include "shell/Utf8Decoder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -97,7 +99,7 @@ juce::Result setAside(const juce::File& file)
     const auto aside = file.getSiblingFile(file.getFileName() + ".unreadable").getNonexistentSibling();
     if (std::rename(file.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) != 0)
         return namedFailure("The unreadable preferences file could not be set aside: ",
-                            file.getFullPathName(), std::strerror(errno));
+                            file.getFullPathName(), Utf8Decoder::decode(std::strerror(errno)));
     return juce::Result::ok();
 }
 
@@ -205,17 +207,15 @@ juce::Result createFolderOf(const juce::File& file)
 juce::Result notExamined(const std::string& path, int error)
 {
     return namedFailure("The file the preferences link leads to could not be examined: ",
-                        juce::String::fromUTF8(path.data(), static_cast<int>(path.size())),
-                        std::strerror(error));
+                        Utf8Decoder::decode(path), Utf8Decoder::decode(std::strerror(error)));
 }
 
 // The file at a path a juce::File carries byte for byte (a name that is UTF-8).
 std::optional<juce::File> fileAt(const std::string& path)
 {
-    const auto length = static_cast<int>(path.size());
-    if (!juce::CharPointer_UTF8::isValidString(path.data(), length))
+    if (!Utf8Decoder::isWellFormed(path))
         return std::nullopt;
-    const juce::File file(juce::String::fromUTF8(path.data(), length));
+    const juce::File file(juce::String::fromUTF8(path.data(), static_cast<int>(path.size())));
     if (file.getFullPathName().toStdString() != path)
         return std::nullopt;
     return file;
@@ -235,7 +235,7 @@ WriteTarget examined(const juce::File& file)
     const auto stamp = FileStamp::of(file);
     if (stamp.kind == FileStamp::Kind::unexaminable)
         return {namedFailure("The preferences file could not be examined: ", file.getFullPathName(),
-                             std::strerror(stamp.error)),
+                             Utf8Decoder::decode(std::strerror(stamp.error))),
                 {},
                 {},
                 {}};
@@ -284,11 +284,22 @@ juce::Result readsBack(const juce::MemoryBlock& text, const juce::String& name, 
     return juce::Result::ok();
 }
 
-// A juce::String keeps the bytes of a name read from the disk (a folder's name in Latin-1, say) as they are.
-bool isUtf8(const juce::String& text)
+// Why the file cannot carry a text, empty when it can. A juce::String may hold bytes that are not UTF-8
+// (made from a name on the disk through JUCE's bounded forms, which copy). Other XML and property-list
+// readers refuse a control character other than tab, line feed and carriage return, and U+FFFE and U+FFFF,
+// even written as a reference.
+juce::String whyNotStorable(const juce::String& text)
 {
     const auto bytes = text.toStdString();
-    return juce::CharPointer_UTF8::isValidString(bytes.data(), static_cast<int>(bytes.size()));
+    if (!Utf8Decoder::isWellFormed(bytes))
+        return "the text to store is not UTF-8";
+    const auto control = std::find_if(
+        bytes.begin(), bytes.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
+    if (control != bytes.end() || bytes.find("\xEF\xBF\xBE") != std::string::npos ||
+        bytes.find("\xEF\xBF\xBF") != std::string::npos)
+        return "the text to store holds a character that the file cannot carry";
+    return {};
 }
 } // namespace
 } // namespace file_preference_store
@@ -360,8 +371,9 @@ juce::Result FilePreferenceStore::writeLocked(const juce::File& file, const juce
                                               const juce::String& value)
 {
     const auto notWritten = "The preferences file could not be written: ";
-    if (!isUtf8(name) || !isUtf8(value))
-        return namedFailure(notWritten, file.getFullPathName(), "the text to store is not UTF-8");
+    for (const auto* text : {&name, &value})
+        if (const auto why = whyNotStorable(*text); why.isNotEmpty())
+            return namedFailure(notWritten, file.getFullPathName(), why);
 
     const auto [status, target, stamp, stored] = writeTargetOf(file);
     if (status.failed())

@@ -1,6 +1,6 @@
 #include "services/FormatPositional.h"
 
-#include "services/Utf8Decoder.h"
+#include "shell/Utf8Decoder.h"
 
 #include <algorithm>
 #include <limits>

@@ -8,10 +8,9 @@ std::unique_ptr<juce::XmlElement> GuardedXmlDocument::parse(std::string_view byt
     if (bytes.size() > StateDocumentLimits::maxBytes)
         return {};
     auto const text = bytes.substr(0, bytes.find('\0'));
-    auto const length = static_cast<int>(text.size());
-    if (!juce::CharPointer_UTF8::isValidString(text.data(), length) || !XmlDocumentGuard::admits(text))
+    if (!XmlDocumentGuard::admits(text))
         return {};
-    juce::XmlDocument document(juce::String::fromUTF8(text.data(), length));
+    juce::XmlDocument document(juce::String::fromUTF8(text.data(), static_cast<int>(text.size())));
     document.setEmptyTextElementsIgnored(blankText == BlankText::ignored);
     return document.getDocumentElement();
 }

@@ -1,5 +1,7 @@
 #include "services/LinuxSystemQueries.h"
 
+#include "shell/Utf8Decoder.h"
+
 #include <clocale>
 #include <langinfo.h>
 #include <locale.h>
@@ -12,7 +14,7 @@ juce::String LinuxSystemQueries::getOperatingSystemName()
     if (uname(&names) != 0)
         return juce::SystemStats::getOperatingSystemName();
 
-    return juce::SystemStats::getOperatingSystemName() + " " + juce::String::fromUTF8(names.release);
+    return juce::SystemStats::getOperatingSystemName() + " " + Utf8Decoder::decode(names.release);
 }
 
 juce::String LinuxSystemQueries::getCountryCode()
@@ -20,7 +22,7 @@ juce::String LinuxSystemQueries::getCountryCode()
     // A locale object of its own: switching the process locale would disturb the host's threads.
     if (auto userLocale = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr)))
     {
-        const auto code = juce::String::fromUTF8(nl_langinfo_l(_NL_ADDRESS_COUNTRY_AB2, userLocale));
+        const auto code = Utf8Decoder::decode(nl_langinfo_l(_NL_ADDRESS_COUNTRY_AB2, userLocale));
         freelocale(userLocale);
 
         if (code.isNotEmpty())
@@ -41,7 +43,7 @@ juce::String LinuxSystemQueries::countryCodeOfLocaleName(const juce::String& loc
 
 double LinuxSystemQueries::getUpTimeSeconds()
 {
-    const auto uptime = juce::File("/proc/uptime").loadFileAsString();
+    const auto uptime = Utf8Decoder::decode(juce::File("/proc/uptime").loadFileAsString().toStdString());
 
     if (uptime.containsOnly("0123456789. \n") && uptime.isNotEmpty())
         return uptime.upToFirstOccurrenceOf(" ", false, false).getDoubleValue();

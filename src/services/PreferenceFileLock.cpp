@@ -1,5 +1,7 @@
 #include "services/PreferenceFileLock.h"
 
+#include "shell/Utf8Decoder.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,8 +30,9 @@ bool request(int descriptor, short type)
 juce::Result failure(juce::String const& what, juce::File const& lockFile, int error)
 {
     // Opened without following links, a link is refused as a loop of links.
-    auto const reason = error == ELOOP && lockFile.isSymbolicLink() ? juce::String("it is a symbolic link")
-                                                                    : juce::String(std::strerror(error));
+    auto const reason = error == ELOOP && lockFile.isSymbolicLink()
+                            ? juce::String("it is a symbolic link")
+                            : Utf8Decoder::decode(std::strerror(error));
     return juce::Result::fail(what + lockFile.getFullPathName() + " (" + reason + ")");
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "services/RegularFileReader.h"
 
+#include "shell/Utf8Decoder.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +17,7 @@ namespace
 {
 RegularFileReader::Outcome failure(int error)
 {
-    return {juce::Result::fail(std::strerror(error)), {}};
+    return {juce::Result::fail(Utf8Decoder::decode(std::strerror(error))), {}};
 }
 
 RegularFileReader::Outcome refusal(struct stat const& status)

@@ -1,6 +1,7 @@
 #include "services/ReplacingFileWriter.h"
 
 #include "services/LinkEnd.h"
+#include "shell/Utf8Decoder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,7 +24,7 @@ constexpr int maxNameAttempts = 100;
 
 juce::Result systemFailure(int error)
 {
-    return juce::Result::fail(std::strerror(error));
+    return juce::Result::fail(Utf8Decoder::decode(std::strerror(error)));
 }
 
 // The longest start of a name that is UTF-8 and at most that many bytes long, so never half a character: the
@@ -31,7 +32,7 @@ juce::Result systemFailure(int error)
 std::string_view leadingCharacters(std::string_view name, std::size_t most)
 {
     auto end = std::min(most, name.size());
-    while (end > 0 && !juce::CharPointer_UTF8::isValidString(name.data(), static_cast<int>(end)))
+    while (end > 0 && !Utf8Decoder::isWellFormed(name.substr(0, end)))
         --end;
     return name.substr(0, end);
 }
@@ -124,7 +125,7 @@ ReplacingFileWriter::Written ReplacingFileWriter::write(juce::File const& target
     if (auto const end = atLink == AtLink::writeThrough ? LinkEnd::of(path) : std::nullopt)
     {
         path = end->path;
-        file = juce::File(juce::String::fromUTF8(path.data(), static_cast<int>(path.size())));
+        file = juce::File(Utf8Decoder::decode(path));
         if (end->error != 0)
             return {systemFailure(end->error), file};
     }

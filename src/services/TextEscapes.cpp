@@ -1,7 +1,7 @@
 #include "services/TextEscapes.h"
 
 #include "services/TextPatterns.h"
-#include "services/Utf8Decoder.h"
+#include "shell/Utf8Decoder.h"
 
 juce::String TextEscapes::decode(const std::string& bytes)
 {

@@ -1,7 +1,7 @@
 #include "services/TextPlaceholder.h"
 
 #include "services/TextPatterns.h"
-#include "services/Utf8Decoder.h"
+#include "shell/Utf8Decoder.h"
 
 std::vector<TextPlaceholder> TextPlaceholder::findAll(const juce::String& text)
 {

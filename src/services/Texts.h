@@ -83,6 +83,7 @@ public:
     TextDeclaration fxpSaveReadOnlyFileSystem{*this, "fxpSaveReadOnlyFileSystem", {"folder"}};
     TextDeclaration fxpSaveDiskFull{*this, "fxpSaveDiskFull"};
     TextDeclaration fxpLoadFileMissing{*this, "fxpLoadFileMissing"};
+    TextDeclaration fxpLoadNameNotUtf8{*this, "fxpLoadNameNotUtf8"};
     TextDeclaration fxpLoadNoPermission{*this, "fxpLoadNoPermission"};
     TextDeclaration fxpLoadIsFolder{*this, "fxpLoadIsFolder"};
     TextDeclaration fxpLoadNotRegularFile{*this, "fxpLoadNotRegularFile"};

@@ -2,6 +2,7 @@
 
 #include "shell/EventFactory.h"
 #include "shell/StringEvent.h"
+#include "shell/Utf8Decoder.h"
 #include "shell/WorkerHandler.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void Worker::WorkerThread::run()
     }
     catch (const std::exception& e)
     {
-        owner.postMessage("Worker " + getThreadName() + ", exception: " + juce::String::fromUTF8(e.what()));
+        owner.postMessage("Worker " + getThreadName() + ", exception: " + Utf8Decoder::decode(e.what()));
     }
     catch (...)
     {

@@ -197,27 +197,35 @@ TEST_F(FxpFileTest, AFailedWriteTellsAMissingFolderNoPermissionAReadOnlyFileSyst
     }
 }
 
-// The reader's failures as a load meets them; no permission (root reads any file) from the system's words.
+// The reader's failures as a load meets them; no permission (root reads any file) from the system's words. A
+// name that is not UTF-8 is listed with U+FFFD for its stray bytes, a name that is not on the disk.
 TEST_F(FxpFileTest, AFailedReadTellsAMissingFileNoPermissionAFolderAndWhatIsNoFile)
 {
     using Cause = FxpFileFailure::Cause;
     auto const readOf = [](juce::File const& file) { return RegularFileReader::read(file, 1 << 20).status; };
+    // zenity's answer for such a name, which JUCE takes for a file in the working folder.
+    auto const zenitysAnswer = juce::File::getCurrentWorkingDirectory().getChildFile("(null)");
+    auto const listedNotUtf8 =
+        folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp"));
     struct Case
     {
+        juce::File chosen;
         juce::Result read;
         Cause cause;
     };
     Case const cases[] = {
-        {readOf(target), Cause::fileMissing},
-        {readOf(folder.getFile()), Cause::folder},
-        {readOf(juce::File("/dev/null")), Cause::notRegularFile},
-        {juce::Result::fail(std::strerror(EACCES)), Cause::noReadPermission},
-        {juce::Result::fail(std::strerror(EIO)), Cause::other},
+        {target, readOf(target), Cause::fileMissing},
+        {listedNotUtf8, readOf(listedNotUtf8), Cause::nameNotUtf8},
+        {zenitysAnswer, readOf(zenitysAnswer), Cause::nameNotUtf8},
+        {folder.getFile(), readOf(folder.getFile()), Cause::folder},
+        {juce::File("/dev/null"), readOf(juce::File("/dev/null")), Cause::notRegularFile},
+        {target, juce::Result::fail(std::strerror(EACCES)), Cause::noReadPermission},
+        {target, juce::Result::fail(std::strerror(EIO)), Cause::other},
     };
     for (auto const& c : cases)
     {
         EXPECT_TRUE(c.read.failed());
-        EXPECT_EQ(FxpFileFailure::causeOfLoad(c.read), c.cause) << c.read.getErrorMessage();
+        EXPECT_EQ(FxpFileFailure::causeOfLoad(c.chosen, c.read), c.cause) << c.read.getErrorMessage();
     }
 }
 

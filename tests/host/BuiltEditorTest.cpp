@@ -1066,45 +1066,94 @@ TEST_F(BuiltEditorTest, PresetDialogsWriteAndReadTheFilePickedInTheFolderShown)
     elsewhere.getFile().deleteRecursively();
 }
 
-// A folder whose name is Latin-1, as old archives unpack, reaches the plugin byte for byte through JUCE's
-// dialog. The preferences file cannot carry that name: the remembered folder stays the one it was, and the
-// file still reads back, every key with it.
+namespace
+{
+// The failure dialog's panel over the editor.
+juce::Rectangle<int> const failurePanelArea{150, 120, 300, 60};
+
+// A preset that sets the mix to a quarter; the instance's mix is then set to three quarters.
+juce::MemoryBlock quarterMixPreset(juce::AudioPluginInstance& plugin)
+{
+    auto* const mix = mixOf(plugin);
+    mix->setValueNotifyingHost(0.25f);
+    juce::MemoryBlock state;
+    plugin.getStateInformation(state);
+    mix->setValueNotifyingHost(0.75f);
+    return HostileDocuments::asFxp(ProductChunk::ofVst3State(state));
+}
+
+void place(std::string const& path, juce::MemoryBlock const& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(static_cast<char const*>(bytes.getData()), static_cast<std::streamsize>(bytes.getSize()));
+}
+
+// The editor once a failure dialog has come over the picture and come to rest.
+juce::Image failureShown(EditorAtZoom const& editor, juce::Image const& withoutFailure)
+{
+    editor.pictureOnceItShows([&](juce::Image const& shown)
+                              { return changedPixels(withoutFailure, shown, failurePanelArea) > 10000; },
+                              stretched(3000));
+    untilStill(editor, failurePanelArea);
+    return editor.picture();
+}
+
+// Opens "Load FXP" in JUCE's dialog, takes the list's row that many rows below the first with a click and the
+// arrow key, and presses Return. What did not go so, else nothing.
+juce::String openListedRow(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys, int row)
+{
+    auto const withoutDialog = ScreenCapture::capture(fileDialogProbe);
+    auto const dialogShown = [&] { return changedFrom(withoutDialog, fileDialogProbe); };
+    chooseLoadFxp(editor, pointer, keys);
+    if (!HostedEditor::runUntil(dialogShown, stretched(5000)))
+        return "the dialog did not show";
+    HostedEditor::runFor(700);
+    auto const box = ScreenCapture::capture(fileBox);
+    auto const boxChanged = [&] { return changedFrom(box, fileBox); };
+    pointer.click(firstListedFile);
+    HostedEditor::runFor(300);
+    if (row == 0 && !repeatUntil([&] { pointer.click(firstListedFile); }, boxChanged))
+        return "the list's first row was not taken";
+    for (int down = 0; down < row; ++down)
+    {
+        keys.tap(XK_Down);
+        HostedEditor::runFor(300);
+    }
+    if (!boxChanged())
+        return "the row was not taken";
+    if (!repeatUntil([&] { keys.tap(XK_Return); }, [&] { return !dialogShown(); }))
+        return "the dialog stayed open";
+    return {};
+}
+} // namespace
+
+// A folder whose name is not UTF-8 (Latin-1, as old archives unpack) is listed with U+FFFD for its stray
+// byte, a name it does not have on the disk: opening it tells why it cannot be opened. The preferences
+// file cannot carry that name either: the remembered folder stays the one it was, and the file still reads
+// back, every key with it.
 TEST_F(BuiltEditorTest, LoadFxpFromALatin1FolderThroughJucesOwnFileDialogKeepsThePreferencesReadable)
 {
     PointerEvents pointer;
     KeyEvents keys;
     ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
     auto* const mix = mixOf(*plugin);
-    mix->setValueNotifyingHost(0.25f);
-    juce::MemoryBlock state;
-    plugin->getStateInformation(state);
-    auto const preset = HostileDocuments::asFxp(ProductChunk::ofVst3State(state));
-    mix->setValueNotifyingHost(0.75f);
+    auto const preset = quarterMixPreset(*plugin);
     juce::TemporaryFile folder;
     ASSERT_TRUE(folder.getFile().createDirectory());
     auto const latin1 = folder.getFile().getFullPathName().toStdString() + "/Presets \xA9 2009";
     ASSERT_TRUE(std::filesystem::create_directory(latin1));
-    std::ofstream(latin1 + "/preset.fxp", std::ios::binary)
-        .write(static_cast<char const*>(preset.getData()), static_cast<std::streamsize>(preset.getSize()));
+    place(latin1 + "/preset.fxp", preset);
     juce::StringPairArray preferences;
     preferences.set("FxpDirectory", folder.getFile().getFullPathName());
     preferences.set("SnapToGridByDefault", "Yes");
     EditorAtZoom editor(*plugin, 100, preferences);
     ASSERT_TRUE(editor.isReady());
 
-    chooseLoadFxp(editor, pointer, keys);
-    // The window manager shows JUCE's dialog over the whole screen. The folder is the first row of the stored
-    // folder's list, the preset the first of its own: a click chooses each, Return opens it.
-    for (int row = 0; row < 2; ++row)
-    {
-        HostedEditor::runFor(700);
-        pointer.click({100, 94});
-        HostedEditor::runFor(300);
-        keys.tap(XK_Return);
-    }
-    EXPECT_TRUE(
-        HostedEditor::runUntil([&] { return std::abs(mix->getValue() - 0.25f) < 1e-3f; }, stretched(3000)))
-        << "the preset is loaded";
+    auto const withoutFailure = editor.picture();
+    EXPECT_EQ(openListedRow(editor, pointer, keys, 0), "");
+    auto const told = failureShown(editor, withoutFailure);
+    EXPECT_GT(changedPixels(withoutFailure, told, failurePanelArea), 10000) << "the user is told";
+    EXPECT_NEAR(mix->getValue(), 0.75f, 1e-3f) << "the state stays as it was";
 
     juce::MemoryBlock bytes;
     ASSERT_TRUE(PluginPreferences().getFile().loadFileAsData(bytes));
@@ -1116,6 +1165,85 @@ TEST_F(BuiltEditorTest, LoadFxpFromALatin1FolderThroughJucesOwnFileDialogKeepsTh
     EXPECT_EQ(storedPreference("Scaling"), "100");
     std::error_code ignored;
     std::filesystem::remove_all(folder.getFile().getFullPathName().toStdString(), ignored);
+}
+
+// JUCE counted an overlong pair as one byte of a listed name and copied both: the listing overflowed the
+// name and the host died. A folder and a preset so named sit beside an ordinary preset, which the list shows
+// below them and loads.
+TEST_F(BuiltEditorTest, LoadFxpListsAFolderHoldingNamesWithOverlongPairsAndLoadsItsOtherPreset)
+{
+    PointerEvents pointer;
+    KeyEvents keys;
+    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
+    auto* const mix = mixOf(*plugin);
+    auto const preset = quarterMixPreset(*plugin);
+    juce::TemporaryFile folder;
+    ASSERT_TRUE(folder.getFile().createDirectory());
+    std::string overlong = folder.getFile().getFullPathName().toStdString() + "/p";
+    for (int pair = 0; pair < 24; ++pair)
+        overlong += "\xC0\xAF";
+    ASSERT_TRUE(std::filesystem::create_directory(overlong));
+    place(overlong + ".fxp", preset);
+    place(folder.getFile().getFullPathName().toStdString() + "/q.fxp", preset);
+    juce::StringPairArray preferences;
+    preferences.set("FxpDirectory", folder.getFile().getFullPathName());
+    EditorAtZoom editor(*plugin, 100, preferences);
+    ASSERT_TRUE(editor.isReady());
+
+    // The list goes by name: the folder, the preset named like it, then "q.fxp".
+    EXPECT_EQ(openListedRow(editor, pointer, keys, 2), "");
+    EXPECT_TRUE(
+        HostedEditor::runUntil([&] { return std::abs(mix->getValue() - 0.25f) < 1e-3f; }, stretched(3000)))
+        << "the preset is loaded";
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.getFile().getFullPathName().toStdString(), ignored);
+}
+
+// A preset whose name is not UTF-8 is listed with U+FFFD for its stray bytes (JUCE listed a Latin-1 byte as
+// another character, left out a name holding FF FE, whose first byte it took for the start of four, and cut
+// an overlong pair to nothing): picked, it is not found under that name, and the user is told why, the
+// instance left as it was.
+TEST_F(BuiltEditorTest, LoadFxpOfAPresetNamedInBytesThatAreNotUtf8TellsWhyItCannotBeOpened)
+{
+    PointerEvents pointer;
+    KeyEvents keys;
+    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
+    auto* const mix = mixOf(*plugin);
+    auto const preset = quarterMixPreset(*plugin);
+    struct Row
+    {
+        char const* what;
+        std::string name;
+        char const* screenshot; // none: no screenshot
+    };
+    Row const rows[]{
+        {"Latin-1", "Presets \xA9 2009.fxp", "fxp-name-not-utf8"},
+        {"FF FE", "Presets \xFF\xFE.fxp", nullptr},
+        {"an overlong pair", "Presets \xC0\xAF.fxp", nullptr},
+    };
+    for (auto const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        juce::TemporaryFile folder;
+        ASSERT_TRUE(folder.getFile().createDirectory());
+        place(folder.getFile().getFullPathName().toStdString() + "/" + row.name, preset);
+        juce::StringPairArray preferences;
+        preferences.set("FxpDirectory", folder.getFile().getFullPathName());
+        EditorAtZoom editor(*plugin, 100, preferences);
+        ASSERT_TRUE(editor.isReady());
+
+        auto const withoutFailure = editor.picture();
+        EXPECT_EQ(openListedRow(editor, pointer, keys, 0), "");
+        auto const told = failureShown(editor, withoutFailure);
+        EXPECT_GT(changedPixels(withoutFailure, told, failurePanelArea), 10000) << "the user is told";
+        if (row.screenshot != nullptr)
+            EXPECT_TRUE(
+                ScreenCapture::savePng(told, EditorScreenshot::fileFor(screenshots(), 100, row.screenshot)));
+        EXPECT_NEAR(mix->getValue(), 0.75f, 1e-3f) << "the state stays as it was";
+        EXPECT_EQ(storedPreference("FxpDirectory"), folder.getFile().getFullPathName());
+        std::error_code ignored;
+        std::filesystem::remove_all(folder.getFile().getFullPathName().toStdString(), ignored);
+    }
 }
 
 // Real clicks on the product's controls reach the hosted instance's parameters and its sound.

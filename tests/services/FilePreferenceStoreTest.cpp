@@ -19,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 namespace
@@ -563,6 +564,9 @@ TEST_F(FilePreferenceStoreTest, AWriteLandsWholeOrLeavesTheFileAsItWasAndSaysWhy
     const auto mostPairs = static_cast<int>((StateDocumentLimits::maxTreeItems - 3) / 2);
     // As JUCE's folder listing makes a name that is not UTF-8: the juce::String keeps its bytes.
     const juce::String latin1Folder(juce::CharPointer_UTF8("/tmp/Presets \xA9 2009"));
+    // Bytes as JUCE's bounded forms keep them: an overlong form or a surrogate, which JUCE's own check takes.
+    const auto kept = [](std::string_view bytes)
+    { return juce::String::fromUTF8(bytes.data(), static_cast<int>(bytes.size())); };
     struct Case
     {
         const char* what;
@@ -582,6 +586,14 @@ TEST_F(FilePreferenceStoreTest, AWriteLandsWholeOrLeavesTheFileAsItWasAndSaysWhy
          std::strerror(EFBIG)},
         {"a Latin-1 value", nullptr, "", 0755, 0644, false, "FxpDirectory", latin1Folder, 0, false,
          "not UTF-8"},
+        {"a value with an overlong form", nullptr, "", 0755, 0644, false, "FxpDirectory",
+         kept("/tmp/p\xC0\xAF"), 0, false, "not UTF-8"},
+        {"a value with an encoded surrogate", nullptr, "", 0755, 0644, false, "FxpDirectory",
+         kept("/tmp/\xED\xA0\x80"), 0, false, "not UTF-8"},
+        {"a value with a control character", nullptr, "", 0755, 0644, false, "FxpDirectory", "/tmp/a\x01z", 0,
+         false, "cannot carry"},
+        {"a value with U+FFFF", nullptr, "", 0755, 0644, false, "FxpDirectory", kept("/tmp/\xEF\xBF\xBF"), 0,
+         false, "cannot carry"},
         {"a value past the reader's bytes", nullptr, "", 0755, 0644, false, "LastUpdateCheckMessage",
          juce::String::repeatedString("&", 250000), 0, false, "bytes its reader takes"},
         {"a key past the reader's items", nullptr, "", 0755, 0644, true, "Sync", "1", 0, false,

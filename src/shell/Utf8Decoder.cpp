@@ -1,4 +1,4 @@
-#include "services/Utf8Decoder.h"
+#include "shell/Utf8Decoder.h"
 
 namespace
 {
@@ -26,6 +26,18 @@ juce::String Utf8Decoder::decode(std::string_view bytes)
         }
     }
     return juce::String::fromUTF8(valid.data(), static_cast<int>(valid.size()));
+}
+
+bool Utf8Decoder::isWellFormed(std::string_view bytes) noexcept
+{
+    for (size_t position = 0; position < bytes.size();)
+    {
+        const auto length = sequenceLength(bytes, position);
+        if (length == 0)
+            return false;
+        position += length;
+    }
+    return true;
 }
 
 int Utf8Decoder::countCharacters(std::string_view bytes) noexcept
