@@ -9,9 +9,9 @@
 #include "document/PluginStateFactory.h"
 #include "services/RegularFileReader.h"
 #include "services/StateDocumentLimits.h"
-#include "services/TextEscapes.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
+#include "shell/MarkupEscape.h"
 #include "shell/StringEvent.h"
 
 bool FxpPresetFile::save(juce::File const& chosen, PluginStateTransmitter::Format format,
@@ -59,7 +59,7 @@ juce::String FxpPresetFile::failureReason(juce::File const& file, FxpFileFailure
     case FxpFileFailure::Cause::other:
         break;
     }
-    return texts.fxpSystemReason.format({{"reason", TextEscapes::escapeMarkup(failed.getErrorMessage())}});
+    return texts.fxpSystemReason.format({{"reason", MarkupEscape::escape(failed.getErrorMessage())}});
 }
 
 juce::MemoryBlock FxpPresetFile::writeDocument(PluginStateTransmitter::Format format,
@@ -111,7 +111,7 @@ PluginStateLoader::Result FxpPresetFile::loadBytes(juce::MemoryBlock const& byte
 
 juce::String FxpPresetFile::shownPath(juce::File const& file)
 {
-    return TextEscapes::escapeMarkup(file.getFullPathName());
+    return MarkupEscape::escape(file.getFullPathName());
 }
 
 void FxpPresetFile::postFailure(EventFactory& events, juce::String const& text)

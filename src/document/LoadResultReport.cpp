@@ -1,8 +1,8 @@
 #include "document/LoadResultReport.h"
 
-#include "services/TextEscapes.h"
 #include "services/Texts.h"
 #include "shell/EventFactory.h"
+#include "shell/MarkupEscape.h"
 #include "shell/StringEvent.h"
 
 juce::String LoadResultReport::outcomeMessage(PluginStateLoader::Result const& result,
@@ -38,6 +38,6 @@ juce::String LoadResultReport::list(juce::String const& heading, juce::StringArr
         return {};
     juce::StringArray escaped;
     for (auto const& text : texts)
-        escaped.add(TextEscapes::escapeMarkup(text));
+        escaped.add(MarkupEscape::escape(text));
     return heading + ":\n- " + escaped.joinIntoString("\n- ") + "\n\n";
 }

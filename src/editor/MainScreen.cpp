@@ -145,8 +145,12 @@ void MainScreen::showTextErrors()
                             ? preferences.read(PreferenceKeys::TextsFilePath)
                             : juce::String("BinaryData");
     auto const lines = textErrorLines(errors, source);
+    // The dialog reads markup; the path and the parser's words quoting the file show whole.
+    juce::StringArray shown;
+    for (auto const& line : lines)
+        shown.add(RegionParser::escape(line));
     dialogs.open(std::make_unique<MultiMessageDialog>(textErrorWidth, textErrorHeight, "Text Errors",
-                                                      juce::StringArray{"OK", "Copy errors"}, lines),
+                                                      juce::StringArray{"OK", "Copy errors"}, shown),
                  [lines](int index)
                  {
                      if (index == 1)

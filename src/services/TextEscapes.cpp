@@ -15,20 +15,6 @@ juce::String TextEscapes::decode(const std::string& bytes)
         .replace("\\\"", "\"");
 }
 
-juce::String TextEscapes::escapeMarkup(juce::String const& text)
-{
-    juce::String escaped;
-    escaped.preallocateBytes(text.getNumBytesAsUTF8() * 2);
-    for (auto p = text.getCharPointer(); !p.isEmpty();)
-    {
-        const juce::juce_wchar character = p.getAndAdvance();
-        if (character == markupEscape || character == '[' || character == ']' || character == '|')
-            escaped += markupEscape;
-        escaped += character;
-    }
-    return escaped;
-}
-
 std::string TextEscapes::replaceByteEscapes(const std::string& bytes)
 {
     std::string result;

@@ -3,10 +3,10 @@
 #include "services/LeadingInteger.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
-#include "services/TextEscapes.h"
 #include "services/Texts.h"
 #include "shell/ActionEvent.h"
 #include "shell/EventFactory.h"
+#include "shell/MarkupEscape.h"
 
 #include <limits>
 
@@ -85,7 +85,7 @@ void UpdateCheck::store(const PreferenceKey& key, const juce::String& value)
     {
         writeFailureReported = true;
         postMessage(Texts::getInstance().preferencesNotSaved.getText() + "\n" +
-                    TextEscapes::escapeMarkup(written.getErrorMessage()));
+                    MarkupEscape::escape(written.getErrorMessage()));
     }
 }
 

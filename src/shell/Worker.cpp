@@ -1,6 +1,7 @@
 #include "shell/Worker.h"
 
 #include "shell/EventFactory.h"
+#include "shell/MarkupEscape.h"
 #include "shell/StringEvent.h"
 #include "shell/Utf8Decoder.h"
 #include "shell/WorkerHandler.h"
@@ -72,7 +73,8 @@ void Worker::WorkerThread::run()
     }
     catch (const std::exception& e)
     {
-        owner.postMessage("Worker " + getThreadName() + ", exception: " + Utf8Decoder::decode(e.what()));
+        owner.postMessage("Worker " + getThreadName() +
+                          ", exception: " + MarkupEscape::escape(Utf8Decoder::decode(e.what())));
     }
     catch (...)
     {

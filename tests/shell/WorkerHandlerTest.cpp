@@ -94,7 +94,7 @@ TEST_F(WorkerHandlerTest, EveryJobFailureIsReportedOnceWithTheWorkerName)
         [](ScriptedWorker& self)
         {
             if (self.runs == 1)
-                throw std::runtime_error("no connection");
+                throw std::runtime_error("no connection to /home/mk [a]|b^c");
             throw 42;
         });
 
@@ -103,8 +103,10 @@ TEST_F(WorkerHandlerTest, EveryJobFailureIsReportedOnceWithTheWorkerName)
     worker.start();
     ASSERT_TRUE(worker.waitUntilEnded());
 
-    EXPECT_EQ(log, juce::StringArray("failure:2:Worker UpdateCheck, exception: no connection",
-                                     "failure:2:Worker UpdateCheck, Unknown exception"));
+    // The failure dialog reads its text as markup: the exception's words are escaped, so they show whole.
+    EXPECT_EQ(log, juce::StringArray(
+                       "failure:2:Worker UpdateCheck, exception: no connection to /home/mk ^[a^]^|b^^c",
+                       "failure:2:Worker UpdateCheck, Unknown exception"));
 }
 
 TEST_F(WorkerHandlerTest, StartingOnceTheInstanceStopsRunsAndPostsNothing)

@@ -1,12 +1,12 @@
 #include "ui/elements/RegionParser.h"
 
-#include "services/TextEscapes.h"
+#include "shell/MarkupEscape.h"
 
 #include <optional>
 
 namespace
 {
-constexpr juce::juce_wchar escapeCharacter = TextEscapes::markupEscape;
+constexpr juce::juce_wchar escapeCharacter = MarkupEscape::character;
 
 // Collects the code points of one text field.
 class FieldBuffer
@@ -36,7 +36,7 @@ std::vector<RegionParser::Region> RegionParser::parse(juce::String const& markup
 
 juce::String RegionParser::escape(juce::String const& text)
 {
-    return TextEscapes::escapeMarkup(text);
+    return MarkupEscape::escape(text);
 }
 
 RegionParser::Mark RegionParser::markOf(juce::juce_wchar character)
