@@ -17,6 +17,7 @@
 #include "ui/PaintedImage.h"
 #include "ui/base/ClickShield.h"
 #include "ui/elements/RegionParser.h"
+#include "ui/support/MarkupText.h"
 #include "wave_editor/WaveClipboard.h"
 #include "wave_editor/WaveControl.h"
 
@@ -318,15 +319,6 @@ namespace dialogs_failure_texts_test
 {
 namespace
 {
-// The text a dialog shows of its markup.
-juce::String shownWhole(juce::String const& markup)
-{
-    juce::String shown;
-    for (auto const& region : RegionParser::parse(markup))
-        shown += region.text;
-    return shown;
-}
-
 // Home folders whose names hold the dialog's markup characters, and the screenshot of each one's failure.
 struct Home
 {
@@ -370,7 +362,7 @@ TEST(DialogsFailureTexts, AFailedPreferenceWriteShowsThePathAndTheReasonWhole)
                   Texts::getInstance().preferencesNotSaved.getText().toUpperCase());
         auto const messages = DialogsOnScreen::texts(top);
         ASSERT_EQ(messages.size(), 1u) << home.name;
-        auto const shown = shownWhole(DialogsOnScreen::shownText(*messages[0]));
+        auto const shown = shownOfMarkup(DialogsOnScreen::shownText(*messages[0]));
         EXPECT_TRUE(shown.contains(folder.getFullPathName() + " (Not a directory)") ||
                     shown.contains(folder.getFullPathName() + " (File exists)"))
             << shown;
@@ -407,7 +399,7 @@ TEST(DialogsFailureTexts, AFailedClipboardWriteShowsThePathAndTheReasonWhole)
         auto& top = *screen.top();
         juce::String shown;
         for (auto* message : DialogsOnScreen::texts(top))
-            shown += shownWhole(DialogsOnScreen::shownText(*message)) + "\n";
+            shown += shownOfMarkup(DialogsOnScreen::shownText(*message)) + "\n";
         EXPECT_EQ(shown, file.getFullPathName() + "\n" + juce::String(std::strerror(EEXIST)) + "\n");
         EXPECT_TRUE(PaintedImage::saveScreenshot(PaintedImage::of(*editor.editor(), 1.0f),
                                                  "editor-100-clipboard-not-written" +

@@ -13,7 +13,6 @@
 #include "support/ScopedEnvironment.h"
 #include "ui/PaintedImage.h"
 #include "ui/controls/MoveControl.h"
-#include "ui/elements/RegionParser.h"
 #include "ui/elements/TipClient.h"
 #include "ui/elements/TipView.h"
 #include "ui/elements/TipViewLayout.h"
@@ -23,6 +22,7 @@
 #include "ui/menus/PopupCloseClickAbsorber.h"
 #include "ui/style/UiConstants.h"
 #include "ui/support/DesktopFocus.h"
+#include "ui/support/MarkupText.h"
 #include "ui/support/PostedMessages.h"
 
 #include <gtest/gtest.h>
@@ -564,9 +564,7 @@ TEST_F(MainScreenPresets, AnExistingPresetFileIsReplacedAfterOneQuestionNamingIt
             EXPECT_EQ(DialogsOnScreen::title(question), texts.fxpSaveReplaceTitle.getText().toUpperCase());
             auto const shown = DialogsOnScreen::texts(question);
             ASSERT_EQ(shown.size(), 2u);
-            juce::String prompt;
-            for (auto const& region : RegionParser::parse(DialogsOnScreen::shownText(*shown[0])))
-                prompt << region.text;
+            auto const prompt = shownOfMarkup(DialogsOnScreen::shownText(*shown[0]));
             EXPECT_EQ(prompt, texts.fxpSaveReplacePrompt.format(
                                   {{"name", written.getFileName()},
                                    {"folder", written.getParentDirectory().getFullPathName()}}));

@@ -1,19 +1,9 @@
 #include "editor/UpdateMessage.h"
 
 #include "ui/elements/RegionParser.h"
+#include "ui/support/MarkupText.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-juce::String shown(juce::String const& markup)
-{
-    juce::String text;
-    for (auto const& region : RegionParser::parse(markup))
-        text += region.text;
-    return text;
-}
-} // namespace
 
 TEST(UpdateMessage, KeepsWellFormedLinksAndShowsEveryOtherCharacter)
 {
@@ -35,7 +25,7 @@ TEST(UpdateMessage, KeepsWellFormedLinksAndShowsEveryOtherCharacter)
     for (auto const& c : cases)
     {
         auto const text = UpdateMessage::toDialogText(c.message);
-        EXPECT_EQ(shown(text), c.shown) << c.message;
+        EXPECT_EQ(shownOfMarkup(text), c.shown) << c.message;
         auto const regions = RegionParser::parse(text);
         auto const links = std::count_if(regions.begin(), regions.end(),
                                          [](auto const& region) { return region.kind == "link"; });

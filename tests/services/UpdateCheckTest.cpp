@@ -8,7 +8,7 @@
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 #include "services/ScopedPreferenceStore.h"
-#include "ui/elements/RegionParser.h"
+#include "ui/support/MarkupText.h"
 
 namespace
 {
@@ -210,9 +210,7 @@ TEST_F(UpdateCheckTest, PreferencesThatCannotBeWrittenAreReportedOnce)
         EXPECT_EQ(log[1], "event:8");
         // The dialog takes the first line for its title: the path follows on a line of its own.
         const auto failure = log[0].fromFirstOccurrenceOf("event:2:", false, false);
-        juce::String shown;
-        for (const auto& region : RegionParser::parse(failure.fromFirstOccurrenceOf("\n", false, false)))
-            shown += region.text;
+        const auto shown = shownOfMarkup(failure.fromFirstOccurrenceOf("\n", false, false));
         EXPECT_TRUE(shown.contains(folder.getFullPathName() + " (Not a directory)") ||
                     shown.contains(folder.getFullPathName() + " (File exists)"))
             << failure;
