@@ -1,7 +1,6 @@
 #include "document/BinaryValueTreeReader.h"
 
 #include "services/StateDocumentLimits.h"
-#include "shell/Utf8Decoder.h"
 
 #include <cstring>
 #include <new>
@@ -153,7 +152,7 @@ juce::String BinaryValueTreeReader::readText(std::size_t length)
     auto const* terminator = static_cast<char const*>(std::memchr(characters, 0, length));
     auto const textLength =
         terminator != nullptr ? static_cast<std::size_t>(terminator - characters) : length;
-    check(Utf8Decoder::isWellFormed({characters, textLength}));
+    check(juce::CharPointer_UTF8::isValidString(characters, static_cast<int>(textLength)));
     position += length;
     return juce::String::fromUTF8(characters, static_cast<int>(textLength));
 }

@@ -350,17 +350,18 @@ void MainScreen::writeFxpFile(juce::File const& chosen, PluginStateTransmitter::
          {"folder", RegionParser::escape(file.getParentDirectory().getFullPathName())}});
     // The hint explains a file whose name is not the one typed.
     auto const hint = file == chosen ? juce::String() : texts.fxpSaveReplaceHint.getText();
-    dialogs.open(
-        std::make_unique<ConfirmDialog>(Dialogs::dialogWidth, Dialogs::messageWithHintHeight,
-                                        texts.fxpSaveReplaceTitle.getText(),
-                                        juce::StringArray{texts.fxpSaveReplaceButtonReplace.getText(),
-                                                          texts.fxpSaveReplaceButtonCancel.getText()},
-                                        prompt, hint),
-        [screen = juce::Component::SafePointer<MainScreen>(this), file, format](int button)
-        {
-            if (button == 0 && screen != nullptr)
-                screen->savePresetFile(file, format);
-        });
+    dialogs.open(std::make_unique<ConfirmDialog>(
+                     Dialogs::dialogWidth,
+                     hint.isEmpty() ? Dialogs::messageHeight : Dialogs::messageWithHintHeight,
+                     texts.fxpSaveReplaceTitle.getText(),
+                     juce::StringArray{texts.fxpSaveReplaceButtonReplace.getText(),
+                                       texts.fxpSaveReplaceButtonCancel.getText()},
+                     prompt, hint),
+                 [screen = juce::Component::SafePointer<MainScreen>(this), file, format](int button)
+                 {
+                     if (button == 0 && screen != nullptr)
+                         screen->savePresetFile(file, format);
+                 });
 }
 
 void MainScreen::savePresetFile(juce::File const& file, PluginStateTransmitter::Format format)

@@ -285,7 +285,7 @@ juce::Result readsBack(const juce::MemoryBlock& text, const juce::String& name, 
 }
 
 // Why the file cannot carry a text, empty when it can. A juce::String may hold bytes that are not UTF-8
-// (made from a name on the disk through JUCE's bounded forms, which copy). Other XML and property-list
+// (JUCE's bounded forms copy the bytes they are given). Other XML and property-list
 // readers refuse a control character other than tab, line feed and carriage return, and U+FFFE and U+FFFF,
 // even written as a reference.
 juce::String whyNotStorable(const juce::String& text)

@@ -65,7 +65,7 @@ int fill(int descriptor, mode_t const* keptMode, std::string_view bytes)
     return ::fsync(descriptor) == 0 ? 0 : errno;
 }
 
-// Replaces the entry at the path, a link itself included.
+// Replaces the file at the path; a link there is replaced itself, unless it leads to a folder.
 juce::Result replace(std::string const& path, std::string_view bytes)
 {
     auto const slash = path.rfind('/');
@@ -119,7 +119,7 @@ using namespace replacing_file_writer;
 ReplacingFileWriter::Written ReplacingFileWriter::write(juce::File const& target, std::string_view bytes,
                                                         AtLink atLink)
 {
-    // The path's own bytes: a name read from the disk may not be UTF-8.
+    // The path's own bytes: a juce::String may carry a name that is not UTF-8.
     auto path = target.getFullPathName().toStdString();
     auto file = target;
     if (auto const end = atLink == AtLink::writeThrough ? LinkEnd::of(path) : std::nullopt)

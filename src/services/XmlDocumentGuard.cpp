@@ -1,7 +1,6 @@
 #include "services/XmlDocumentGuard.h"
 
 #include "services/StateDocumentLimits.h"
-#include "shell/Utf8Decoder.h"
 
 #include <juce_core/juce_core.h>
 
@@ -76,14 +75,26 @@ std::size_t characterReferenceLength(std::string_view rest)
         return 0;
     return digitsStart + digits + 1;
 }
+
+// JUCE's decoder reads an overlong sequence as the character it spells: to the parser, "\xC0\xBC" is a '<'
+// though neither byte is. In the shortest form every ASCII character is its own byte.
+bool hasOverlongSequence(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        auto const lead = static_cast<unsigned char>(text[i]);
+        auto const next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (lead == 0xC0 || lead == 0xC1 || (lead == 0xE0 && next < 0xA0) || (lead == 0xF0 && next < 0x90))
+            return true;
+    }
+    return false;
+}
 } // namespace
 } // namespace XmlDocumentGuardHelpers
 
 bool XmlDocumentGuard::admits(std::string_view text)
 {
-    // JUCE's decoder reads an overlong sequence as the character it spells: to the parser, "\xC0\xBC" is a
-    // '<' though neither byte is.
-    return Utf8Decoder::isWellFormed(text) && XmlDocumentGuard(text).document();
+    return !XmlDocumentGuardHelpers::hasOverlongSequence(text) && XmlDocumentGuard(text).document();
 }
 
 XmlDocumentGuard::XmlDocumentGuard(std::string_view textToCheck) : text(textToCheck) {}

@@ -11,8 +11,8 @@
 class XmlDocumentGuard
 {
 public:
-    // Takes any bytes and admits only well-formed UTF-8. Works on its bytes: every character the parser's
-    // markup rules look at is ASCII, and one spelt in more bytes (an overlong form) is no well-formed UTF-8.
+    // Takes text that juce::CharPointer_UTF8::isValidString accepts. Works on its bytes: every character the
+    // parser's markup rules look at is ASCII, and an ASCII character spelt in more bytes is refused.
     static bool admits(std::string_view text);
 
 private:

@@ -73,8 +73,9 @@ void Worker::WorkerThread::run()
     }
     catch (const std::exception& e)
     {
-        owner.postMessage("Worker " + getThreadName() +
-                          ", exception: " + MarkupEscape::escape(Utf8Decoder::decode(e.what())));
+        // The first line is the dialog's plain title, the words below it its marked-up message.
+        owner.postMessage("Worker " + getThreadName() + ", exception:\n" +
+                          MarkupEscape::escape(Utf8Decoder::decode(e.what())));
     }
     catch (...)
     {

@@ -562,7 +562,7 @@ TEST_F(FilePreferenceStoreTest, AWriteLandsWholeOrLeavesTheFileAsItWasAndSaysWhy
         {"Old", "1"}, {"Scaling", "200"}, {"FxpDirectory", "/mine"}};
     // The plist element, its version and the dictionary take three of the reader's items.
     const auto mostPairs = static_cast<int>((StateDocumentLimits::maxTreeItems - 3) / 2);
-    // As JUCE's folder listing makes a name that is not UTF-8: the juce::String keeps its bytes.
+    // A name that is not UTF-8, its bytes kept in the juce::String as JUCE's unbounded form keeps them.
     const juce::String latin1Folder(juce::CharPointer_UTF8("/tmp/Presets \xA9 2009"));
     // Bytes as JUCE's bounded forms keep them: an overlong form or a surrogate, which JUCE's own check takes.
     const auto kept = [](std::string_view bytes)

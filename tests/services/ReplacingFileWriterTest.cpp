@@ -100,7 +100,7 @@ TEST_F(ReplacingFileWriterTest, AWriteReplacesTheFileWholeKeepingItsModeOrLeaves
             std::ofstream(path, std::ios::binary) << old;
             ASSERT_EQ(::chmod(path.c_str(), *c.oldMode), 0) << c.what;
         }
-        // A juce::String keeps a name read from the disk byte for byte, as JUCE's folder listing makes it.
+        // A juce::String made through JUCE's unbounded form keeps a name's bytes as they are.
         juce::File const target(juce::String(juce::CharPointer_UTF8(path.c_str())));
         ASSERT_EQ(target.getFullPathName().toStdString(), path) << c.what;
 

@@ -44,6 +44,8 @@ TEST(XmlDocumentGuard, AdmitsWhatJuceWritesForAValueTree)
     EXPECT_TRUE(admits(text.toStdString()));
     EXPECT_TRUE(
         admits(declaration + "<!-- c --><a x='1'y = \"&AMP;&#10;&#x1F600;\"><![CDATA[<b>]]>t &lt;<b/></a>"));
+    // Files written before may hold an encoded surrogate, which JUCE reads and writes: they stay readable.
+    EXPECT_TRUE(admits(declaration + "<a n=\"/tmp/\xED\xA0\x80\"/>"));
 }
 
 // Each of these made JUCE's parser nest far deeper than a count that took the tag apart another way, or

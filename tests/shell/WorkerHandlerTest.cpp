@@ -103,9 +103,10 @@ TEST_F(WorkerHandlerTest, EveryJobFailureIsReportedOnceWithTheWorkerName)
     worker.start();
     ASSERT_TRUE(worker.waitUntilEnded());
 
-    // The failure dialog reads its text as markup: the exception's words are escaped, so they show whole.
+    // The failure dialog takes the first line for its plain title and reads the rest as markup: the
+    // exception's words follow on a line of their own, escaped, so they show whole.
     EXPECT_EQ(log, juce::StringArray(
-                       "failure:2:Worker UpdateCheck, exception: no connection to /home/mk ^[a^]^|b^^c",
+                       "failure:2:Worker UpdateCheck, exception:\nno connection to /home/mk ^[a^]^|b^^c",
                        "failure:2:Worker UpdateCheck, Unknown exception"));
 }
 
