@@ -7,6 +7,7 @@
 #include "support/HostileDocuments.h"
 #include "support/ScopedFifo.h"
 #include "ui/elements/RegionParser.h"
+#include "ui/support/MarkupText.h"
 
 namespace
 {
@@ -385,9 +386,7 @@ TEST_F(PresetFiles, FailureTextsShowPathsWithMarkupCharactersWhole)
     ASSERT_EQ(events.size(), 2);
     for (int i = 0; i < 2; ++i)
     {
-        juce::String shown;
-        for (auto const& region : RegionParser::parse(events[i].fromFirstOccurrenceOf("e:2:", false, false)))
-            shown += region.text;
+        auto const shown = shownOfMarkup(events[i].fromFirstOccurrenceOf("e:2:", false, false));
         auto const& file = i == 0 ? missing : unwritable;
         auto const lines = juce::StringArray::fromLines(shown);
         EXPECT_TRUE(lines[0].startsWith("The preset file could not")) << shown;

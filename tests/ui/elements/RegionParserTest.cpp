@@ -1,4 +1,5 @@
 #include "ui/elements/RegionParser.h"
+#include "ui/support/MarkupText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,6 @@ void expectRegions(juce::String const& markup, std::vector<ExpectedRegion> const
         EXPECT_EQ(regions[i].kind, expected[i].kind);
         EXPECT_EQ(regions[i].parameters, expected[i].parameters);
     }
-}
-
-juce::String displayText(juce::String const& markup)
-{
-    juce::String shown;
-    for (const auto& region : RegionParser::parse(markup))
-        shown += region.text;
-    return shown;
 }
 } // namespace
 
@@ -92,8 +85,9 @@ TEST(RegionParser, EscapedDataTextsShowEveryCharacter)
                                   "e] | ^1")})
     {
         SCOPED_TRACE(data);
-        EXPECT_EQ(displayText(RegionParser::escape(data)), data);
-        EXPECT_EQ(displayText("Name: [" + RegionParser::escape(data) + "|e] end"), "Name: " + data + " end");
+        EXPECT_EQ(shownOfMarkup(RegionParser::escape(data)), data);
+        EXPECT_EQ(shownOfMarkup("Name: [" + RegionParser::escape(data) + "|e] end"),
+                  "Name: " + data + " end");
     }
     EXPECT_EQ(RegionParser::escape("a[b]c|d^e"), "a^[b^]c^|d^^e");
 }
