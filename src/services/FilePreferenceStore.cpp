@@ -284,8 +284,8 @@ juce::Result readsBack(const juce::MemoryBlock& text, const juce::String& name, 
     return juce::Result::ok();
 }
 
-// Why the file cannot carry a text, empty when it can. A juce::String may hold bytes that are not UTF-8
-// (JUCE's bounded forms copy the bytes they are given). Other XML and property-list
+// Why the file cannot carry a text, empty when it can. A juce::String made of UTF-16 or UTF-32 may hold a
+// surrogate or a value past U+10FFFF, which is not UTF-8. Other XML and property-list
 // readers refuse a control character other than tab, line feed and carriage return, and U+FFFE and U+FFFF,
 // even written as a reference.
 juce::String whyNotStorable(const juce::String& text)

@@ -562,11 +562,14 @@ TEST_F(FilePreferenceStoreTest, AWriteLandsWholeOrLeavesTheFileAsItWasAndSaysWhy
         {"Old", "1"}, {"Scaling", "200"}, {"FxpDirectory", "/mine"}};
     // The plist element, its version and the dictionary take three of the reader's items.
     const auto mostPairs = static_cast<int>((StateDocumentLimits::maxTreeItems - 3) / 2);
-    // A name that is not UTF-8, its bytes kept in the juce::String as JUCE's unbounded form keeps them.
+    // A name that is not UTF-8 reaches the store with U+FFFD in place of each byte that is not, as every
+    // juce::String made of bytes holds it: that is stored.
     const juce::String latin1Folder(juce::CharPointer_UTF8("/tmp/Presets \xA9 2009"));
-    // Bytes as JUCE's bounded forms keep them: an overlong form or a surrogate, which JUCE's own check takes.
     const auto kept = [](std::string_view bytes)
     { return juce::String::fromUTF8(bytes.data(), static_cast<int>(bytes.size())); };
+    // A String made of UTF-32 keeps a surrogate as it is.
+    const juce::juce_wchar surrogatePath[]{'/', 't', 'm', 'p', '/', 0xD800, 0};
+    const juce::String surrogateFolder{juce::CharPointer_UTF32(surrogatePath)};
     struct Case
     {
         const char* what;
@@ -584,12 +587,11 @@ TEST_F(FilePreferenceStoreTest, AWriteLandsWholeOrLeavesTheFileAsItWasAndSaysWhy
     const Case cases[]{
         {"a write that fails partway", nullptr, "", 0755, 0644, false, "Scaling", "125", 64, false,
          std::strerror(EFBIG)},
-        {"a Latin-1 value", nullptr, "", 0755, 0644, false, "FxpDirectory", latin1Folder, 0, false,
-         "not UTF-8"},
+        {"a Latin-1 value", nullptr, "", 0755, 0644, false, "FxpDirectory", latin1Folder, 0, false, nullptr},
         {"a value with an overlong form", nullptr, "", 0755, 0644, false, "FxpDirectory",
-         kept("/tmp/p\xC0\xAF"), 0, false, "not UTF-8"},
-        {"a value with an encoded surrogate", nullptr, "", 0755, 0644, false, "FxpDirectory",
-         kept("/tmp/\xED\xA0\x80"), 0, false, "not UTF-8"},
+         kept("/tmp/p\xC0\xAF"), 0, false, nullptr},
+        {"a value with a surrogate", nullptr, "", 0755, 0644, false, "FxpDirectory", surrogateFolder, 0,
+         false, "not UTF-8"},
         {"a value with a control character", nullptr, "", 0755, 0644, false, "FxpDirectory", "/tmp/a\x01z", 0,
          false, "cannot carry"},
         {"a value with U+FFFF", nullptr, "", 0755, 0644, false, "FxpDirectory", kept("/tmp/\xEF\xBF\xBF"), 0,
