@@ -123,5 +123,6 @@ int main(int argc, char** argv)
         return 2;
     }
     juce::ScopedJuceInitialiser_GUI juce;
-    return run(juce::File::getCurrentWorkingDirectory().getChildFile(argv[argc - 1]), withOpenMenu);
+    return run(juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(argv[argc - 1])),
+               withOpenMenu);
 }

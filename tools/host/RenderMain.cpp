@@ -1,10 +1,14 @@
 // Renders a generated test signal (a bass tone with a hi-hat pattern, 4 bars at 120 BPM) through a
 // built plugin hosted by JUCE's VST3 host, with a playing transport, and writes a 24-bit WAV file.
+#include "CommandLineArguments.h"
 #include "HostPlayHead.h"
 #include "PluginHost.h"
 #include "RenderInBlocks.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -31,20 +35,28 @@ juce::AudioBuffer<float> makeTestSignal()
     return signal;
 }
 
-bool writeWav(const juce::File& file, const juce::AudioBuffer<float>& audio)
+// The path as given: the system finds a relative one from the working folder, whatever that folder's name (a
+// juce::File can name only folders whose names are UTF-8).
+bool writeWav(const std::filesystem::path& path, const juce::AudioBuffer<float>& audio)
 {
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    std::unique_ptr<juce::OutputStream> stream = file.createOutputStream();
-    if (stream == nullptr)
-        return false;
-    juce::WavAudioFormat wav;
-    std::unique_ptr<juce::AudioFormatWriter> writer(
-        wav.createWriterFor(stream.get(), sampleRate, (unsigned)audio.getNumChannels(), 24, {}, 0));
-    if (writer == nullptr)
-        return false;
-    stream.release();
-    return writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples());
+    juce::MemoryBlock bytes;
+    {
+        auto stream = std::make_unique<juce::MemoryOutputStream>(bytes, false);
+        juce::WavAudioFormat wav;
+        std::unique_ptr<juce::AudioFormatWriter> writer(
+            wav.createWriterFor(stream.get(), sampleRate, (unsigned)audio.getNumChannels(), 24, {}, 0));
+        if (writer == nullptr)
+            return false;
+        stream.release();
+        if (!writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples()))
+            return false;
+    }
+    std::error_code error;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), error);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(static_cast<const char*>(bytes.getData()), static_cast<std::streamsize>(bytes.getSize()));
+    return file.flush().good();
 }
 
 juce::AudioBuffer<float> render(juce::AudioPluginInstance& plugin, const juce::AudioBuffer<float>& input)
@@ -63,7 +75,7 @@ juce::AudioBuffer<float> render(juce::AudioPluginInstance& plugin, const juce::A
 int main(int argc, char* argv[])
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    juce::ArgumentList args(argc, argv);
+    juce::ArgumentList args(juce::String::fromUTF8(argv[0]), commandLineArguments(argc, argv));
     const auto pluginPath = args.getValueForOption("--plugin");
     const auto outPath = args.getValueForOption("--out");
     if (pluginPath.isEmpty() || outPath.isEmpty())
@@ -72,6 +84,10 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    // Before the plugin loads: JUCE's hosting moves into the bundle's folder as it loads one, and moves back
+    // only to a working folder that a juce::File can name.
+    const auto outFile = std::filesystem::absolute(outPath.toStdString());
+
     PluginHost host;
     auto plugin = loadVst3OrComplain(host, pluginPath, sampleRate, blockSize);
     if (plugin == nullptr)
@@ -79,13 +95,12 @@ int main(int argc, char* argv[])
 
     const auto output = render(*plugin, makeTestSignal());
     plugin.reset();
-    const juce::File outFile(juce::File::getCurrentWorkingDirectory().getChildFile(outPath));
     if (!writeWav(outFile, output))
     {
-        std::cerr << "Could not write " << outFile.getFullPathName() << "\n";
+        std::cerr << "Could not write " << outFile.string() << "\n";
         return 1;
     }
     std::cout << "Rendered " << output.getNumSamples() << " samples through " << pluginPath << "\n"
-              << "Output: " << outFile.getFullPathName() << "\n";
+              << "Output: " << outFile.string() << "\n";
     return 0;
 }

@@ -1,6 +1,7 @@
 // Saves what the screen shows of the built plugin's editor, hosted through JUCE's VST3 hosting, at 100 %
 // and at 200 %: editor-100.png and editor-200.png. Run under a display with a window manager (xvfb-run and
 // matchbox-window-manager will do). The plugin's preferences live in a temporary home meanwhile.
+#include "CommandLineArguments.h"
 #include "EditorScreenshot.h"
 #include "PluginHost.h"
 #include "ScreenCapture.h"
@@ -21,7 +22,7 @@ juce::String argument(juce::StringArray const& arguments, juce::String const& na
 
 int main(int argc, char** argv)
 {
-    juce::StringArray const arguments(argv + 1, argc - 1);
+    auto const arguments = commandLineArguments(argc, argv);
     auto const bundle = argument(arguments, "plugin");
     auto const folder = argument(arguments, "out");
     if (bundle.isEmpty() || folder.isEmpty())

@@ -3,6 +3,7 @@
 // under callgrind. "sync" keeps the defaults; "audio-band" plays the wave one-shot on audio triggers
 // with the band on.
 #include "../../bench/StereoNoise.h"
+#include "CommandLineArguments.h"
 #include "HostPlayHead.h"
 #include "PluginHost.h"
 #include "ProductChunk.h"
@@ -48,7 +49,7 @@ bool setSpeedType(juce::AudioPluginInstance& plugin, int speedType)
 int main(int argc, char* argv[])
 {
     const juce::ScopedJuceInitialiser_GUI juce;
-    const juce::ArgumentList args(argc, argv);
+    const juce::ArgumentList args(juce::String::fromUTF8(argv[0]), commandLineArguments(argc, argv));
     const auto pluginPath = args.getValueForOption("--plugin");
     const auto setting = args.getValueForOption("--setting");
     const auto seconds = args.getValueForOption("--seconds").getDoubleValue();
