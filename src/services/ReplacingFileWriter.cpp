@@ -112,7 +112,7 @@ juce::Result replace(std::string const& path, std::string_view bytes)
         return systemFailure(examined);
     auto const exists = examined == 0;
     // Fails before anything is written: the rename would refuse a folder only at the end, and would put a
-    // file in the place of a FIFO, a device or a socket, which a file system may share with the system.
+    // file in the place of a FIFO, a device or a socket that other programs, or the system, rely on.
     if (exists)
         if (auto refused = RegularFileReader::refusalOf(replaced.st_mode); refused.failed())
             return refused;
