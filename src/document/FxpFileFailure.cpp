@@ -34,8 +34,11 @@ using namespace fxp_file_failure;
 
 FxpFileFailure::Cause FxpFileFailure::causeOfSave(juce::File const& target, juce::Result const& written)
 {
-    if (!target.getParentDirectory().isDirectory())
+    // Not for a folder in whose place a file stands ("Not a directory"): only the system's words name that.
+    if (saysOneOf(written, {ENOENT}) && !target.getParentDirectory().isDirectory())
         return Cause::folderMissing;
+    if (written.getErrorMessage() == RegularFileReader::notRegularFile)
+        return Cause::notRegularFileToReplace;
     if (saysOneOf(written, {EACCES, EPERM}))
         return Cause::noWritePermission;
     if (saysOneOf(written, {EROFS}))

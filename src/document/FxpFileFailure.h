@@ -17,7 +17,8 @@ public:
         noReadPermission,  // of the file
         readOnlyFileSystem,
         folder,
-        notRegularFile,
+        notRegularFile,          // read
+        notRegularFileToReplace, // where the file is written
         diskFull,
         other
     };

@@ -54,6 +54,8 @@ juce::String FxpPresetFile::failureReason(juce::File const& file, FxpFileFailure
         return texts.fxpLoadIsFolder.getText();
     case FxpFileFailure::Cause::notRegularFile:
         return texts.fxpLoadNotRegularFile.getText();
+    case FxpFileFailure::Cause::notRegularFileToReplace:
+        return texts.fxpSaveNotRegularFile.getText();
     case FxpFileFailure::Cause::diskFull:
         return texts.fxpSaveDiskFull.getText();
     case FxpFileFailure::Cause::other:

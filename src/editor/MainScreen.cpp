@@ -15,6 +15,7 @@
 #include "resources/EmbeddedResources.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
+#include "services/ReplacingFileWriter.h"
 #include "services/SystemInformationService.h"
 #include "services/Texts.h"
 #include "services/UpdateCheck.h"
@@ -334,12 +335,12 @@ void MainScreen::loadFxp()
                   [](MainScreen& screen, juce::File const& chosen) { screen.readFxpFile(chosen); });
 }
 
-// The one question before a file is replaced, about the file written and naming its folder. A folder in its
-// place is not asked about: the write fails at once with the system's words for it.
+// The one question before a file is replaced, about the file written and naming its folder. What the writer
+// refuses in its place (a folder, a FIFO, a device) is not asked about: the write fails at once saying why.
 void MainScreen::writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format)
 {
     auto const file = FxpFileLocations::withExtension(chosen);
-    if (!file.existsAsFile())
+    if (!ReplacingFileWriter::replacesAFile(file))
     {
         savePresetFile(file, format);
         return;

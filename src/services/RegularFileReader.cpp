@@ -15,18 +15,14 @@ namespace regular_file_reader
 {
 namespace
 {
-RegularFileReader::Outcome failure(int error)
+juce::Result inSystemWords(int error)
 {
-    return {juce::Result::fail(Utf8Decoder::decode(std::strerror(error))), {}};
+    return juce::Result::fail(Utf8Decoder::decode(std::strerror(error)));
 }
 
-RegularFileReader::Outcome refusal(struct stat const& status)
+RegularFileReader::Outcome failure(int error)
 {
-    if (S_ISDIR(status.st_mode))
-        return failure(EISDIR);
-    if (!S_ISREG(status.st_mode))
-        return {juce::Result::fail(RegularFileReader::notRegularFile), {}};
-    return {};
+    return {inSystemWords(error), {}};
 }
 
 RegularFileReader::Outcome readOpened(int descriptor, std::size_t limit)
@@ -37,8 +33,8 @@ RegularFileReader::Outcome readOpened(int descriptor, std::size_t limit)
     };
     if (::fstat(descriptor, &status) != 0)
         return failure(errno);
-    if (auto refused = refusal(status); refused.status.failed())
-        return refused;
+    if (auto refused = RegularFileReader::refusalOf(status.st_mode); refused.failed())
+        return {refused, {}};
     RegularFileReader::Outcome outcome;
     std::array<char, 65536> buffer;
     for (std::size_t filled = 0; filled < limit;)
@@ -68,8 +64,8 @@ RegularFileReader::Outcome RegularFileReader::read(juce::File const& file, std::
     };
     if (::stat(path.toRawUTF8(), &status) != 0)
         return failure(errno);
-    if (auto refused = refusal(status); refused.status.failed())
-        return refused;
+    if (auto refused = refusalOf(status.st_mode); refused.failed())
+        return {refused, {}};
     // Not blocking, should a FIFO have taken the file's place since the check.
     auto const descriptor = ::open(path.toRawUTF8(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
@@ -77,4 +73,13 @@ RegularFileReader::Outcome RegularFileReader::read(juce::File const& file, std::
     auto outcome = readOpened(descriptor, limit);
     ::close(descriptor);
     return outcome;
+}
+
+juce::Result RegularFileReader::refusalOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return inSystemWords(EISDIR);
+    if (!S_ISREG(mode))
+        return juce::Result::fail(notRegularFile);
+    return juce::Result::ok();
 }

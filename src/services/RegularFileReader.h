@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <sys/types.h>
+
 #include <cstddef>
 
 // Reads a file that any program may have put in our place. Only a regular file is opened: opening a FIFO
@@ -20,4 +22,8 @@ public:
     };
 
     static Outcome read(juce::File const& file, std::size_t limit);
+
+    // Why an entry of that mode (stat's st_mode) is not taken as a file: "Is a directory" for a folder,
+    // notRegularFile for a FIFO, a device or a socket; ok for a regular file.
+    static juce::Result refusalOf(mode_t mode);
 };

@@ -1,6 +1,7 @@
 #include "services/ReplacingFileWriter.h"
 
 #include "services/LinkEnd.h"
+#include "services/RegularFileReader.h"
 #include "shell/Utf8Decoder.h"
 
 #include <fcntl.h>
@@ -45,12 +46,37 @@ std::string randomSuffix()
     return digits;
 }
 
-// Gives the new file its mode and content, on the disk; 0 or the error that stopped it.
-int fill(int descriptor, mode_t const* keptMode, std::string_view bytes)
+mode_t permissionBits(mode_t mode)
 {
-    // The file was created through the process's mask, which may have taken bits the old file has.
-    if (keptMode != nullptr && ::fchmod(descriptor, *keptMode) != 0)
-        return errno;
+    return mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+}
+
+// The bits of a file whose group is not the old file's: that group may do no more than everyone else.
+mode_t withGroupNoWiderThanOthers(mode_t mode)
+{
+    return (mode & ~static_cast<mode_t>(S_IRWXG)) | (mode & S_IRWXG & ((mode & S_IRWXO) << 3));
+}
+
+// Gives the new file the old one's owner and group where the system allows, then its mode: a rename keeps
+// the new file's own, which are the writer's and the writer's group (or a setgid folder's). Only a privileged
+// process gives a file away or to a group it is not in, and some file systems keep no owners: the write goes
+// on without them. 0 or the error that stopped it.
+int keepOwnerAndMode(int descriptor, struct stat const& replaced)
+{
+    auto const groupKept = ::fchown(descriptor, replaced.st_uid, replaced.st_gid) == 0 ||
+                           ::fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid) == 0;
+    auto const mode = permissionBits(replaced.st_mode);
+    // Also for a kept group: the file was created through the process's mask, which may have taken bits.
+    return ::fchmod(descriptor, groupKept ? mode : withGroupNoWiderThanOthers(mode)) == 0 ? 0 : errno;
+}
+
+// Gives the new file the old one's owner and mode (when one is replaced) and its content, on the disk; 0 or
+// the error that stopped it.
+int fill(int descriptor, struct stat const* replaced, std::string_view bytes)
+{
+    if (replaced != nullptr)
+        if (auto const error = keepOwnerAndMode(descriptor, *replaced); error != 0)
+            return error;
     while (!bytes.empty())
     {
         auto const written = ::write(descriptor, bytes.data(), bytes.size());
@@ -65,7 +91,13 @@ int fill(int descriptor, mode_t const* keptMode, std::string_view bytes)
     return ::fsync(descriptor) == 0 ? 0 : errno;
 }
 
-// Replaces the file at the path; a link there is replaced itself, unless it leads to a folder.
+// What is at the path (through links), or why the system cannot tell; ENOENT when nothing is there.
+int examine(std::string const& path, struct stat& status)
+{
+    return ::stat(path.c_str(), &status) == 0 ? 0 : errno;
+}
+
+// Replaces the file at the path; a link there is replaced itself, unless it leads to no regular file.
 juce::Result replace(std::string const& path, std::string_view bytes)
 {
     auto const slash = path.rfind('/');
@@ -75,13 +107,15 @@ juce::Result replace(std::string const& path, std::string_view bytes)
     struct stat replaced
     {
     };
-    auto const exists = ::stat(path.c_str(), &replaced) == 0;
-    if (!exists && errno != ENOENT)
-        return systemFailure(errno);
-    // Fails before anything is written: the rename would refuse a folder only at the end.
-    if (exists && S_ISDIR(replaced.st_mode))
-        return systemFailure(EISDIR);
-    auto const keptMode = static_cast<mode_t>(replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+    auto const examined = examine(path, replaced);
+    if (examined != 0 && examined != ENOENT)
+        return systemFailure(examined);
+    auto const exists = examined == 0;
+    // Fails before anything is written: the rename would refuse a folder only at the end, and would put a
+    // file in the place of a FIFO, a device or a socket that other programs, or the system, rely on.
+    if (exists)
+        if (auto refused = RegularFileReader::refusalOf(replaced.st_mode); refused.failed())
+            return refused;
 
     auto const name = std::string_view(path).substr(slash + 1);
     auto const stem =
@@ -91,17 +125,17 @@ juce::Result replace(std::string const& path, std::string_view bytes)
     for (auto attempt = 0; descriptor < 0 && attempt < maxNameAttempts; ++attempt)
     {
         temporary = stem + randomSuffix();
-        // Created with the old mode (less the mask) so that it is never readable by more users than the old
-        // one.
+        // Created with the old mode (less the mask), its group no wider than everyone else until the old
+        // group is kept, so that it is never readable by more users than the old one.
         descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            exists ? keptMode : 0666);
+                            exists ? withGroupNoWiderThanOthers(permissionBits(replaced.st_mode)) : 0666);
         if (descriptor < 0 && errno != EEXIST)
             return systemFailure(errno);
     }
     if (descriptor < 0)
         return systemFailure(EEXIST);
 
-    auto error = fill(descriptor, exists ? &keptMode : nullptr, bytes);
+    auto error = fill(descriptor, exists ? &replaced : nullptr, bytes);
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
@@ -111,6 +145,25 @@ juce::Result replace(std::string const& path, std::string_view bytes)
     ::unlink(temporary.c_str());
     return systemFailure(error);
 }
+
+// Where a write of the target lands: the path replaced and the file it names, the end of a link unless the
+// link itself is replaced; the error when a link cannot be followed.
+struct Landing
+{
+    std::string path;
+    juce::File file;
+    int error = 0;
+};
+
+Landing landingOf(juce::File const& target, ReplacingFileWriter::AtLink atLink)
+{
+    // The path's own bytes: a juce::String may carry a name that is not UTF-8.
+    auto const path = target.getFullPathName().toStdString();
+    if (auto const end =
+            atLink == ReplacingFileWriter::AtLink::writeThrough ? LinkEnd::of(path) : std::nullopt)
+        return {end->path, juce::File(Utf8Decoder::decode(end->path)), end->error};
+    return {path, target, 0};
+}
 } // namespace
 } // namespace replacing_file_writer
 
@@ -119,15 +172,18 @@ using namespace replacing_file_writer;
 ReplacingFileWriter::Written ReplacingFileWriter::write(juce::File const& target, std::string_view bytes,
                                                         AtLink atLink)
 {
-    // The path's own bytes: a juce::String may carry a name that is not UTF-8.
-    auto path = target.getFullPathName().toStdString();
-    auto file = target;
-    if (auto const end = atLink == AtLink::writeThrough ? LinkEnd::of(path) : std::nullopt)
-    {
-        path = end->path;
-        file = juce::File(Utf8Decoder::decode(path));
-        if (end->error != 0)
-            return {systemFailure(end->error), file};
-    }
+    auto const [path, file, error] = landingOf(target, atLink);
+    if (error != 0)
+        return {systemFailure(error), file};
     return {replace(path, bytes), file};
+}
+
+bool ReplacingFileWriter::replacesAFile(juce::File const& target)
+{
+    auto const landing = landingOf(target, AtLink::writeThrough);
+    struct stat status
+    {
+    };
+    return landing.error == 0 && examine(landing.path, status) == 0 &&
+           RegularFileReader::refusalOf(status.st_mode).wasOk();
 }

@@ -6,10 +6,13 @@
 
 // Replaces a file's content so that a reader finds either the old file or the new one whole: the bytes go to
 // a new hidden file in the target's folder, which reaches the disk before it takes the target's place by a
-// rename. It keeps the permission bits of the file it replaces; a new file gets the mode any new file gets.
-// Through a symbolic link it replaces the file the link leads to (made there when missing) in that file's own
-// folder, and the link stays. A folder is never replaced. A failure leaves the target as it was and no file
-// behind, and gives the system's words for its cause (strerror), such as "No space left on device".
+// rename. It keeps the permission bits, the owner and the group of the file it replaces where the system lets
+// it; where the group cannot be kept, the new file's group may do no more than everyone else. A new file gets
+// the mode any new file gets. Through a symbolic link it replaces the file the link leads to (made there when
+// missing) in that file's own folder, and the link stays. Only a regular file is replaced: a folder, a FIFO,
+// a device or a socket stays, and the write fails at once as the reader refuses it. A failure leaves the
+// target as it was and no file behind, and gives the system's words for its cause (strerror), such as "No
+// space left on device".
 class ReplacingFileWriter
 {
 public:
@@ -30,4 +33,8 @@ public:
 
     static Written write(juce::File const& target, std::string_view bytes,
                          AtLink atLink = AtLink::writeThrough);
+
+    // Whether a write would replace a regular file that is there (through a link, the file linked): what a
+    // question before the write is about. False where nothing is there yet and where the write fails at once.
+    static bool replacesAFile(juce::File const& target);
 };

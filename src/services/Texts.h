@@ -82,6 +82,7 @@ public:
     TextDeclaration fxpSaveNoPermission{*this, "fxpSaveNoPermission", {"folder"}};
     TextDeclaration fxpSaveReadOnlyFileSystem{*this, "fxpSaveReadOnlyFileSystem", {"folder"}};
     TextDeclaration fxpSaveDiskFull{*this, "fxpSaveDiskFull"};
+    TextDeclaration fxpSaveNotRegularFile{*this, "fxpSaveNotRegularFile"};
     TextDeclaration fxpLoadFileMissing{*this, "fxpLoadFileMissing"};
     TextDeclaration fxpLoadNameNotUtf8{*this, "fxpLoadNameNotUtf8"};
     TextDeclaration fxpLoadNoPermission{*this, "fxpLoadNoPermission"};

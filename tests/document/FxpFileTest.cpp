@@ -168,13 +168,21 @@ TEST_F(FxpFileTest, AFailedWriteLeavesWhatWasThereAndNoTemporaryFile)
 }
 
 // The causes a user can act on come from real writes where this system can make them fail (sysfs refuses new
-// files even to root); a read-only file system and a full disk from the words the system gives for them.
+// files even to root); a read-only file system and a full disk from the words the system gives for them. A
+// FIFO in the file's place is refused as the reader refuses it; a link into a file names the file the write
+// names (the path the system refused), whose folder is no folder but no missing one: only the system's words
+// say what is wrong.
 TEST_F(FxpFileTest, AFailedWriteTellsAMissingFolderNoPermissionAReadOnlyFileSystemAndAFullDisk)
 {
     using Cause = FxpFileFailure::Cause;
     auto const inMissingFolder = folder.getFile().getChildFile("Documents").getChildFile("mypreset.fxp");
     auto const inSysfs = juce::File("/sys/mypreset.fxp");
     auto const writable = folder.getFile().getChildFile("mypreset.fxp");
+    ScopedFifo const fifo(folder.getFile().getChildFile("fifo.fxp"));
+    auto const intoAFile = folder.getFile().getChildFile("NotDir.fxp");
+    ASSERT_TRUE(folder.getFile().getChildFile("Real.fxp").replaceWithText("a file"));
+    ASSERT_TRUE(folder.getFile().getChildFile("Real.fxp/x.fxp").createSymbolicLink(intoAFile, false));
+    auto const [throughAFile, refusedPath] = FxpFileWriter::write(intoAFile, bytes(document(40)));
     struct Case
     {
         juce::File target;
@@ -188,6 +196,9 @@ TEST_F(FxpFileTest, AFailedWriteTellsAMissingFolderNoPermissionAReadOnlyFileSyst
         {writable, juce::Result::fail(std::strerror(EROFS)), Cause::readOnlyFileSystem},
         {writable, juce::Result::fail(std::strerror(ENOSPC)), Cause::diskFull},
         {writable, juce::Result::fail(std::strerror(EIO)), Cause::other},
+        {fifo.path, FxpFileWriter::write(fifo.path, bytes(document(40))).status,
+         Cause::notRegularFileToReplace},
+        {refusedPath, throughAFile, Cause::other},
     };
     for (auto const& c : cases)
     {

@@ -2021,10 +2021,10 @@ std::filesystem::path pathOf(juce::File const& file)
 
 // Save FXP through JUCE's own dialog asks one question, about the file it writes, naming its folder; through
 // a link to a file it writes the file linked, and a failure there names that file and the reason as a save
-// straight to it does; a folder at the name fails without a question; a line feed in the program's name
-// stays out of the file's name. A failure text shows a path with brackets as whole as one without. Each row
-// lays out the files (and, where it starts a fresh instance, the preferences file), runs its steps and checks
-// what they left.
+// straight to it does; a folder at the name, and a FIFO there or linked, fails without a question and stays;
+// a line feed in the program's name stays out of the file's name. A failure text shows a path with brackets
+// as whole as one without. Each row lays out the files (and, where it starts a fresh instance, the
+// preferences file), runs its steps and checks what they left.
 TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPathWhole)
 {
     PointerEvents pointer;
@@ -2203,6 +2203,28 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
          },
          {},
          true},
+        {"\"Linked\" typed where Linked.fxp links to a FIFO, then the FIFO's path",
+         [&]
+         {
+             std::error_code error;
+             std::filesystem::create_symlink(linkText, pathOf(linked), error);
+             return !error && ::mkfifo(pathOf(real).c_str(), 0640) == 0;
+         },
+         "Mine",
+         {{false, "Linked", -1, {}, true}, {false, real.getFullPathName(), -1, {}, true}},
+         [&]() -> juce::String
+         {
+             struct stat status
+             {
+             };
+             if (!linkStays() || ::lstat(pathOf(real).c_str(), &status) != 0 || !S_ISFIFO(status.st_mode))
+                 return "the link or the FIFO was changed";
+             if (dialogs.size() != 2 || changedPixels(dialogs[0], dialogs[1], questionPanel) != 0)
+                 return "the failure does not name the FIFO and the reason as a save straight to it";
+             EXPECT_TRUE(ScreenCapture::savePng(
+                 dialogs[0], EditorScreenshot::fileFor(screenshots(), 100, "save-fxp-not-regular-file")));
+             return only({"Linked.fxp"});
+         }},
         {"a failure naming a path without brackets",
          [] { return true; },
          "Mine",
