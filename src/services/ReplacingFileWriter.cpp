@@ -157,7 +157,6 @@ struct Landing
 
 Landing landingOf(juce::File const& target, ReplacingFileWriter::AtLink atLink)
 {
-    // The path's own bytes: a juce::String may carry a name that is not UTF-8.
     auto const path = target.getFullPathName().toStdString();
     if (auto const end =
             atLink == ReplacingFileWriter::AtLink::writeThrough ? LinkEnd::of(path) : std::nullopt)
