@@ -35,17 +35,86 @@ if ! (cd "$work" && "$build/tovrel-render" --plugin="$build/Tovrel_artefacts/Rel
 fi
 [ -s "$work/r.wav" ] || fail "no render in the working folder named with overlong pairs"
 
-# The standalone reads user-dirs.dirs for its settings' folder as it starts: it runs until it is stopped.
+# As it starts, the standalone reads user-dirs.dirs for its settings' folder, lists the audio devices that
+# ~/.asoundrc describes, reads the font folders JUCE_FONT_PATH names and takes its arguments: with overlong
+# pairs in each, it runs until it is stopped, and Save FXP and Load FXP work.
 standaloneHome="$scratch/home"
 mkdir -p "$standaloneHome/.config"
 printf 'XDG_CONFIG_HOME="$HOME/%s"\nXDG_DOCUMENTS_DIR="$HOME/%s"\nXDG_DESKTOP_DIR="$HOME/%s"\n' \
     "$overlong" "$overlong" "$overlong" >"$standaloneHome/.config/user-dirs.dirs"
-status=0
-HOME="$standaloneHome" TOVREL_DISABLE_OPENGL=1 timeout 10 \
-    "$build/Tovrel_artefacts/Release/Standalone/Tovrel 2" >"$scratch/standalone.log" 2>&1 || status=$?
-if [ "$status" -ne 124 ]; then
+printf 'pcm.named {\n    type null\n    hint {\n        show on\n        description "%s"\n    }\n}\n' \
+    "$overlong" >"$standaloneHome/.asoundrc"
+HOME="$standaloneHome" JUCE_FONT_PATH="$scratch/$overlong" TOVREL_DISABLE_OPENGL=1 \
+    "$build/Tovrel_artefacts/Release/Standalone/Tovrel 2" "$overlong" >"$scratch/standalone.log" 2>&1 &
+standalone=$!
+scale=${TOVREL_HOST_TIME_SCALE:-1}
+pause() { sleep "$(echo "$1 * $scale" | bc -l)"; }
+# Waits up to 20 s (stretched) for the file.
+appears() {
+    for _ in $(seq $((40 * scale))); do
+        [ -s "$1" ] && return 0
+        sleep 0.5
+    done
+    return 1
+}
+# Real pointer and key events: the window manager shows the window, and the file dialog over it, at the
+# screen's top left. The main menu's Load FXP and Save FXP are the third and fourth rows the keys reach.
+presetDialog() {
+    xdotool mousemove 589 74 click 1
+    pause 1
+    for _ in $(seq "$1"); do
+        xdotool key Down
+        pause 0.2
+    done
+    xdotool key Return
+    pause 2
+}
+# The wave a preset file holds: its document, packed behind "#zip#", stores it as "usedWave".
+usedWave() {
+    python3 -c '
+import re, sys, zlib
+data = open(sys.argv[1], "rb").read()
+packed = data[data.index(b"#zip#"):]
+document = zlib.decompressobj().decompress(packed[packed.index(b"\x78"):])
+print(re.search(rb"usedWave\x00value\x00\x01\x05\x01(.)", document, re.S).group(1)[0])' "$1" 2>/dev/null
+}
+# The name typed into the dialog's file box, then Return.
+saveAs() {
+    presetDialog 4
+    xdotool mousemove 650 737 click 1 key ctrl+a type "$1"
+    pause 1
+    xdotool key Return
+    appears "$standaloneHome/$1" || fail "Save FXP of the standalone wrote no $1 in its home"
+    pause 2
+}
+pause 5
+# The documents folder user-dirs.dirs names is not there under its decoded name: the dialogs open in the home
+# folder. Saved with the last wave chosen (Last.fxp), then with the first (First.fxp); Last.fxp loaded and
+# saved again (Loaded.fxp) holds the last wave.
+xdotool mousemove 575 345 click 1
+pause 1
+saveAs Last.fxp
+xdotool mousemove 239 315 click 1
+pause 1
+saveAs First.fxp
+presetDialog 3
+xdotool mousemove 650 737 click 1 type "Last.fxp"
+pause 1
+xdotool key Return
+pause 2
+saveAs Loaded.fxp
+for saved in Last:15 First:0 Loaded:15; do
+    wave=$(usedWave "$standaloneHome/${saved%%:*}.fxp")
+    [ "$wave" = "${saved##*:}" ] || fail "the standalone's ${saved%%:*}.fxp holds wave '$wave', not ${saved##*:}"
+done
+if kill -0 "$standalone" 2>/dev/null; then
+    kill "$standalone"
+    wait "$standalone" 2>/dev/null || true
+else
+    status=0
+    wait "$standalone" || status=$?
     cat "$scratch/standalone.log" >&2
-    fail "the standalone with overlong pairs in user-dirs.dirs ended with status $status before it was stopped"
+    fail "the standalone with overlong pairs in its home, its font path and its argument ended with status $status"
 fi
 
 [ "$failures" -eq 0 ]
