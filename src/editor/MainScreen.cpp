@@ -338,6 +338,8 @@ void MainScreen::loadFxp()
 // place is not asked about: the write fails at once with the system's words for it.
 void MainScreen::writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format)
 {
+    if (FxpPresetFile::refuseNameNotUtf8(chosen, eventFactory))
+        return;
     auto const file = FxpFileLocations::withExtension(chosen);
     if (!file.existsAsFile())
     {
