@@ -603,6 +603,56 @@ TEST_F(MainScreenPresets, AnExistingPresetFileIsReplacedAfterOneQuestionNamingIt
               juce::Array<juce::File>{folded});
 }
 
+// A dialog hands over a name that is not UTF-8 as one that is not on the disk: JUCE's with U+FFFD for its
+// stray bytes (a listed preset or folder, or a path typed into such a folder), zenity as "(null)" in the
+// folder it started in, its working folder. The save says why before it asks or writes anything, naming what
+// was chosen, and the remembered folder stays.
+TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
+{
+    auto const remembered = folder.getFile().getChildFile("remembered");
+    ASSERT_TRUE(remembered.createDirectory().wasOk());
+    auto const previousWorkingFolder = juce::File::getCurrentWorkingDirectory();
+    ASSERT_TRUE(folder.getFile().setAsCurrentWorkingDirectory());
+    EditorInstance editor;
+    DialogsOnScreen dialogs(editor);
+    editor.openAndStart();
+    auto const& preferences = editor.services().getService<Preferences>(ServiceDomain::shared);
+    preferences.write(PreferenceKeys::FxpDirectory, remembered.getFullPathName());
+    auto& screen = *dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen;
+
+    auto const listedFolder = folder.getFile().getChildFile(juce::String::fromUTF8("d\xEF\xBF\xBD"));
+    struct Case
+    {
+        char const* what;
+        juce::File chosen;
+    };
+    Case const cases[] = {
+        {"zenity's answer", folder.getFile().getChildFile("(null)")},
+        {"a listed preset",
+         folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp"))},
+        {"a listed folder", listedFolder},
+        {"a path typed into a listed folder", listedFolder.getChildFile("x")},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        screen.saveFxp(PluginStateTransmitter::Format::Zip);
+        chooser.choose(c.chosen);
+        editor.tick();
+        ASSERT_EQ(dialogs.backdrops().size(), 1u);
+        EXPECT_EQ(DialogsOnScreen::title(*dialogs.top()), "THE PRESET FILE COULD NOT BE WRITTEN:");
+        auto const texts = DialogsOnScreen::texts(*dialogs.top());
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(DialogsOnScreen::shownText(*texts[0]), c.chosen.getFullPathName());
+        EXPECT_EQ(DialogsOnScreen::shownText(*texts[1]), Texts::getInstance().fxpSaveNameNotUtf8.getText());
+        dialogs.push(*dialogs.top(), 0);
+        EXPECT_EQ(folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, true),
+                  juce::Array<juce::File>{remembered});
+        EXPECT_EQ(preferences.read(PreferenceKeys::FxpDirectory), remembered.getFullPathName());
+    }
+    previousWorkingFolder.setAsCurrentWorkingDirectory();
+}
+
 TEST_F(MainScreenPresets, AChooserConfirmedAfterTheEditorClosedChangesNothing)
 {
     auto const file = folder.getFile().getChildFile("late.fxp");
