@@ -625,11 +625,12 @@ TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
     {
         char const* what;
         juce::File chosen;
+        bool pictured = false;
     };
     Case const cases[] = {
         {"zenity's answer", folder.getFile().getChildFile("(null)")},
         {"a listed preset",
-         folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp"))},
+         folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp")), true},
         {"a listed folder", listedFolder},
         {"a path typed into a listed folder", listedFolder.getChildFile("x")},
     };
@@ -645,6 +646,11 @@ TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(DialogsOnScreen::shownText(*texts[0]), c.chosen.getFullPathName());
         EXPECT_EQ(DialogsOnScreen::shownText(*texts[1]), Texts::getInstance().fxpSaveNameNotUtf8.getText());
+        if (c.pictured)
+            for (auto const zoom : {100, 200})
+                EXPECT_TRUE(PaintedImage::saveScreenshot(
+                    PaintedImage::of(*editor.editor(), static_cast<float>(zoom) / 100.0f),
+                    "editor-" + juce::String(zoom) + "-save-fxp-name-not-utf8.png"));
         dialogs.push(*dialogs.top(), 0);
         EXPECT_EQ(folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, true),
                   juce::Array<juce::File>{remembered});
