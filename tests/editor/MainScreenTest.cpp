@@ -646,11 +646,13 @@ TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(DialogsOnScreen::shownText(*texts[0]), c.chosen.getFullPathName());
         EXPECT_EQ(DialogsOnScreen::shownText(*texts[1]), Texts::getInstance().fxpSaveNameNotUtf8.getText());
-        if (c.pictured)
-            for (auto const zoom : {100, 200})
+        for (auto const zoom : {100, 200})
+        {
+            if (c.pictured)
                 EXPECT_TRUE(PaintedImage::saveScreenshot(
                     PaintedImage::of(*editor.editor(), static_cast<float>(zoom) / 100.0f),
                     "editor-" + juce::String(zoom) + "-save-fxp-name-not-utf8.png"));
+        }
         dialogs.push(*dialogs.top(), 0);
         EXPECT_EQ(folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, true),
                   juce::Array<juce::File>{remembered});
