@@ -649,9 +649,11 @@ TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
         for (auto const zoom : {100, 200})
         {
             if (c.pictured)
+            {
                 EXPECT_TRUE(PaintedImage::saveScreenshot(
                     PaintedImage::of(*editor.editor(), static_cast<float>(zoom) / 100.0f),
                     "editor-" + juce::String(zoom) + "-save-fxp-name-not-utf8.png"));
+            }
         }
         dialogs.push(*dialogs.top(), 0);
         EXPECT_EQ(folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, true),
