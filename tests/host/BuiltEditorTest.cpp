@@ -2151,7 +2151,7 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
     juce::Image notUtf8Failure;
     // The failure's last lines, its reason, above its button: one reason, whatever path the lines above name.
     auto const reasonOf = [](juce::Image const& failure) {
-        return failure.getClippedImage({150, buttonsY(failure) - 50, 300, 30});
+        return failure.getClippedImage({150, buttonsY(failure) - 72, 300, 34});
     };
     // Nothing written and the files placed as they were; the failure tells the reason the first such failure
     // told (the reason's own text is checked where the editor is driven in-process); the folder remembered.
@@ -2177,7 +2177,8 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
                 return "no failure";
             if (!notUtf8Failure.isValid())
                 notUtf8Failure = dialogs[0];
-            else if (changedPixels(reasonOf(notUtf8Failure), reasonOf(dialogs[0]), {0, 0, 300, 30}) != 0)
+            // The panel's shading at the text's left edge follows the text's width by a level.
+            else if (changedPixels(reasonOf(notUtf8Failure), reasonOf(dialogs[0]), {0, 0, 300, 34}, 8) != 0)
                 return "the failure gives another reason";
             if (storedPreference("FxpDirectory") != folder.getFullPathName())
                 return "the preset folder became " + storedPreference("FxpDirectory");
