@@ -606,7 +606,8 @@ TEST_F(MainScreenPresets, AnExistingPresetFileIsReplacedAfterOneQuestionNamingIt
 // A dialog hands over a name that is not UTF-8 as one that is not on the disk: JUCE's with U+FFFD for its
 // stray bytes (a listed preset or folder, or a path typed into such a folder), zenity as "(null)" in the
 // folder it started in, its working folder. The save says why before it asks or writes anything, naming what
-// was chosen, and the remembered folder stays.
+// was chosen, and the remembered folder stays; so does a load of the longest name, which decoded grows past
+// the longest.
 TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
 {
     auto const remembered = folder.getFile().getChildFile("remembered");
@@ -626,6 +627,7 @@ TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
         char const* what;
         juce::File chosen;
         bool pictured = false;
+        bool load = false;
     };
     Case const cases[] = {
         {"zenity's answer", folder.getFile().getChildFile("(null)")},
@@ -633,19 +635,29 @@ TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
          folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp")), true},
         {"a listed folder", listedFolder},
         {"a path typed into a listed folder", listedFolder.getChildFile("x")},
+        {"a load of the longest name",
+         folder.getFile().getChildFile(
+             juce::String::repeatedString(juce::String::fromUTF8("\xEF\xBF\xBD"), 251) + ".fxp"),
+         false, true},
     };
     for (auto const& c : cases)
     {
         SCOPED_TRACE(c.what);
-        screen.saveFxp(PluginStateTransmitter::Format::Zip);
+        if (c.load)
+            screen.loadFxp();
+        else
+            screen.saveFxp(PluginStateTransmitter::Format::Zip);
         chooser.choose(c.chosen);
         editor.tick();
         ASSERT_EQ(dialogs.backdrops().size(), 1u);
-        EXPECT_EQ(DialogsOnScreen::title(*dialogs.top()), "THE PRESET FILE COULD NOT BE WRITTEN:");
+        EXPECT_EQ(DialogsOnScreen::title(*dialogs.top()),
+                  c.load ? "THE PRESET FILE COULD NOT BE READ:" : "THE PRESET FILE COULD NOT BE WRITTEN:");
         auto const texts = DialogsOnScreen::texts(*dialogs.top());
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(DialogsOnScreen::shownText(*texts[0]), c.chosen.getFullPathName());
-        EXPECT_EQ(DialogsOnScreen::shownText(*texts[1]), Texts::getInstance().fxpSaveNameNotUtf8.getText());
+        EXPECT_EQ(DialogsOnScreen::shownText(*texts[1]),
+                  (c.load ? Texts::getInstance().fxpLoadNameNotUtf8 : Texts::getInstance().fxpSaveNameNotUtf8)
+                      .getText());
         for (auto const zoom : {100, 200})
         {
             if (c.pictured)
