@@ -18,15 +18,6 @@ bool saysOneOf(juce::Result const& failed, std::initializer_list<int> codes)
             return true;
     return false;
 }
-
-// JUCE's folder listing shows each byte of a name that does not start a UTF-8 character as U+FFFD, a name no
-// file on the disk has; zenity answers "(null)" for a name it cannot turn into UTF-8, which JUCE takes for a
-// file in the working folder.
-bool namesNoUtf8(juce::File const& chosen)
-{
-    return chosen.getFullPathName().containsChar(0xFFFD) ||
-           chosen == juce::File::getCurrentWorkingDirectory().getChildFile("(null)");
-}
 } // namespace
 } // namespace fxp_file_failure
 
@@ -50,8 +41,11 @@ FxpFileFailure::Cause FxpFileFailure::causeOfSave(juce::File const& target, juce
 
 FxpFileFailure::Cause FxpFileFailure::causeOfLoad(juce::File const& chosen, juce::Result const& read)
 {
+    // Decoded, a name of the longest length grows past it.
+    if (saysOneOf(read, {ENOENT, ENAMETOOLONG}) && namesNoUtf8(chosen))
+        return Cause::nameNotUtf8;
     if (saysOneOf(read, {ENOENT}))
-        return namesNoUtf8(chosen) ? Cause::nameNotUtf8 : Cause::fileMissing;
+        return Cause::fileMissing;
     if (saysOneOf(read, {EACCES, EPERM}))
         return Cause::noReadPermission;
     if (saysOneOf(read, {EISDIR}))
@@ -59,4 +53,14 @@ FxpFileFailure::Cause FxpFileFailure::causeOfLoad(juce::File const& chosen, juce
     if (read.getErrorMessage() == RegularFileReader::notRegularFile)
         return Cause::notRegularFile;
     return Cause::other;
+}
+
+// JUCE's folder listing shows each byte of a name that does not start a UTF-8 character as U+FFFD, a name no
+// file on the disk has; zenity answers "(null)" for a name it cannot turn into UTF-8, which JUCE takes for a
+// file in the working folder, where zenity started.
+bool FxpFileFailure::namesNoUtf8(juce::File const& chosen)
+{
+    return (chosen.getFullPathName().containsChar(0xFFFD) ||
+            chosen == juce::File::getCurrentWorkingDirectory().getChildFile("(null)")) &&
+           !chosen.exists();
 }

@@ -25,4 +25,8 @@ public:
 
     static Cause causeOfSave(juce::File const& target, juce::Result const& written);
     static Cause causeOfLoad(juce::File const& chosen, juce::Result const& read);
+    // Whether a dialog handed over the chosen file in place of a name that is not UTF-8: a path holding
+    // U+FFFD, as JUCE's listing shows such a name, or zenity's "(null)" in the working folder, not on the
+    // disk.
+    static bool namesNoUtf8(juce::File const& chosen);
 };

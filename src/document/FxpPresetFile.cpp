@@ -23,11 +23,17 @@ bool FxpPresetFile::save(juce::File const& chosen, PluginStateTransmitter::Forma
     if (written.wasOk())
         return true;
     // Through a link, the file and folder concerned are the linked file's.
-    postFailure(services.events,
-                Texts::getInstance().fxpSaveCannotCreateFile.format({{"path", shownPath(writtenFile)}}) +
-                    "\n\n" +
+    postSaveFailure(services.events, writtenFile,
                     failureReason(writtenFile, FxpFileFailure::causeOfSave(writtenFile, written), written));
     return false;
+}
+
+bool FxpPresetFile::refuseNameNotUtf8(juce::File const& chosen, EventFactory& events)
+{
+    if (!FxpFileFailure::namesNoUtf8(chosen))
+        return false;
+    postSaveFailure(events, chosen, Texts::getInstance().fxpSaveNameNotUtf8.getText());
+    return true;
 }
 
 // The failure text's added line: why, in words the user can act on.
@@ -114,6 +120,12 @@ PluginStateLoader::Result FxpPresetFile::loadBytes(juce::MemoryBlock const& byte
 juce::String FxpPresetFile::shownPath(juce::File const& file)
 {
     return MarkupEscape::escape(file.getFullPathName());
+}
+
+void FxpPresetFile::postSaveFailure(EventFactory& events, juce::File const& file, juce::String const& reason)
+{
+    postFailure(events, Texts::getInstance().fxpSaveCannotCreateFile.format({{"path", shownPath(file)}}) +
+                            "\n\n" + reason);
 }
 
 void FxpPresetFile::postFailure(EventFactory& events, juce::String const& text)

@@ -339,6 +339,8 @@ void MainScreen::loadFxp()
 // refuses in its place (a folder, a FIFO, a device) is not asked about: the write fails at once saying why.
 void MainScreen::writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format)
 {
+    if (FxpPresetFile::refuseNameNotUtf8(chosen, eventFactory))
+        return;
     auto const file = FxpFileLocations::withExtension(chosen);
     if (!ReplacingFileWriter::replacesAFile(file))
     {

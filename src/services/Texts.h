@@ -85,6 +85,7 @@ public:
     TextDeclaration fxpSaveNotRegularFile{*this, "fxpSaveNotRegularFile"};
     TextDeclaration fxpLoadFileMissing{*this, "fxpLoadFileMissing"};
     TextDeclaration fxpLoadNameNotUtf8{*this, "fxpLoadNameNotUtf8"};
+    TextDeclaration fxpSaveNameNotUtf8{*this, "fxpSaveNameNotUtf8"};
     TextDeclaration fxpLoadNoPermission{*this, "fxpLoadNoPermission"};
     TextDeclaration fxpLoadIsFolder{*this, "fxpLoadIsFolder"};
     TextDeclaration fxpLoadNotRegularFile{*this, "fxpLoadNotRegularFile"};

@@ -218,6 +218,10 @@ TEST_F(FxpFileTest, AFailedReadTellsAMissingFileNoPermissionAFolderAndWhatIsNoFi
     auto const zenitysAnswer = juce::File::getCurrentWorkingDirectory().getChildFile("(null)");
     auto const listedNotUtf8 =
         folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp"));
+    // The longest name, 251 Latin-1 bytes and ".fxp", listed three times as long; a UTF-8 name too long.
+    auto const longestNotUtf8 = folder.getFile().getChildFile(
+        juce::String::repeatedString(juce::String::fromUTF8("\xEF\xBF\xBD"), 251) + ".fxp");
+    auto const tooLong = folder.getFile().getChildFile(juce::String::repeatedString("a", 256));
     struct Case
     {
         juce::File chosen;
@@ -228,6 +232,8 @@ TEST_F(FxpFileTest, AFailedReadTellsAMissingFileNoPermissionAFolderAndWhatIsNoFi
         {target, readOf(target), Cause::fileMissing},
         {listedNotUtf8, readOf(listedNotUtf8), Cause::nameNotUtf8},
         {zenitysAnswer, readOf(zenitysAnswer), Cause::nameNotUtf8},
+        {longestNotUtf8, readOf(longestNotUtf8), Cause::nameNotUtf8},
+        {tooLong, readOf(tooLong), Cause::other},
         {folder.getFile(), readOf(folder.getFile()), Cause::folder},
         {juce::File("/dev/null"), readOf(juce::File("/dev/null")), Cause::notRegularFile},
         {target, juce::Result::fail(std::strerror(EACCES)), Cause::noReadPermission},

@@ -603,6 +603,78 @@ TEST_F(MainScreenPresets, AnExistingPresetFileIsReplacedAfterOneQuestionNamingIt
               juce::Array<juce::File>{folded});
 }
 
+// A dialog hands over a name that is not UTF-8 as one that is not on the disk: JUCE's with U+FFFD for its
+// stray bytes (a listed preset or folder, or a path typed into such a folder), zenity as "(null)" in the
+// folder it started in, its working folder. The save says why before it asks or writes anything, naming what
+// was chosen, and the remembered folder stays; so does a load of the longest name, which decoded grows past
+// the longest.
+TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
+{
+    auto const remembered = folder.getFile().getChildFile("remembered");
+    ASSERT_TRUE(remembered.createDirectory().wasOk());
+    auto const previousWorkingFolder = juce::File::getCurrentWorkingDirectory();
+    ASSERT_TRUE(folder.getFile().setAsCurrentWorkingDirectory());
+    EditorInstance editor;
+    DialogsOnScreen dialogs(editor);
+    editor.openAndStart();
+    auto const& preferences = editor.services().getService<Preferences>(ServiceDomain::shared);
+    preferences.write(PreferenceKeys::FxpDirectory, remembered.getFullPathName());
+    auto& screen = *dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen;
+
+    auto const listedFolder = folder.getFile().getChildFile(juce::String::fromUTF8("d\xEF\xBF\xBD"));
+    struct Case
+    {
+        char const* what;
+        juce::File chosen;
+        bool pictured = false;
+        bool load = false;
+    };
+    Case const cases[] = {
+        {"zenity's answer", folder.getFile().getChildFile("(null)")},
+        {"a listed preset",
+         folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp")), true},
+        {"a listed folder", listedFolder},
+        {"a path typed into a listed folder", listedFolder.getChildFile("x")},
+        {"a load of the longest name",
+         folder.getFile().getChildFile(
+             juce::String::repeatedString(juce::String::fromUTF8("\xEF\xBF\xBD"), 251) + ".fxp"),
+         false, true},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.load)
+            screen.loadFxp();
+        else
+            screen.saveFxp(PluginStateTransmitter::Format::Zip);
+        chooser.choose(c.chosen);
+        editor.tick();
+        ASSERT_EQ(dialogs.backdrops().size(), 1u);
+        EXPECT_EQ(DialogsOnScreen::title(*dialogs.top()),
+                  c.load ? "THE PRESET FILE COULD NOT BE READ:" : "THE PRESET FILE COULD NOT BE WRITTEN:");
+        auto const texts = DialogsOnScreen::texts(*dialogs.top());
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(DialogsOnScreen::shownText(*texts[0]), c.chosen.getFullPathName());
+        EXPECT_EQ(DialogsOnScreen::shownText(*texts[1]),
+                  (c.load ? Texts::getInstance().fxpLoadNameNotUtf8 : Texts::getInstance().fxpSaveNameNotUtf8)
+                      .getText());
+        for (auto const zoom : {100, 200})
+        {
+            if (c.pictured)
+            {
+                EXPECT_TRUE(PaintedImage::saveScreenshot(
+                    PaintedImage::of(*editor.editor(), static_cast<float>(zoom) / 100.0f),
+                    "editor-" + juce::String(zoom) + "-save-fxp-name-not-utf8.png"));
+            }
+        }
+        dialogs.push(*dialogs.top(), 0);
+        EXPECT_EQ(folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, true),
+                  juce::Array<juce::File>{remembered});
+        EXPECT_EQ(preferences.read(PreferenceKeys::FxpDirectory), remembered.getFullPathName());
+    }
+    previousWorkingFolder.setAsCurrentWorkingDirectory();
+}
+
 TEST_F(MainScreenPresets, AChooserConfirmedAfterTheEditorClosedChangesNothing)
 {
     auto const file = folder.getFile().getChildFile("late.fxp");

@@ -756,9 +756,20 @@ bool isQuestion(juce::Image const& dialog)
     return dialog.getPixelAt(replaceOnlyX, y) != dialog.getPixelAt(100, y);
 }
 
-// One use of a preset dialog: "Load FXP" or "Save FXP"; a folder made with "New Folder"; a name typed into
-// the file box, else the proposal or the list's first file; Return; then the button pressed in the replace
-// question (-1: none is shown); then whether a failure shows, which its button closes.
+// Clicks once or twice in a row, as fast as a user's double click.
+void clickTimes(PointerEvents& pointer, juce::Point<int> screenPosition, int times)
+{
+    for (int click = 0; click < times; ++click)
+    {
+        pointer.click(screenPosition);
+        HostedEditor::runFor(60);
+    }
+}
+
+// One use of a preset dialog: "Load FXP" or "Save FXP"; a folder made with "New Folder"; the list's first
+// row clicked (twice: then double-clicked, which closes the dialog); a name typed into the file box (after
+// the clicked row's name), else the proposal or the list's first file; Return; then the button pressed in the
+// replace question (-1: none is shown); then whether a failure shows, which its button closes.
 struct PresetDialogStep
 {
     bool load;
@@ -766,6 +777,7 @@ struct PresetDialogStep
     int answer = -1;
     juce::String newFolder;
     bool fails = false;
+    int listedClicks = 0;
 };
 
 // Whether what the probe shows changed from the picture.
@@ -817,27 +829,44 @@ juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& poin
         if (!HostedEditor::runUntil([&] { return !changedFrom(unasked, folderNameProbe); }, 3000))
             return "the new folder's name stayed asked";
     }
-    auto const box = ScreenCapture::capture(fileBox);
+    auto box = ScreenCapture::capture(fileBox);
     auto const boxChanged = [&] { return changedFrom(box, fileBox); };
+    if (step.listedClicks > 0)
+    {
+        if (!repeatUntil([&] { pointer.click(firstListedFile); }, boxChanged))
+            return "the list's first row was not taken";
+        HostedEditor::runFor(700);
+        box = ScreenCapture::capture(fileBox);
+        if (step.listedClicks == 2)
+            clickTimes(pointer, firstListedFile, 2);
+    }
     if (step.typed.isNotEmpty())
     {
-        // The click selects the box's text, which the typing replaces.
+        // The click selects the box's text, which the typing replaces, or follows once End has gone past it.
         if (!repeatUntil(
                 [&]
                 {
                     pointer.click(fileBox.getCentre());
                     HostedEditor::runFor(300);
+                    if (step.listedClicks > 0)
+                        keys.tap(XK_End);
                     keys.type(step.typed);
                 },
                 boxChanged))
             return "the file box did not take the name";
     }
-    else if (step.load && !repeatUntil([&] { pointer.click(firstListedFile); }, boxChanged))
+    else if (step.load && step.listedClicks == 0 &&
+             !repeatUntil([&] { pointer.click(firstListedFile); }, boxChanged))
     {
         return "the list's first file was not taken";
     }
     HostedEditor::runFor(300);
-    if (step.typed.isNotEmpty())
+    if (step.listedClicks == 2)
+    {
+        if (!HostedEditor::runUntil([&] { return !dialogShown(); }, stretched(3000)))
+            return "the double click left the dialog open";
+    }
+    else if (step.typed.isNotEmpty())
     {
         // The box has the keyboard: one Return takes the name, and the dialog closes unless it asks about the
         // file itself. A name with a folder in it first opens that folder, leaving the name alone in the box.
@@ -1220,6 +1249,7 @@ TEST_F(BuiltEditorTest, LoadFxpOfAPresetNamedInBytesThatAreNotUtf8TellsWhyItCann
         {"Latin-1", "Presets \xA9 2009.fxp", "fxp-name-not-utf8"},
         {"FF FE", "Presets \xFF\xFE.fxp", nullptr},
         {"an overlong pair", "Presets \xC0\xAF.fxp", nullptr},
+        {"255 bytes, three times as long decoded", std::string(251, '\xE9') + ".fxp", nullptr},
     };
     for (auto const& row : rows)
     {
@@ -2097,8 +2127,64 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
         return listed == names ? juce::String() : "the folder holds: " + listed.joinIntoString(", ");
     };
 
+    // A listed preset and a listed folder whose names are Latin-1, not UTF-8; a preset in that folder.
+    std::string const latin1Preset = "Presets \xA9 2009.fxp";
+    std::string const latin1Folder = "d\xE9";
+    std::string const inLatin1Folder = latin1Folder + "/kept.fxp";
+    std::string const existing(static_cast<char const*>(existingBytes.getData()), existingBytes.getSize());
+    // Places the names, a preset for each but the folder, alone at the top of the list.
+    auto const placeLatin1 = [&](std::vector<std::string> const& names) -> std::function<bool()>
+    {
+        return [&, names]
+        {
+            std::error_code error;
+            for (auto const& name : names)
+                if (name == latin1Folder)
+                    std::filesystem::create_directory(pathOf(folder) / name, error);
+                else
+                    std::ofstream(pathOf(folder) / name, std::ios::binary) << existing;
+            return !error;
+        };
+    };
     std::vector<juce::Image> dialogs;
     juce::Image plainPathFailure;
+    juce::Image notUtf8Failure;
+    // The failure's last lines, its reason, above its button: one reason, whatever path the lines above name.
+    auto const reasonOf = [](juce::Image const& failure) {
+        return failure.getClippedImage({150, buttonsY(failure) - 72, 300, 34});
+    };
+    // Nothing written and the files placed as they were; the failure tells the reason the first such failure
+    // told (the reason's own text is checked where the editor is driven in-process); the folder remembered.
+    auto const toldNameNotUtf8 = [&](std::vector<std::string> placed) -> std::function<juce::String()>
+    {
+        std::sort(placed.begin(), placed.end());
+        return [&, placed]() -> juce::String
+        {
+            std::vector<std::string> names;
+            for (auto const& entry : std::filesystem::recursive_directory_iterator(pathOf(folder)))
+                names.push_back(entry.path().lexically_relative(pathOf(folder)).string());
+            std::sort(names.begin(), names.end());
+            if (names != placed)
+                return "the folder holds " + juce::String(static_cast<int>(names.size())) +
+                       " files and folders";
+            for (auto const& name : placed)
+            {
+                std::ifstream file(pathOf(folder) / name, std::ios::binary);
+                if (name != latin1Folder && std::string(std::istreambuf_iterator<char>(file), {}) != existing)
+                    return "a placed preset was changed";
+            }
+            if (dialogs.size() != 1)
+                return "no failure";
+            if (!notUtf8Failure.isValid())
+                notUtf8Failure = dialogs[0];
+            // The panel's shading at the text's left edge follows the text's width by a level.
+            else if (changedPixels(reasonOf(notUtf8Failure), reasonOf(dialogs[0]), {0, 0, 300, 34}, 8) != 0)
+                return "the failure gives another reason";
+            if (storedPreference("FxpDirectory") != folder.getFullPathName())
+                return "the preset folder became " + storedPreference("FxpDirectory");
+            return {};
+        };
+    };
     struct Row
     {
         char const* what;
@@ -2251,13 +2337,33 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
              return {};
          },
          preferencesLinkedInto("mk [a]|b^c")},
+        {"a listed preset whose name is not UTF-8 clicked, then Save",
+         placeLatin1({latin1Preset}),
+         "Mine",
+         {{false, {}, -1, {}, true, 1}},
+         toldNameNotUtf8({latin1Preset})},
+        {"a listed folder whose name is not UTF-8 double-clicked",
+         placeLatin1({latin1Folder, inLatin1Folder}),
+         "Mine",
+         {{false, {}, -1, {}, true, 2}},
+         toldNameNotUtf8({latin1Folder, inLatin1Folder})},
+        {"a name typed into a listed folder whose name is not UTF-8, after its shown name",
+         placeLatin1({latin1Folder, inLatin1Folder}),
+         "Mine",
+         {{false, "/x", -1, {}, true, 1}},
+         toldNameNotUtf8({latin1Folder, inLatin1Folder})},
     };
     for (auto const& row : rows)
     {
         SCOPED_TRACE(row.what);
+        // By the system's bytes: a name that is not UTF-8 is no juce::File.
         for (auto const& parent : {folder, library})
-            for (auto const& file : parent.findChildFiles(juce::File::findFilesAndDirectories, false))
-                ASSERT_TRUE(file.deleteRecursively());
+            for (auto const& entry : std::filesystem::directory_iterator(pathOf(parent)))
+            {
+                std::error_code error;
+                std::filesystem::remove_all(entry.path(), error);
+                ASSERT_FALSE(error) << error.message();
+            }
         if (row.needsFullDisk && !libraryDisk->isMounted())
         {
             std::cout << "[  SKIPPED ] " << row.what << ": the system refused to mount a file system\n";
@@ -2307,16 +2413,6 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
 namespace
 {
 juce::Rectangle<int> const waveSelectorArea{216, 246, 381, 55};
-
-// Clicks once or twice in a row, as fast as a user's double click.
-void clickTimes(PointerEvents& pointer, juce::Point<int> screenPosition, int times)
-{
-    for (int click = 0; click < times; ++click)
-    {
-        pointer.click(screenPosition);
-        HostedEditor::runFor(60);
-    }
-}
 } // namespace
 
 // The wave selector lies under the dialogs' buttons: a single or a double click on a button closes the
