@@ -30,7 +30,7 @@ TEST(Texts, IsBuiltOnceForConcurrentFirstCalls)
 TEST(Texts, DeclaresEveryTextInListOrder)
 {
     const auto declarations = Texts::getInstance().getTexts();
-    ASSERT_EQ(declarations.size(), 217u);
+    ASSERT_EQ(declarations.size(), 218u);
     EXPECT_EQ(declarations.front(), &Texts::getInstance().emptyText);
     EXPECT_EQ(declarations.back(), &Texts::getInstance().tovrelTriggerHintAudioDialogButton);
 
