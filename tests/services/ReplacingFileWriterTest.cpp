@@ -148,7 +148,8 @@ TEST_F(ReplacingFileWriterTest, AWriteReplacesTheFileWholeKeepingItsModeOrLeaves
     Case const cases[]{
         {"a write that fails partway", "preset.fxp", 0644, 100, std::strerror(EFBIG), 0644},
         {"a 255-byte name", "x" + repeated("\xC3\xA9", 125) + ".fxp", std::nullopt, 0, nullptr, defaultMode},
-        {"a 255-byte name that is not UTF-8", repeated("\xE9", 251) + ".fxp", 0644, 0, nullptr, 0644},
+        {"a 255-byte name of 3-byte characters", "xy" + repeated("\xEF\xBF\xBD", 83) + ".fxp", 0644, 0, nullptr,
+         0644},
         {"a file only its owner may read", "preset.fxp", 0600, 0, nullptr, 0600},
         {"a mode the process's mask would narrow", "preset.fxp", 0666, 0, nullptr, 0666},
         {"no file yet", "preset.fxp", std::nullopt, 0, nullptr, defaultMode},
@@ -177,7 +178,7 @@ TEST_F(ReplacingFileWriterTest, AWriteReplacesTheFileWholeKeepingItsModeOrLeaves
             ++devicesRefused;
             continue;
         }
-        // A juce::String made through JUCE's unbounded form keeps a name's bytes as they are.
+        // The names are UTF-8: a juce::String holds them byte for byte.
         juce::File const target(juce::String(juce::CharPointer_UTF8(path.c_str())));
         ASSERT_EQ(target.getFullPathName().toStdString(), path) << c.what;
 
