@@ -1713,15 +1713,12 @@ TEST_F(BuiltEditorTest,
                 << "the wave is as it was stored";
 
             EXPECT_TRUE(restOn(pointer, editor.onScreen(resetButtonArea.getCentre())));
-            // The first click into the host's window may still only give it the focus: a reset is idempotent.
-            bool whole = false;
-            for (int attempt = 0; attempt < 5 && !whole; ++attempt)
-            {
-                pointer.click(editor.onScreen(resetButtonArea.getCentre()));
-                whole = HostedEditor::runUntil([&] { return firstWave().isEquivalentTo(preset); },
-                                               stretched(3000));
-            }
-            ASSERT_TRUE(whole) << "the wave is whole";
+            // One click on a pointer at rest: the editor repaints all the while, and its click must not wait
+            // for the pointer's next move.
+            pointer.click(editor.onScreen(resetButtonArea.getCentre()));
+            ASSERT_TRUE(
+                HostedEditor::runUntil([&] { return firstWave().isEquivalentTo(preset); }, stretched(3000)))
+                << "the wave is whole";
         }
 
         editor.takeFocus(pointer);
