@@ -3,7 +3,7 @@
 # renders a generated test signal through the installed VST3 in a real host into OUT.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-artefacts="${BUILD_DIR:-build}/Tovrel_artefacts/Release"
+artefacts="${ARTEFACTS_DIR:-${BUILD_DIR:-build}/Tovrel_artefacts/Release}"
 out="${OUT:-$PWD/out/tovrel-render.wav}"
 mkdir -p "$HOME/.vst3" "$HOME/.lv2"
 rm -rf "$HOME/.vst3/Tovrel 2.vst3" "$HOME/.lv2/Tovrel 2.lv2"

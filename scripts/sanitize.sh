@@ -37,7 +37,8 @@ tsan_environment=(TOVREL_HOST_TIME_SCALE=4)
 build() {
     local dir="$1" sanitizers="$2"
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE="$sanitizers" "${launcher[@]}" &&
-        cmake --build "$dir" --target TovrelTests TovrelHostTests TovrelLilvTests TovrelMakeBank TovrelGallery -- -j"${SANITIZE_JOBS:-4}"
+        cmake --build "$dir" --target TovrelTests TovrelHostTests TovrelLilvTests TovrelMakeBank TovrelGallery \
+            Tovrel_Standalone tovrel-render -- -j"${SANITIZE_JOBS:-4}"
 }
 
 # Runs the command under a virtual display with a window manager. JUCE asks gsettings for the theme and

@@ -2,9 +2,11 @@
 # The programs built here take the names a user's system hands them. The run command's install and render for
 # a home folder named in UTF-8, writing into an output folder so named; the renderer started from a working
 # folder whose name holds overlong pairs; the standalone started with a home whose user-dirs.dirs names its
-# folders with such pairs (JUCE's String overflowed on each). Argument: the build folder.
+# folders with such pairs (JUCE's String overflowed on each). Arguments: the build folder and the folder of its
+# plugins and standalone (Tovrel_artefacts/<configuration>).
 set -euo pipefail
 build=$(cd "$1" && pwd)
+artefacts=$(cd "$2" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -18,7 +20,8 @@ overlong=p$(for _ in $(seq 24); do printf '\xc0\xaf'; done)
 home="$scratch/José"
 out="$scratch/outé/r.wav"
 mkdir -p "$home"
-if ! HOME="$home" BUILD_DIR="$build" OUT="$out" "$root/scripts/install-and-render.sh" >"$scratch/render.log" 2>&1; then
+if ! HOME="$home" BUILD_DIR="$build" ARTEFACTS_DIR="$artefacts" OUT="$out" "$root/scripts/install-and-render.sh" \
+    >"$scratch/render.log" 2>&1; then
     cat "$scratch/render.log" >&2
     fail "the run command's render for the home $home"
 fi
@@ -28,7 +31,7 @@ fi
 
 work="$scratch/$overlong"
 mkdir "$work"
-if ! (cd "$work" && "$build/tovrel-render" --plugin="$build/Tovrel_artefacts/Release/VST3/Tovrel 2.vst3" \
+if ! (cd "$work" && "$build/tovrel-render" --plugin="$artefacts/VST3/Tovrel 2.vst3" \
     --out=r.wav >"$scratch/render.log" 2>&1); then
     cat "$scratch/render.log" >&2
     fail "the renderer started from a working folder named with overlong pairs"
@@ -45,7 +48,7 @@ printf 'XDG_CONFIG_HOME="$HOME/%s"\nXDG_DOCUMENTS_DIR="$HOME/%s"\nXDG_DESKTOP_DI
 printf 'pcm.named {\n    type null\n    hint {\n        show on\n        description "%s"\n    }\n}\n' \
     "$overlong" >"$standaloneHome/.asoundrc"
 HOME="$standaloneHome" JUCE_FONT_PATH="$scratch/$overlong" TOVREL_DISABLE_OPENGL=1 \
-    "$build/Tovrel_artefacts/Release/Standalone/Tovrel 2" "$overlong" >"$scratch/standalone.log" 2>&1 &
+    "$artefacts/Standalone/Tovrel 2" "$overlong" >"$scratch/standalone.log" 2>&1 &
 standalone=$!
 scale=${TOVREL_HOST_TIME_SCALE:-1}
 pause() { sleep "$(echo "$1 * $scale" | bc -l)"; }
