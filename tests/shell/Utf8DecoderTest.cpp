@@ -112,6 +112,12 @@ TEST(Utf8Decoder, EveryStringJuceMakesOfBytesIsWellFormed)
         {"Latin-1", "Presets \xA9 2009", "Presets " + fffd + " 2009"},
         {"24 overlong pairs", "p" + repeated("\xC0\xAF", 24), "p" + replacements(48)},
         {"U+FFFD itself", fffd + "q", fffd + "q"},
+        {"each form with more bytes after it",
+         "\xE0\x80\xAF\xED\xA0\x80\xF4\x90\x80\x80\xF0\x80\x80\xAF\xE2\x9Cx\xF8\x88\x80\x80\x80\xC1\xBF\xC3"
+         "\xA9\xF0"
+         "\x9F\x98\x80\xE2\x9C\x93\x80tail",
+         replacements(14) + fffd + fffd + "x" + replacements(7) + "\xC3\xA9\xF0\x9F\x98\x80\xE2\x9C\x93" +
+             fffd + "tail"},
     };
 
     auto const folder = juce::File::createTempFile("strings");
