@@ -62,6 +62,7 @@ bool isStrictUtf8(std::string const& bytes)
 }
 
 std::string const fffd = "\xEF\xBF\xBD";
+std::string const emoji = "\xF0\x9F\x98\x80";
 
 std::string replacements(int count)
 {
@@ -112,6 +113,14 @@ TEST(Utf8Decoder, EveryStringJuceMakesOfBytesIsWellFormed)
         {"Latin-1", "Presets \xA9 2009", "Presets " + fffd + " 2009"},
         {"24 overlong pairs", "p" + repeated("\xC0\xAF", 24), "p" + replacements(48)},
         {"U+FFFD itself", fffd + "q", fffd + "q"},
+        {"a run of 4-byte characters, the first and last values among them",
+         "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\xF1\x80\x80\x80\xF3\xBF\xBF\xBF" + repeated(emoji, 3) + "a",
+         "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\xF1\x80\x80\x80\xF3\xBF\xBF\xBF" + repeated(emoji, 3) + "a"},
+        {"a run of 4-byte characters with each fault in it",
+         emoji + "\xF0\x8F\xBF\xBF" + emoji + "\xF4\x90\x80\x80" + emoji + "\xF7\xBF\xBF\xBF" + emoji +
+             "\xF0\x80\x80\xAF" + emoji + "\xF0\x9F\x98" + emoji + "\x80" + emoji + emoji,
+         emoji + replacements(4) + emoji + replacements(4) + emoji + replacements(4) + emoji +
+             replacements(4) + emoji + replacements(3) + emoji + fffd + emoji + emoji},
         {"each form with more bytes after it",
          "\xE0\x80\xAF\xED\xA0\x80\xF4\x90\x80\x80\xF0\x80\x80\xAF\xE2\x9Cx\xF8\x88\x80\x80\x80\xC1\xBF\xC3"
          "\xA9\xF0"
