@@ -41,14 +41,15 @@ private:
     {
         auto& window = peer.getComponent();
         auto const inPeer = relativeTo != nullptr ? window.getLocalPoint(relativeTo, position) : position;
-        auto const onScreen = window.localPointToGlobal(inPeer);
-        if (juce::Desktop::getMousePosition() != onScreen)
+        // JUCE's modal and hover tests read the display's pointer: it must be there before the event, and the
+        // display's own events for the move (without a button) must not come after it. Where the window
+        // manager moves the window meanwhile, the pointer goes again.
+        auto const onScreen = [&] { return window.localPointToGlobal(inPeer); };
+        for (int move = 0; move < 10 && juce::Desktop::getMousePosition() != onScreen(); ++move)
         {
-            juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(onScreen.toFloat());
-            // JUCE's modal and hover tests read the display's pointer: it must be there before the event,
-            // and the display's own events for the move (without a button) must not come after it.
-            for (int turn = 0; turn < 200 && juce::Desktop::getMousePosition() != onScreen; ++turn)
-                pumpMessages(1);
+            auto const target = onScreen();
+            juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(target.toFloat());
+            pumpUntil([target] { return juce::Desktop::getMousePosition() == target; }, 200);
             pumpMessages(20);
         }
         peer.handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, inPeer.toFloat(), mods,
@@ -86,6 +87,8 @@ TEST(Gallery, ClicksThroughItsWindowChangeTheDocument)
         pumpMessages(300);
         auto* peer = gallery.getPeer();
         ASSERT_NE(peer, nullptr);
+        // The window manager hands the focus to the window once it has placed it.
+        ASSERT_TRUE(takeDesktopFocus(*peer));
         Pointer pointer(*peer);
         auto& band = *gallery.getBandSwitch();
 

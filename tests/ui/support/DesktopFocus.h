@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/support/DisplayFocus.h"
 #include "ui/support/PostedMessages.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -14,7 +15,12 @@ inline bool takeDesktopFocus(juce::ComponentPeer& peer, int milliseconds = 10000
     while (juce::Time::getMillisecondCounter() < end)
     {
         if (!focused())
-            peer.grabFocus();
+        {
+            if (peer.isFocused())
+                handTheFocusBack(peer);
+            else
+                peer.grabFocus();
+        }
         if (pumpUntil(focused, 200) && !pumpUntil([&] { return !focused(); }, 150))
             return true;
     }
