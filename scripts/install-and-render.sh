@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The run command's steps after the build: installs the built VST3 into ~/.vst3 and the LV2 into ~/.lv2, then
-# renders a generated test signal through the installed VST3 in a real host into OUT.
+# renders a generated test signal through the installed VST3 in a real host into OUT. ARTEFACTS_DIR names another
+# folder of built plugins (a sanitiser build's, for one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 artefacts="${ARTEFACTS_DIR:-${BUILD_DIR:-build}/Tovrel_artefacts/Release}"
