@@ -492,16 +492,35 @@ juce::AudioProcessorParameter* mixOf(juce::AudioPluginInstance& plugin)
                          [](auto const* parameter) { return parameter->getName(64) == "Mix"; });
 }
 
-// Opens JUCE's file dialog through the main menu's "Load FXP", the third row the keys reach, after the
-// trigger section's two.
-void chooseLoadFxp(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys)
+// Right of the editor and below it, where JUCE's file dialog covers the screen while it is open.
+juce::Rectangle<int> const fileDialogProbe{700, 400, 500, 300};
+
+// Whether what the probe shows changed from the picture.
+bool changedFrom(juce::Image const& picture, juce::Rectangle<int> probe)
 {
-    editor.openMainMenu(pointer);
-    for (auto const key : {XK_Down, XK_Down, XK_Down, XK_Return})
+    return changedPixels(picture, ScreenCapture::capture(probe), picture.getBounds()) > 0;
+}
+
+// Opens JUCE's file dialog through the main menu's "Load FXP" or "Save FXP", the third and the fourth row
+// the keys reach after the trigger section's two. A menu that opens while the host's window still takes
+// the focus closes at once: it is opened again. Whether the dialog showed.
+bool openPresetDialog(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys, bool load)
+{
+    auto const withoutDialog = ScreenCapture::capture(fileDialogProbe);
+    for (int attempt = 0; attempt < 3; ++attempt)
     {
-        keys.tap(key);
-        HostedEditor::runFor(100);
+        editor.openMainMenu(pointer);
+        for (int row = 0; row < (load ? 3 : 4); ++row)
+        {
+            keys.tap(XK_Down);
+            HostedEditor::runFor(100);
+        }
+        keys.tap(XK_Return);
+        if (HostedEditor::runUntil([&] { return changedFrom(withoutDialog, fileDialogProbe); },
+                                   stretched(5000)))
+            return true;
     }
+    return false;
 }
 } // namespace
 
@@ -550,7 +569,7 @@ TEST_F(BuiltEditorTest, HostileDocumentsShowTheFailureTextOfADamagedOneAndChange
             folder.getFile().getChildFile("preset.fxp").replaceWithData(preset.getData(), preset.getSize()));
         return [&](EditorAtZoom& editor)
         {
-            chooseLoadFxp(editor, pointer, keys);
+            EXPECT_TRUE(openPresetDialog(editor, pointer, keys, true));
             HostedEditor::runFor(700);
             // The window manager shows JUCE's dialog over the whole screen: a click on the list's first row
             // chooses the file, Return presses "Open".
@@ -643,19 +662,6 @@ struct PresetFolder
     juce::MemoryBlock fresh;
     juce::ValueTree document;
 };
-
-// Chooses "Load FXP" or "Save FXP" in the main menu with the keys: they are the third and the fourth row
-// the keys reach, after the trigger section's two.
-void openPresetDialog(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys, bool load)
-{
-    editor.openMainMenu(pointer);
-    for (int row = 0; row < (load ? 3 : 4); ++row)
-    {
-        keys.tap(XK_Down);
-        HostedEditor::runFor(100);
-    }
-    keys.tap(XK_Return);
-}
 } // namespace
 
 // Pressing Save on the proposal writes into the stored folder, which stays the one remembered, also for a
@@ -682,7 +688,7 @@ TEST_F(BuiltEditorTest, SaveFxpWritesAPresetThroughJucesOwnFileDialog)
         EditorAtZoom editor(*plugin, 100, presets.preferences);
         ASSERT_TRUE(editor.isReady());
 
-        openPresetDialog(editor, pointer, keys, false);
+        ASSERT_TRUE(openPresetDialog(editor, pointer, keys, false));
         auto const saved = folder.getChildFile(c.fileName);
         // JUCE's dialog proposes the program's file in the stored folder; Return confirms it once the dialog
         // has the keyboard.
@@ -718,8 +724,6 @@ constexpr juce::Point<int> newFolderButton{67, 776};
 // The dialog's buttons, which the question for a new folder's name covers, and that question's name box.
 juce::Rectangle<int> const folderNameProbe{1095, 760, 175, 35};
 juce::Rectangle<int> const folderNameBox{40, 92, 270, 16};
-// Right of the editor and below it, where JUCE's dialog covers the screen while it is open.
-juce::Rectangle<int> const fileDialogProbe{700, 400, 500, 300};
 // Where a dialog covers the middle of the editor at 100 %.
 juce::Rectangle<int> const questionPanel{150, 120, 300, 60};
 // Across the buttons of the replace question ("Replace", "Cancel") and of a failure ("OK"), each as far above
@@ -780,12 +784,6 @@ struct PresetDialogStep
     int listedClicks = 0;
 };
 
-// Whether what the probe shows changed from the picture.
-bool changedFrom(juce::Image const& picture, juce::Rectangle<int> probe)
-{
-    return changedPixels(picture, ScreenCapture::capture(probe), picture.getBounds()) > 0;
-}
-
 // Runs the step; what did not go as the step says, else nothing. The editor's dialogs, as they showed, go
 // to the list given.
 juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys,
@@ -795,14 +793,7 @@ juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& poin
     auto const withoutDialog = ScreenCapture::capture(fileDialogProbe);
     auto const withoutQuestion = editor.picture();
     auto const dialogShown = [&] { return changedFrom(withoutDialog, fileDialogProbe); };
-    // A menu that opens while the host's window still takes the focus closes at once: it is opened again.
-    auto shown = false;
-    for (int attempt = 0; attempt < 3 && !shown; ++attempt)
-    {
-        openPresetDialog(editor, pointer, keys, step.load);
-        shown = HostedEditor::runUntil(dialogShown, 5000);
-    }
-    if (!shown)
+    if (!openPresetDialog(editor, pointer, keys, step.load))
         return "the dialog did not show";
     // The dialog takes the keyboard a moment after it shows. A click or typing that comes while it still
     // lists the folder or takes the focus is lost: it is repeated until the file box shows it.
@@ -1133,22 +1124,20 @@ juce::String openListedRow(EditorAtZoom const& editor, PointerEvents& pointer, K
 {
     auto const withoutDialog = ScreenCapture::capture(fileDialogProbe);
     auto const dialogShown = [&] { return changedFrom(withoutDialog, fileDialogProbe); };
-    chooseLoadFxp(editor, pointer, keys);
-    if (!HostedEditor::runUntil(dialogShown, stretched(5000)))
+    if (!openPresetDialog(editor, pointer, keys, true))
         return "the dialog did not show";
     HostedEditor::runFor(700);
     auto const box = ScreenCapture::capture(fileBox);
     auto const boxChanged = [&] { return changedFrom(box, fileBox); };
-    pointer.click(firstListedFile);
-    HostedEditor::runFor(300);
-    if (row == 0 && !repeatUntil([&] { pointer.click(firstListedFile); }, boxChanged))
+    if (!repeatUntil([&] { pointer.click(firstListedFile); }, boxChanged))
         return "the list's first row was not taken";
+    auto const firstRow = ScreenCapture::capture(fileBox);
     for (int down = 0; down < row; ++down)
     {
         keys.tap(XK_Down);
         HostedEditor::runFor(300);
     }
-    if (!boxChanged())
+    if (row > 0 && !HostedEditor::runUntil([&] { return changedFrom(firstRow, fileBox); }, stretched(3000)))
         return "the row was not taken";
     if (!repeatUntil([&] { keys.tap(XK_Return); }, [&] { return !dialogShown(); }))
         return "the dialog stayed open";
