@@ -136,6 +136,8 @@ TEST(Utf8Decoder, EveryStringJuceMakesOfBytesIsWellFormed)
         char const* what;
         std::function<juce::String(std::string const&)> make;
         bool keepsExactly; // false: JUCE reads bytes its own looser check refuses as Windows-1252
+        // The text expected of what the String keeps of the bytes; none: that text itself.
+        std::function<std::string(std::string const&)> expected = {};
     };
     auto const inFile = [&](std::string const& bytes)
     {
@@ -176,6 +178,46 @@ TEST(Utf8Decoder, EveryStringJuceMakesOfBytesIsWellFormed)
          [](auto const& b)
          { return juce::String::createStringFromData(b.data(), static_cast<int>(b.size())); },
          false},
+        {"replace, the text inserted",
+         [](auto const& b) { return juce::String("x/y").replace("/", b.c_str()); }, true,
+         [](auto const& kept) { return "x" + kept + "y"; }},
+        {"replace, the text replaced",
+         [](auto const& b) { return juce::String::fromUTF8(b.c_str()).replace(b.c_str(), "/"); }, true,
+         [](auto const&) { return std::string("/"); }},
+        {"replaceFirstOccurrenceOf",
+         [](auto const& b) { return juce::String("x/y").replaceFirstOccurrenceOf("/", b.c_str()); }, true,
+         [](auto const& kept) { return "x" + kept + "y"; }},
+        {"replaceSection", [](auto const& b) { return juce::String("xy").replaceSection(1, 0, b.c_str()); },
+         true, [](auto const& kept) { return "x" + kept + "y"; }},
+        {"replaceCharacters",
+         [](auto const& b)
+         {
+             auto const kept = juce::String::fromUTF8(b.c_str());
+             return kept.replaceCharacters(kept, b.c_str());
+         },
+         true},
+        {"repeatedString", [](auto const& b) { return juce::String::repeatedString(b.c_str(), 2); }, true,
+         [](auto const& kept) { return kept + kept; }},
+        {"joinIntoString's separator",
+         [](auto const& b) { return juce::StringArray("x", "y").joinIntoString(b.c_str()); }, true,
+         [](auto const& kept) { return "x" + kept + "y"; }},
+        {"Identifier (const char*)", [](auto const& b) { return juce::Identifier(b.c_str()).toString(); },
+         true},
+        {"Identifier (start, end)",
+         [](auto const& b)
+         {
+             return juce::Identifier(juce::CharPointer_UTF8(b.data()),
+                                     juce::CharPointer_UTF8(b.data() + b.size()))
+                 .toString();
+         },
+         true},
+        {"the string pool, given a StringRef",
+         [](auto const& b)
+         {
+             return juce::StringPool::getGlobalPool().getPooledString(
+                 juce::StringRef(juce::CharPointer_UTF8(b.c_str())));
+         },
+         true},
         {"loadFileAsString", [&](auto const& b) { return inFile(b).loadFileAsString(); }, false},
         {"readLines",
          [&](auto const& b)
@@ -187,6 +229,13 @@ TEST(Utf8Decoder, EveryStringJuceMakesOfBytesIsWellFormed)
          false},
     };
 
+    // The pool behind every Identifier searches the names it keeps in order: a name pooled out of its place
+    // hides others, and the same name then makes another Identifier.
+    juce::NamedValueSet names;
+    auto const pooledNames = {"alpha", "middle", "zulu", "\xC3\xA9t\xC3\xA9"};
+    for (auto const* name : pooledNames)
+        names.set(name, 1);
+
     for (auto const& builder : builders)
     {
         for (auto const& input : inputs)
@@ -196,7 +245,12 @@ TEST(Utf8Decoder, EveryStringJuceMakesOfBytesIsWellFormed)
             EXPECT_TRUE(isStrictUtf8(text.toStdString()));
             if (builder.keepsExactly)
             {
-                EXPECT_EQ(text.toStdString(), input.kept);
+                EXPECT_EQ(text.toStdString(), builder.expected ? builder.expected(input.kept) : input.kept);
+            }
+            for (auto const* name : pooledNames)
+            {
+                EXPECT_EQ(juce::Identifier(name), juce::Identifier(name)) << name;
+                EXPECT_TRUE(names.contains(name)) << name;
             }
             for (auto const& walked : {text.substring(1), text.fromFirstOccurrenceOf("p", false, false),
                                        juce::File("/folder/" + text).getFileName()})
