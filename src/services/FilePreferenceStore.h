@@ -11,10 +11,10 @@
 // inside one folder. A read parses the file only when it changed since this store last read it, so
 // values written by other instances and processes are seen at once; every write replaces the file
 // (through a symbolic link, the preferences file it leads to) atomically under a lock shared with the user's
-// other processes. Only a regular file is read: anything else reads as empty preferences, and a write sets a
-// file it cannot read aside under another name (and leaves a folder alone) before writing its own. A write
-// whose file the reader would refuse, that cannot follow a link, or that fails on the disk leaves the file as
-// it was and says why, naming the file.
+// other processes. Only a regular file is read: anything else reads as empty preferences, and a write sets an
+// entry it cannot read aside under another name (and leaves a folder alone) once its own file is whole on the
+// disk. A write whose file the reader would refuse, that cannot follow a link, or that fails on the disk
+// leaves the file (or the entry it cannot read) as it was and says why, naming the file.
 class FilePreferenceStore : public PreferenceStore
 {
 public:

@@ -1,6 +1,7 @@
 #include "services/FilePreferenceStore.h"
 #include "services/PreferenceFileLock.h"
 #include "services/StateDocumentLimits.h"
+#include "support/ReplacingRenamesRefused.h"
 #include "support/ScopedFifo.h"
 #include "support/ScopedFileSizeLimit.h"
 
@@ -323,6 +324,91 @@ TEST_F(FilePreferenceStoreTest, AWriteSetsARefusedFileAsideAndNeverTouchesAFolde
     EXPECT_TRUE(store.write(appId, "Scaling", "175").failed());
     EXPECT_TRUE(file.isDirectory());
     EXPECT_EQ(setAside(folder, file).size(), 0);
+}
+
+// The entry the reader refuses moves aside only once the new file is whole: a write that fails filling the
+// new file, or putting it in place, leaves the entry in its place as it was, and nothing beside it.
+TEST_F(FilePreferenceStoreTest, AWriteThatFailsLeavesTheEntryItWouldSetAsideInItsPlace)
+{
+    FilePreferenceStore store(folder);
+    const auto file = store.getFile(appId);
+    const std::string path = file.getFullPathName().toStdString();
+    const std::string text = "not xml at all";
+    const auto dotfile = dotfiles.getChildFile(".bashrc").getFullPathName().toStdString();
+    enum class Kind
+    {
+        notAPropertyList,
+        link,
+        fifo
+    };
+    const std::pair<const char*, Kind> kinds[]{{"a file that is no property list", Kind::notAPropertyList},
+                                               {"a link to one", Kind::link},
+                                               {"a FIFO", Kind::fifo}};
+    enum class Failure
+    {
+        none,
+        fillingTheNewFile,
+        puttingItInPlace
+    };
+    const std::pair<Failure, const char*> failures[]{{Failure::none, nullptr},
+                                                     {Failure::fillingTheNewFile, std::strerror(EFBIG)},
+                                                     {Failure::puttingItInPlace, std::strerror(EIO)}};
+    // The entry at the path is the one made, byte for byte, link for link.
+    const auto isAsMade = [&](const std::string& at, Kind kind)
+    {
+        struct stat status
+        {
+        };
+        if (::lstat(at.c_str(), &status) != 0)
+            return false;
+        if (kind == Kind::fifo)
+            return S_ISFIFO(status.st_mode);
+        if (kind == Kind::link)
+            return S_ISLNK(status.st_mode) && std::filesystem::read_symlink(at) == dotfile;
+        return S_ISREG(status.st_mode) && readRaw(juce::File(at)) == text;
+    };
+
+    for (const auto& [what, kind] : kinds)
+        for (const auto& [failure, reason] : failures)
+        {
+            TearDown();
+            ASSERT_TRUE(folder.createDirectory().wasOk() && dotfiles.createDirectory().wasOk());
+            ASSERT_TRUE(juce::File(dotfile).replaceWithText(text));
+            ASSERT_TRUE(kind == Kind::notAPropertyList ? file.replaceWithText(text)
+                        : kind == Kind::link           ? ::symlink(dotfile.c_str(), path.c_str()) == 0
+                                                       : ::mkfifo(path.c_str(), 0600) == 0)
+                << what;
+
+            auto written = juce::Result::ok();
+            const auto write = [&] { written = store.write(appId, "Scaling", "125"); };
+            if (failure == Failure::fillingTheNewFile)
+            {
+                const ScopedFileSizeLimit limit(64);
+                write();
+            }
+            else if (failure == Failure::puttingItInPlace)
+            {
+                ASSERT_TRUE(withReplacingRenamesRefused(write)) << "the system refused the filter";
+            }
+            else
+                write();
+
+            const auto aside = setAside(folder, file);
+            EXPECT_EQ(readRaw(juce::File(dotfile)), text) << what << ": the linked file stays";
+            if (reason == nullptr)
+            {
+                EXPECT_TRUE(written.wasOk()) << what << ": " << written.getErrorMessage();
+                EXPECT_EQ(store.read(appId, "Scaling"), "125") << what;
+                ASSERT_EQ(aside.size(), 1) << what;
+                EXPECT_EQ(aside[0].getFileName(), file.getFileName() + ".unreadable") << what;
+                EXPECT_TRUE(isAsMade(aside[0].getFullPathName().toStdString(), kind)) << what;
+                continue;
+            }
+            EXPECT_TRUE(written.getErrorMessage().contains(file.getFullPathName() + " (" + reason + ")"))
+                << what << ": " << written.getErrorMessage();
+            EXPECT_TRUE(isAsMade(path, kind)) << what << ", " << reason << ": the entry stays in its place";
+            EXPECT_EQ(aside.size(), 0) << what << ", " << reason << ": nothing is left beside it";
+        }
 }
 
 // Every save builds documents that read a preference: an unchanged file is not read again, while a value
