@@ -1,6 +1,7 @@
 #include "services/FilePreferenceStore.h"
 
 #include "services/GuardedXmlDocument.h"
+#include "services/HomeFolder.h"
 #include "services/LinkEnd.h"
 #include "services/PreferenceFileLock.h"
 #include "services/RegularFileReader.h"
@@ -311,12 +312,21 @@ juce::File FilePreferenceStore::getUserFolder()
 
 juce::File FilePreferenceStore::getFile(const juce::String& applicationId) const
 {
+    const auto file = fileOf(applicationId);
+    return HomeFolder::refusalOf(file).wasOk() ? file : juce::File();
+}
+
+juce::File FilePreferenceStore::fileOf(const juce::String& applicationId) const
+{
     return folder.getChildFile(applicationId + ".plist");
 }
 
 juce::String FilePreferenceStore::read(const juce::String& applicationId, const juce::String& name)
 {
-    const auto snapshot = current(getFile(applicationId));
+    const auto file = getFile(applicationId);
+    if (file == juce::File())
+        return {};
+    const auto snapshot = current(file);
     if (snapshot.dictionary == nullptr)
         return {};
     const auto* value = findValue(*snapshot.dictionary, name);
@@ -346,7 +356,12 @@ void FilePreferenceStore::remember(const juce::File& file, Snapshot snapshot)
 juce::Result FilePreferenceStore::write(const juce::String& applicationId, const juce::String& name,
                                         const juce::String& value)
 {
-    const auto file = getFile(applicationId);
+    const auto file = fileOf(applicationId);
+
+    // Nothing is made there, not even the folder or the lock.
+    if (const auto refused = HomeFolder::refusalOf(file); refused.failed())
+        return namedFailure("The preferences file could not be written: ", file.getFullPathName(),
+                            refused.getErrorMessage());
 
     if (const auto created = createFolderOf(file); created.failed())
         return created;

@@ -4,6 +4,7 @@
 #include "support/ReplacingRenamesRefused.h"
 #include "support/ScopedFifo.h"
 #include "support/ScopedFileSizeLimit.h"
+#include "support/ScopedHomeNamed.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -409,6 +410,57 @@ TEST_F(FilePreferenceStoreTest, AWriteThatFailsLeavesTheEntryItWouldSetAsideInIt
             EXPECT_TRUE(isAsMade(path, kind)) << what << ", " << reason << ": the entry stays in its place";
             EXPECT_EQ(aside.size(), 0) << what << ", " << reason << ": nothing is left beside it";
         }
+}
+
+// JUCE names a home whose name is not UTF-8 with U+FFFD in place of the bytes that are not, another folder
+// beside it: nothing is made there, a write says why naming the file, the store shows no file, and a read
+// finds nothing there even where an earlier version made that folder. A UTF-8 home is the user's, whatever it
+// holds.
+TEST_F(FilePreferenceStoreTest, NothingIsMadeOrReadInAHomeWhoseNameIsNotUtf8)
+{
+    struct Case
+    {
+        const char* what;
+        std::string name;
+        bool isTheUsers;
+    };
+    const Case cases[]{
+        {"a Latin-1 home", "caf\xE9", false},
+        {"a home with an overlong form", "p\xC0\xAF", false},
+        {"a UTF-8 home holding U+FFFD", "caf\xEF\xBF\xBD", true},
+        {"a UTF-8 home", "Jos\xC3\xA9", true},
+    };
+    const juce::String earlier =
+        "<?xml version=\"1.0\"?><plist><dict><key>Scaling</key><string>150</string></dict></plist>";
+
+    for (const auto& c : cases)
+    {
+        const ScopedHomeNamed home(c.name);
+        FilePreferenceStore store(FilePreferenceStore::getUserFolder());
+        const auto file = FilePreferenceStore::getUserFolder().getChildFile(appId + ".plist");
+
+        const auto written = store.write(appId, "Scaling", "125");
+
+        EXPECT_EQ(home.namesBesideTheHome(), std::vector<std::string>{c.name}) << c.what;
+        if (c.isTheUsers)
+        {
+            EXPECT_TRUE(written.wasOk()) << c.what << ": " << written.getErrorMessage();
+            EXPECT_EQ(store.getFile(appId).getFullPathName(), file.getFullPathName()) << c.what;
+            EXPECT_EQ(FilePreferenceStore(FilePreferenceStore::getUserFolder()).read(appId, "Scaling"), "125")
+                << c.what;
+            continue;
+        }
+        EXPECT_EQ(written.getErrorMessage(),
+                  "The preferences file could not be written: " + file.getFullPathName() +
+                      " (The home folder's name is not UTF-8)")
+            << c.what;
+        EXPECT_EQ(store.getFile(appId).getFullPathName(), "") << c.what;
+        ASSERT_TRUE(file.getParentDirectory().createDirectory().wasOk() && file.replaceWithText(earlier));
+        EXPECT_EQ(store.read(appId, "Scaling"), "") << c.what;
+        EXPECT_TRUE(store.write(appId, "Scaling", "125").failed()) << c.what;
+        EXPECT_EQ(file.loadFileAsString(), earlier) << c.what;
+        EXPECT_FALSE(PreferenceFileLock::lockFileOf(file).exists()) << c.what;
+    }
 }
 
 // Every save builds documents that read a preference: an unchanged file is not read again, while a value
