@@ -148,6 +148,6 @@ else
     fail "the standalone with a Latin-1 home ended with status $status"
 fi
 beside=$(cd "$homes" && ls -A)
-[ "$beside" = "$(basename "$latin1Home")" ] || fail "beside the standalone's Latin-1 home: $(echo $beside | cat -v)"
+[ "$beside" = "$(basename "$latin1Home")" ] || fail "beside the standalone's Latin-1 home: $(echo "$beside" | cat -v | tr '\n' ' ')"
 
 [ "$failures" -eq 0 ]
