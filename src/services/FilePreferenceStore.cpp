@@ -1,6 +1,7 @@
 #include "services/FilePreferenceStore.h"
 
 #include "services/GuardedXmlDocument.h"
+#include "services/HomeFolder.h"
 #include "services/LinkEnd.h"
 #include "services/PreferenceFileLock.h"
 #include "services/RegularFileReader.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -93,14 +93,10 @@ juce::Result namedFailure(const juce::String& what, const juce::String& path, co
     return juce::Result::fail(what + path + " (" + reason + ")");
 }
 
-// Keeps what may be the user's other keys: the refused entry moves to a name of its own beside the file.
-juce::Result setAside(const juce::File& file)
+// Where a refused entry goes, to keep what may be the user's other keys: a name of its own beside the file.
+juce::File asideOf(const juce::File& file)
 {
-    const auto aside = file.getSiblingFile(file.getFileName() + ".unreadable").getNonexistentSibling();
-    if (std::rename(file.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) != 0)
-        return namedFailure("The unreadable preferences file could not be set aside: ",
-                            file.getFullPathName(), Utf8Decoder::decode(std::strerror(errno)));
-    return juce::Result::ok();
+    return file.getSiblingFile(file.getFileName() + ".unreadable").getNonexistentSibling();
 }
 
 // The value element that follows <key>name</key> in the dictionary, or null.
@@ -316,12 +312,21 @@ juce::File FilePreferenceStore::getUserFolder()
 
 juce::File FilePreferenceStore::getFile(const juce::String& applicationId) const
 {
+    const auto file = fileOf(applicationId);
+    return HomeFolder::refusalOf(file).wasOk() ? file : juce::File();
+}
+
+juce::File FilePreferenceStore::fileOf(const juce::String& applicationId) const
+{
     return folder.getChildFile(applicationId + ".plist");
 }
 
 juce::String FilePreferenceStore::read(const juce::String& applicationId, const juce::String& name)
 {
-    const auto snapshot = current(getFile(applicationId));
+    const auto file = getFile(applicationId);
+    if (file == juce::File())
+        return {};
+    const auto snapshot = current(file);
     if (snapshot.dictionary == nullptr)
         return {};
     const auto* value = findValue(*snapshot.dictionary, name);
@@ -351,7 +356,12 @@ void FilePreferenceStore::remember(const juce::File& file, Snapshot snapshot)
 juce::Result FilePreferenceStore::write(const juce::String& applicationId, const juce::String& name,
                                         const juce::String& value)
 {
-    const auto file = getFile(applicationId);
+    const auto file = fileOf(applicationId);
+
+    // Nothing is made there, not even the folder or the lock.
+    if (const auto refused = HomeFolder::refusalOf(file); refused.failed())
+        return namedFailure("The preferences file could not be written: ", file.getFullPathName(),
+                            refused.getErrorMessage());
 
     if (const auto created = createFolderOf(file); created.failed())
         return created;
@@ -388,17 +398,15 @@ juce::Result FilePreferenceStore::writeLocked(const juce::File& file, const juce
     if (const auto readable = readsBack(text, name, value); readable.failed())
         return namedFailure(notWritten, target.getFullPathName(), readable.getErrorMessage());
 
-    if (stored == nullptr)
-        if (const auto aside = setAside(target); aside.failed())
-            return aside;
-
     if (const auto created = createFolderOf(target); created.failed())
         return created;
 
     // The target is the file a link leads to, or the link's own place when the link is not written through.
+    const std::string_view bytes{static_cast<const char*>(text.getData()), text.getSize()};
     if (const auto written =
-            ReplacingFileWriter::write(target, {static_cast<const char*>(text.getData()), text.getSize()},
-                                       ReplacingFileWriter::AtLink::replaceTheLink);
+            stored == nullptr
+                ? ReplacingFileWriter::writeSettingAside(target, bytes, asideOf(target))
+                : ReplacingFileWriter::write(target, bytes, ReplacingFileWriter::AtLink::replaceTheLink);
         written.status.failed())
         return namedFailure(notWritten, target.getFullPathName(), written.status.getErrorMessage());
 

@@ -97,25 +97,48 @@ int examine(std::string const& path, struct stat& status)
     return ::stat(path.c_str(), &status) == 0 ? 0 : errno;
 }
 
-// Replaces the file at the path; a link there is replaced itself, unless it leads to no regular file.
-juce::Result replace(std::string const& path, std::string_view bytes)
+// The entry at the path itself, a link not followed.
+int examineEntry(std::string const& path, struct stat& status)
+{
+    return ::lstat(path.c_str(), &status) == 0 ? 0 : errno;
+}
+
+// Moves an entry to a name where nothing is, never over an entry that took the name meanwhile; where the file
+// system cannot promise that (it refuses the flag), as a plain rename. 0 or the error.
+int moveToFreeName(std::string const& from, std::string const& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Replaces the file at the path; a link there is replaced itself, unless it leads to no regular file. With a
+// name to set the entry at the path aside under, that entry is moved there instead, whatever it is but a
+// folder.
+juce::Result replace(std::string const& path, std::string_view bytes, std::string const* aside = nullptr)
 {
     auto const slash = path.rfind('/');
     if (slash == std::string::npos)
         return systemFailure(ENOENT);
 
-    struct stat replaced
+    struct stat found
     {
     };
-    auto const examined = examine(path, replaced);
+    auto const examined = aside != nullptr ? examineEntry(path, found) : examine(path, found);
     if (examined != 0 && examined != ENOENT)
         return systemFailure(examined);
     auto const exists = examined == 0;
     // Fails before anything is written: the rename would refuse a folder only at the end, and would put a
-    // file in the place of a FIFO, a device or a socket that other programs, or the system, rely on.
-    if (exists)
-        if (auto refused = RegularFileReader::refusalOf(replaced.st_mode); refused.failed())
+    // file in the place of a FIFO, a device or a socket that other programs, or the system, rely on. An entry
+    // set aside is not replaced.
+    if (exists && aside != nullptr && S_ISDIR(found.st_mode))
+        return systemFailure(EISDIR);
+    if (exists && aside == nullptr)
+        if (auto refused = RegularFileReader::refusalOf(found.st_mode); refused.failed())
             return refused;
+    auto const* const replaced = exists && aside == nullptr ? &found : nullptr;
 
     auto const name = std::string_view(path).substr(slash + 1);
     auto const stem =
@@ -127,19 +150,31 @@ juce::Result replace(std::string const& path, std::string_view bytes)
         temporary = stem + randomSuffix();
         // Created with the old mode (less the mask), its group no wider than everyone else until the old
         // group is kept, so that it is never readable by more users than the old one.
-        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            exists ? withGroupNoWiderThanOthers(permissionBits(replaced.st_mode)) : 0666);
+        descriptor = ::open(
+            temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+            replaced != nullptr ? withGroupNoWiderThanOthers(permissionBits(replaced->st_mode)) : 0666);
         if (descriptor < 0 && errno != EEXIST)
             return systemFailure(errno);
     }
     if (descriptor < 0)
         return systemFailure(EEXIST);
 
-    auto error = fill(descriptor, exists ? &replaced : nullptr, bytes);
+    auto error = fill(descriptor, replaced, bytes);
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
+    auto movedAside = false;
+    if (error == 0 && exists && aside != nullptr)
+    {
+        error = moveToFreeName(path, *aside);
+        movedAside = error == 0;
+    }
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+    {
         error = errno;
+        // Should another entry have taken the place meanwhile, the one set aside stays where it went.
+        if (movedAside)
+            moveToFreeName(*aside, path);
+    }
     if (error == 0)
         return juce::Result::ok();
     ::unlink(temporary.c_str());
@@ -175,6 +210,14 @@ ReplacingFileWriter::Written ReplacingFileWriter::write(juce::File const& target
     if (error != 0)
         return {systemFailure(error), file};
     return {replace(path, bytes), file};
+}
+
+ReplacingFileWriter::Written ReplacingFileWriter::writeSettingAside(juce::File const& target,
+                                                                    std::string_view bytes,
+                                                                    juce::File const& aside)
+{
+    auto const asidePath = aside.getFullPathName().toStdString();
+    return {replace(target.getFullPathName().toStdString(), bytes, &asidePath), target};
 }
 
 bool ReplacingFileWriter::replacesAFile(juce::File const& target)

@@ -34,6 +34,15 @@ public:
     static Written write(juce::File const& target, std::string_view bytes,
                          AtLink atLink = AtLink::writeThrough);
 
+    // Writes a new file in the target's place and keeps the entry that was there under the other name (in the
+    // same folder) instead of replacing it: the entry is moved only once the new file is whole on the disk,
+    // and moves back should the new file fail to take its place. Whatever the entry is, a link (not
+    // followed), a FIFO, a device or a socket, it moves as it is; a folder stays and the write fails. Neither
+    // move takes the place of an entry that appeared meanwhile. The new file gets the mode any new file gets;
+    // between the two moves readers find nothing in the target's place.
+    static Written writeSettingAside(juce::File const& target, std::string_view bytes,
+                                     juce::File const& aside);
+
     // Whether a write would replace a regular file that is there (through a link, the file linked): what a
     // question before the write is about. False where nothing is there yet and where the write fails at once.
     static bool replacesAFile(juce::File const& target);

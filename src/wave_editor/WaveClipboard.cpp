@@ -1,5 +1,6 @@
 #include "wave_editor/WaveClipboard.h"
 
+#include "services/HomeFolder.h"
 #include "services/JsonNestingGuard.h"
 #include "services/RegularFileReader.h"
 #include "services/StateDocumentLimits.h"
@@ -51,7 +52,7 @@ juce::File WaveClipboard::defaultFile()
 
 bool WaveClipboard::isEmpty()
 {
-    if (file == juce::File() || !file.existsAsFile())
+    if (file == juce::File() || HomeFolder::refusalOf(file).failed() || !file.existsAsFile())
     {
         valid = false;
         lastModificationTime = 0;
@@ -139,9 +140,11 @@ juce::int64 WaveClipboard::readModificationTime() const
 }
 
 // The written file takes the old one's place whole, so no reader sees half a file; a failure keeps its
-// reason.
+// reason. Nothing is made in a home that is not the user's.
 ReplacingFileWriter::Written WaveClipboard::write(juce::String const& text) const
 {
+    if (auto const refused = HomeFolder::refusalOf(file); refused.failed())
+        return {refused, file};
     if (auto const folder = file.getParentDirectory().createDirectory(); folder.failed())
         return {folder, file};
     return ReplacingFileWriter::write(file, {text.toRawUTF8(), text.getNumBytesAsUTF8()});

@@ -11,7 +11,8 @@
 
 // One instance's wave clipboard: the copied wave in memory, mirrored in a JSON file in the user's
 // application-data folder so that another instance, host or session can paste it. The file is read
-// again only when its modification time is later than the one last seen.
+// again only when its modification time is later than the one last seen. In a home that is not the user's
+// (HomeFolder) nothing is read or written.
 class WaveClipboard : public Service
 {
 public:

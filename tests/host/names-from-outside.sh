@@ -120,4 +120,34 @@ else
     fail "the standalone with overlong pairs in its home, its font path and its argument ended with status $status"
 fi
 
+# A home whose name is not UTF-8, which JUCE names with U+FFFD in place of its bytes: another folder beside it.
+# Started with HOME such a folder, the standalone (its preferences not saved, and saying so) makes nothing beside
+# it and runs until it is stopped; stopped by Ctrl+C (SIGINT), it quits as a user quits it, where JUCE saves its
+# own settings.
+homes="$scratch/homes"
+latin1Home="$homes/caf$(printf '\351')"
+mkdir -p "$latin1Home"
+HOME="$latin1Home" TOVREL_DISABLE_OPENGL=1 "$artefacts/Standalone/Tovrel 2" >"$scratch/latin1-home.log" 2>&1 &
+latin1Standalone=$!
+pause 5
+if kill -0 "$latin1Standalone" 2>/dev/null; then
+    kill -INT "$latin1Standalone"
+    for _ in $(seq $((40 * scale))); do
+        kill -0 "$latin1Standalone" 2>/dev/null || break
+        sleep 0.5
+    done
+    if kill -0 "$latin1Standalone" 2>/dev/null; then
+        kill "$latin1Standalone"
+        fail "the standalone with a Latin-1 home did not quit on Ctrl+C"
+    fi
+    wait "$latin1Standalone" 2>/dev/null || true
+else
+    status=0
+    wait "$latin1Standalone" || status=$?
+    cat "$scratch/latin1-home.log" >&2
+    fail "the standalone with a Latin-1 home ended with status $status"
+fi
+beside=$(cd "$homes" && ls -A)
+[ "$beside" = "$(basename "$latin1Home")" ] || fail "beside the standalone's Latin-1 home: $(echo "$beside" | cat -v | tr '\n' ' ')"
+
 [ "$failures" -eq 0 ]

@@ -1,8 +1,10 @@
 #include "services/FilePreferenceStore.h"
 #include "services/PreferenceFileLock.h"
 #include "services/StateDocumentLimits.h"
+#include "support/ReplacingRenamesRefused.h"
 #include "support/ScopedFifo.h"
 #include "support/ScopedFileSizeLimit.h"
+#include "support/ScopedHomeNamed.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -323,6 +325,142 @@ TEST_F(FilePreferenceStoreTest, AWriteSetsARefusedFileAsideAndNeverTouchesAFolde
     EXPECT_TRUE(store.write(appId, "Scaling", "175").failed());
     EXPECT_TRUE(file.isDirectory());
     EXPECT_EQ(setAside(folder, file).size(), 0);
+}
+
+// The entry the reader refuses moves aside only once the new file is whole: a write that fails filling the
+// new file, or putting it in place, leaves the entry in its place as it was, and nothing beside it.
+TEST_F(FilePreferenceStoreTest, AWriteThatFailsLeavesTheEntryItWouldSetAsideInItsPlace)
+{
+    FilePreferenceStore store(folder);
+    const auto file = store.getFile(appId);
+    const std::string path = file.getFullPathName().toStdString();
+    const std::string text = "not xml at all";
+    const auto dotfile = dotfiles.getChildFile(".bashrc").getFullPathName().toStdString();
+    enum class Kind
+    {
+        notAPropertyList,
+        link,
+        fifo
+    };
+    const std::pair<const char*, Kind> kinds[]{{"a file that is no property list", Kind::notAPropertyList},
+                                               {"a link to one", Kind::link},
+                                               {"a FIFO", Kind::fifo}};
+    enum class Failure
+    {
+        none,
+        fillingTheNewFile,
+        puttingItInPlace
+    };
+    const std::pair<Failure, const char*> failures[]{{Failure::none, nullptr},
+                                                     {Failure::fillingTheNewFile, std::strerror(EFBIG)},
+                                                     {Failure::puttingItInPlace, std::strerror(EIO)}};
+    // The entry at the path is the one made, byte for byte, link for link.
+    const auto isAsMade = [&](const std::string& at, Kind kind)
+    {
+        struct stat status
+        {
+        };
+        if (::lstat(at.c_str(), &status) != 0)
+            return false;
+        if (kind == Kind::fifo)
+            return S_ISFIFO(status.st_mode);
+        if (kind == Kind::link)
+            return S_ISLNK(status.st_mode) && std::filesystem::read_symlink(at) == dotfile;
+        return S_ISREG(status.st_mode) && readRaw(juce::File(at)) == text;
+    };
+
+    for (const auto& [what, kind] : kinds)
+        for (const auto& [failure, reason] : failures)
+        {
+            TearDown();
+            ASSERT_TRUE(folder.createDirectory().wasOk() && dotfiles.createDirectory().wasOk());
+            ASSERT_TRUE(juce::File(dotfile).replaceWithText(text));
+            ASSERT_TRUE(kind == Kind::notAPropertyList ? file.replaceWithText(text)
+                        : kind == Kind::link           ? ::symlink(dotfile.c_str(), path.c_str()) == 0
+                                                       : ::mkfifo(path.c_str(), 0600) == 0)
+                << what;
+
+            auto written = juce::Result::ok();
+            const auto write = [&] { written = store.write(appId, "Scaling", "125"); };
+            if (failure == Failure::fillingTheNewFile)
+            {
+                const ScopedFileSizeLimit limit(64);
+                write();
+            }
+            else if (failure == Failure::puttingItInPlace)
+            {
+                ASSERT_TRUE(withReplacingRenamesRefused(write)) << "the system refused the filter";
+            }
+            else
+                write();
+
+            const auto aside = setAside(folder, file);
+            EXPECT_EQ(readRaw(juce::File(dotfile)), text) << what << ": the linked file stays";
+            if (reason == nullptr)
+            {
+                EXPECT_TRUE(written.wasOk()) << what << ": " << written.getErrorMessage();
+                EXPECT_EQ(store.read(appId, "Scaling"), "125") << what;
+                ASSERT_EQ(aside.size(), 1) << what;
+                EXPECT_EQ(aside[0].getFileName(), file.getFileName() + ".unreadable") << what;
+                EXPECT_TRUE(isAsMade(aside[0].getFullPathName().toStdString(), kind)) << what;
+                continue;
+            }
+            EXPECT_TRUE(written.getErrorMessage().contains(file.getFullPathName() + " (" + reason + ")"))
+                << what << ": " << written.getErrorMessage();
+            EXPECT_TRUE(isAsMade(path, kind)) << what << ", " << reason << ": the entry stays in its place";
+            EXPECT_EQ(aside.size(), 0) << what << ", " << reason << ": nothing is left beside it";
+        }
+}
+
+// JUCE names a home whose name is not UTF-8 with U+FFFD in place of the bytes that are not, another folder
+// beside it: nothing is made there, a write says why naming the file, the store shows no file, and a read
+// finds nothing there even where an earlier version made that folder. A UTF-8 home is the user's, whatever it
+// holds.
+TEST_F(FilePreferenceStoreTest, NothingIsMadeOrReadInAHomeWhoseNameIsNotUtf8)
+{
+    struct Case
+    {
+        const char* what;
+        std::string name;
+        bool isTheUsers;
+    };
+    const Case cases[]{
+        {"a Latin-1 home", "caf\xE9", false},
+        {"a home with an overlong form", "p\xC0\xAF", false},
+        {"a UTF-8 home holding U+FFFD", "caf\xEF\xBF\xBD", true},
+        {"a UTF-8 home", "Jos\xC3\xA9", true},
+    };
+    const juce::String earlier =
+        "<?xml version=\"1.0\"?><plist><dict><key>Scaling</key><string>150</string></dict></plist>";
+
+    for (const auto& c : cases)
+    {
+        const ScopedHomeNamed home(c.name);
+        FilePreferenceStore store(FilePreferenceStore::getUserFolder());
+        const auto file = FilePreferenceStore::getUserFolder().getChildFile(appId + ".plist");
+
+        const auto written = store.write(appId, "Scaling", "125");
+
+        EXPECT_EQ(home.namesBesideTheHome(), std::vector<std::string>{c.name}) << c.what;
+        if (c.isTheUsers)
+        {
+            EXPECT_TRUE(written.wasOk()) << c.what << ": " << written.getErrorMessage();
+            EXPECT_EQ(store.getFile(appId).getFullPathName(), file.getFullPathName()) << c.what;
+            EXPECT_EQ(FilePreferenceStore(FilePreferenceStore::getUserFolder()).read(appId, "Scaling"), "125")
+                << c.what;
+            continue;
+        }
+        EXPECT_EQ(written.getErrorMessage(),
+                  "The preferences file could not be written: " + file.getFullPathName() +
+                      " (The home folder's name is not UTF-8)")
+            << c.what;
+        EXPECT_EQ(store.getFile(appId).getFullPathName(), "") << c.what;
+        ASSERT_TRUE(file.getParentDirectory().createDirectory().wasOk() && file.replaceWithText(earlier));
+        EXPECT_EQ(store.read(appId, "Scaling"), "") << c.what;
+        EXPECT_TRUE(store.write(appId, "Scaling", "125").failed()) << c.what;
+        EXPECT_EQ(file.loadFileAsString(), earlier) << c.what;
+        EXPECT_FALSE(PreferenceFileLock::lockFileOf(file).exists()) << c.what;
+    }
 }
 
 // Every save builds documents that read a preference: an unchanged file is not read again, while a value

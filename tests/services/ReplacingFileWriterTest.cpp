@@ -3,6 +3,7 @@
 #include "document/FxpFileWriter.h"
 #include "document/FxpHeader.h"
 #include "services/RegularFileReader.h"
+#include "support/ReplacingRenamesRefused.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedFullFileSystem.h"
 #include "wave_editor/WaveClipboard.h"
@@ -148,8 +149,8 @@ TEST_F(ReplacingFileWriterTest, AWriteReplacesTheFileWholeKeepingItsModeOrLeaves
     Case const cases[]{
         {"a write that fails partway", "preset.fxp", 0644, 100, std::strerror(EFBIG), 0644},
         {"a 255-byte name", "x" + repeated("\xC3\xA9", 125) + ".fxp", std::nullopt, 0, nullptr, defaultMode},
-        {"a 255-byte name of 3-byte characters", "xy" + repeated("\xEF\xBF\xBD", 83) + ".fxp", 0644, 0, nullptr,
-         0644},
+        {"a 255-byte name of 3-byte characters", "xy" + repeated("\xEF\xBF\xBD", 83) + ".fxp", 0644, 0,
+         nullptr, 0644},
         {"a file only its owner may read", "preset.fxp", 0600, 0, nullptr, 0600},
         {"a mode the process's mask would narrow", "preset.fxp", 0666, 0, nullptr, 0666},
         {"no file yet", "preset.fxp", std::nullopt, 0, nullptr, defaultMode},
@@ -210,6 +211,146 @@ TEST_F(ReplacingFileWriterTest, AWriteReplacesTheFileWholeKeepingItsModeOrLeaves
     }
     if (devicesRefused > 0)
         GTEST_SKIP() << devicesRefused << " rows with a device left out: the system refused to make one";
+}
+
+// An entry set aside moves only once the new file is whole and comes back when the new file cannot take its
+// place: whatever it is (a link is not followed), it is found after the write in its place or under the other
+// name, as it was. A folder stays, and an entry that already has the other name is never replaced.
+TEST_F(ReplacingFileWriterTest, AWriteSettingAsideMovesTheEntryOnlyOnceTheNewFileIsInPlace)
+{
+    enum class Entry
+    {
+        nothing,
+        file,
+        link,
+        fifo,
+        aFolder
+    };
+    enum class Failure
+    {
+        none,
+        fillingTheNewFile,
+        puttingItInPlace
+    };
+    struct Case
+    {
+        char const* what;
+        Entry entry;
+        Failure failure;
+        bool asideTaken;
+        int error; // 0 when written
+    };
+    Case const cases[]{
+        {"nothing there", Entry::nothing, Failure::none, false, 0},
+        {"a file", Entry::file, Failure::none, false, 0},
+        {"a link to a file", Entry::link, Failure::none, false, 0},
+        {"a FIFO", Entry::fifo, Failure::none, false, 0},
+        {"a folder", Entry::aFolder, Failure::none, false, EISDIR},
+        {"a file, the new file failing partway", Entry::file, Failure::fillingTheNewFile, false, EFBIG},
+        {"a link, the new file failing partway", Entry::link, Failure::fillingTheNewFile, false, EFBIG},
+        {"a file, the new file failing to take its place", Entry::file, Failure::puttingItInPlace, false,
+         EIO},
+        {"a link, the new file failing to take its place", Entry::link, Failure::puttingItInPlace, false,
+         EIO},
+        {"a FIFO, the new file failing to take its place", Entry::fifo, Failure::puttingItInPlace, false,
+         EIO},
+        {"a file whose other name is taken", Entry::file, Failure::none, true, EEXIST},
+    };
+    std::string const old = "the old content";
+    std::string const taken = "another entry";
+    std::string const content = repeated("new content ", 100);
+
+    for (auto const& c : cases)
+    {
+        TearDown();
+        SetUp();
+        auto const path = folder + "/prefs.plist";
+        auto const aside = folder + "/prefs.plist.unreadable";
+        auto const linked = folder + "/linked.txt";
+        std::ofstream(linked, std::ios::binary) << old;
+        if (c.entry == Entry::file)
+            std::ofstream(path, std::ios::binary) << old;
+        if (c.entry == Entry::link)
+        {
+            ASSERT_EQ(::symlink("linked.txt", path.c_str()), 0) << c.what;
+        }
+        if (c.entry == Entry::fifo)
+        {
+            ASSERT_TRUE(makeNode(path, S_IFIFO, 0600)) << c.what;
+        }
+        if (c.entry == Entry::aFolder)
+        {
+            ASSERT_TRUE(std::filesystem::create_directory(path)) << c.what;
+        }
+        if (c.asideTaken)
+            std::ofstream(aside, std::ios::binary) << taken;
+
+        auto written = juce::Result::ok();
+        auto const write = [&] {
+            written =
+                ReplacingFileWriter::writeSettingAside(juce::File(path), content, juce::File(aside)).status;
+        };
+        if (c.failure == Failure::fillingTheNewFile)
+        {
+            ScopedFileSizeLimit const limit(100);
+            write();
+        }
+        else if (c.failure == Failure::puttingItInPlace)
+        {
+            ASSERT_TRUE(withReplacingRenamesRefused(write)) << "the system refused the filter";
+        }
+        else
+            write();
+
+        EXPECT_EQ(written.failed(), c.error != 0) << c.what << ": " << written.getErrorMessage();
+        if (c.error != 0)
+        {
+            EXPECT_EQ(written.getErrorMessage(), std::strerror(c.error)) << c.what;
+        }
+        // Where the entry is now, and the names beside it.
+        auto const entryAt = c.error == 0 ? aside : path;
+        std::vector<std::string> expected{"linked.txt"};
+        if (c.entry != Entry::nothing || c.error == 0)
+            expected.push_back("prefs.plist");
+        if ((c.entry != Entry::nothing && c.error == 0) || c.asideTaken)
+            expected.push_back("prefs.plist.unreadable");
+        auto found = names();
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected) << c.what << ": no other file is left";
+        if (c.error == 0)
+        {
+            EXPECT_EQ(contentOf(path), content) << c.what;
+        }
+        if (c.asideTaken)
+        {
+            EXPECT_EQ(contentOf(aside), taken) << c.what << ": the entry under the other name stays";
+        }
+        std::error_code error;
+        struct stat status
+        {
+        };
+        if (c.entry != Entry::nothing)
+        {
+            ASSERT_EQ(::lstat(entryAt.c_str(), &status), 0) << c.what;
+        }
+        if (c.entry == Entry::file)
+        {
+            EXPECT_EQ(contentOf(entryAt), old) << c.what;
+        }
+        if (c.entry == Entry::link)
+        {
+            EXPECT_EQ(std::filesystem::read_symlink(entryAt, error).string(), "linked.txt") << c.what;
+        }
+        if (c.entry == Entry::fifo)
+        {
+            EXPECT_TRUE(S_ISFIFO(status.st_mode)) << c.what;
+        }
+        if (c.entry == Entry::aFolder)
+        {
+            EXPECT_TRUE(S_ISDIR(status.st_mode)) << c.what;
+        }
+        EXPECT_EQ(contentOf(linked), old) << c.what << ": the linked file stays";
+    }
 }
 
 // A preset or the wave clipboard kept in a library folder through a link: the file the link leads to (along a

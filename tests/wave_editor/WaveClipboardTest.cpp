@@ -5,6 +5,7 @@
 #include "state/WaveTestSupport.h"
 #include "support/ScopedApplicationDataFolder.h"
 #include "support/ScopedFifo.h"
+#include "support/ScopedHomeNamed.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -223,6 +224,34 @@ TEST_F(WaveClipboardFile, AFailedWriteTellsWhyAndStillHoldsTheWave)
     EXPECT_FALSE(written.getErrorMessage().isEmpty());
     EXPECT_EQ(xsOf(clipboard.getWave().getData()->points), std::vector<int>{100});
     EXPECT_TRUE(clipboard.isEmpty()) << "no file: nothing to paste";
+}
+
+// JUCE names a home whose name is not UTF-8 with U+FFFD in place of the bytes that are not, another folder
+// beside it: a copy makes nothing there and says why, and a file there, made by an earlier version, is not
+// pasted. A UTF-8 home holding U+FFFD is the user's.
+TEST(WaveClipboard, NothingIsMadeOrReadInAHomeWhoseNameIsNotUtf8)
+{
+    for (auto const& [name, isTheUsers] :
+         {std::pair<std::string, bool>{"caf\xE9", false}, {"caf\xEF\xBF\xBD", true}})
+    {
+        ScopedHomeNamed const home(name);
+        WaveClipboard clipboard;
+
+        auto const [written, file] = clipboard.store(*waveOf({{100, 0.5f, hard}}));
+
+        EXPECT_EQ(home.namesBesideTheHome(), std::vector<std::string>{name});
+        EXPECT_EQ(file.getFullPathName(), WaveClipboard::defaultFile().getFullPathName());
+        if (isTheUsers)
+        {
+            EXPECT_TRUE(written.wasOk()) << written.getErrorMessage();
+            EXPECT_FALSE(WaveClipboard().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(written.getErrorMessage(), "The home folder's name is not UTF-8");
+        ASSERT_TRUE(file.getParentDirectory().createDirectory() &&
+                    file.replaceWithText(fileWith(validPoints(1))));
+        EXPECT_TRUE(WaveClipboard().isEmpty());
+    }
 }
 
 TEST_F(WaveClipboardFile, TheSharedObjectsHoldTheInstancesClipboard)
