@@ -49,11 +49,10 @@ bool setSpeedType(juce::AudioPluginInstance& plugin, int speedType)
 int main(int argc, char* argv[])
 {
     const juce::ScopedJuceInitialiser_GUI juce;
-    const juce::ArgumentList args(juce::String::fromUTF8(argv[0]), commandLineArguments(argc, argv));
-    const auto pluginPath = args.getValueForOption("--plugin");
-    const auto setting = args.getValueForOption("--setting");
-    const auto seconds = args.getValueForOption("--seconds").getDoubleValue();
-    if (pluginPath.isEmpty() || (setting != "sync" && setting != "audio-band") || !(seconds > 0.0))
+    const auto pluginPath = argumentValue(argc, argv, "plugin");
+    const auto setting = argumentValue(argc, argv, "setting");
+    const auto seconds = juce::String(argumentValue(argc, argv, "seconds")).getDoubleValue();
+    if (pluginPath.empty() || (setting != "sync" && setting != "audio-band") || !(seconds > 0.0))
     {
         std::cerr << "usage: tovrel-stream --plugin=<bundle.vst3> --setting=sync|audio-band --seconds=<s>\n";
         return 2;
