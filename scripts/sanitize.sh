@@ -38,7 +38,7 @@ build() {
     local dir="$1" sanitizers="$2"
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE="$sanitizers" "${launcher[@]}" &&
         cmake --build "$dir" --target TovrelTests TovrelHostTests TovrelLilvTests TovrelMakeBank TovrelGallery \
-            Tovrel_Standalone tovrel-render -- -j"${SANITIZE_JOBS:-4}"
+            Tovrel_Standalone tovrel-render tovrel-screenshot tovrel-stream -- -j"${SANITIZE_JOBS:-4}"
 }
 
 # Runs the command under a virtual display with a window manager. JUCE asks gsettings for the theme and

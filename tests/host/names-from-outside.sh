@@ -38,6 +38,92 @@ if ! (cd "$work" && "$build/tovrel-render" --plugin="$artefacts/VST3/Tovrel 2.vs
 fi
 [ -s "$work/r.wav" ] || fail "no render in the working folder named with overlong pairs"
 
+# The tools write at the bytes they are given or fail with the system's reason, and never report another path: a
+# Latin-1 "é" (not UTF-8) names the render, an existing folder for it and the screenshot tool's working folder
+# under a relative --out; a plugin so named is refused, though a U+FFFD sibling holds one; a TMPDIR so named is
+# refused before the screenshot tool makes its temporary home there.
+tools="$scratch/tools"
+latin=$(printf '\xe9')
+replaced=$(printf '\xef\xbf\xbd')
+bundle="$artefacts/VST3/Tovrel 2.vst3"
+mkdir -p "$tools/caf$latin" "$tools/w$latin" "$tools/t$latin" "$tools/plug$replaced"
+ln -s "$bundle" "$tools/plug$replaced/Tovrel 2.vst3"
+touch "$tools/file"
+# Runs a tool with its output and error output kept in $scratch/tool.out and $scratch/tool.err.
+tool() { "$@" >"$scratch/tool.out" 2>"$scratch/tool.err"; }
+told() {
+    cat "$scratch/tool.out" "$scratch/tool.err" >&2
+    fail "$@"
+}
+# The render reads back: 4 bars at 120 BPM of stereo at 48 kHz.
+readsBackAsRender() {
+    python3 -c 'import sys, wave
+w = wave.open(sys.argv[1])
+sys.exit((w.getnframes(), w.getnchannels(), w.getframerate()) != (384000, 2, 48000))' "$1" 2>/dev/null
+}
+# A whole PNG of the width and height given.
+readsBackAsPng() {
+    python3 -c 'import struct, sys
+data = open(sys.argv[1], "rb").read()
+whole = data.startswith(b"\x89PNG\r\n\x1a\n") and data.endswith(b"IEND\xaeB`\x82")
+sys.exit(not whole or struct.unpack(">II", data[16:24]) != (int(sys.argv[2]), int(sys.argv[3])))' "$@" 2>/dev/null
+}
+
+for target in "sortie-$latin.wav" "caf$latin/r.wav"; do
+    tool "$build/tovrel-render" --plugin="$bundle" --out="$tools/$target" || told "the render into $target"
+    readsBackAsRender "$tools/$target" || fail "no render reads back at $tools/$target"
+    grep -qxF "Output: $tools/$target" "$scratch/tool.out" || told "the renderer reported another output"
+done
+
+if tool sh -c 'cd "$1" && shift && exec "$@"' - "$tools/w$latin" "$build/tovrel-screenshot" \
+    --plugin="$bundle" --out=rel-shots; then
+    for shot in 100:604:308 200:1208:616; do
+        IFS=: read -r zoom width height <<<"$shot"
+        png="$tools/w$latin/rel-shots/editor-$zoom.png"
+        readsBackAsPng "$png" "$width" "$height" || fail "no $width x $height picture reads back at $png"
+        grep -qxF "$png ($width x $height)" "$scratch/tool.out" || told "the screenshot tool reported another picture"
+    done
+else
+    told "the screenshot tool from the working folder $tools/w$latin"
+fi
+
+if tool env TMPDIR="$tools/t$latin" "$build/tovrel-screenshot" --plugin="$bundle" --out="$tools/shots"; then
+    told "the screenshot tool took TMPDIR=$tools/t$latin"
+fi
+grep -qF "$tools/t$latin is not named in UTF-8" "$scratch/tool.err" || told "no reason for refusing TMPDIR"
+[ ! -e "$tools/shots" ] && [ -z "$(ls -A "$tools/t$latin")" ] || fail "the refused screenshot tool made files"
+
+if tool "$build/tovrel-render" --plugin="$tools/plug$latin/Tovrel 2.vst3" --out="$tools/decoy.wav"; then
+    told "the renderer loaded a plugin other than $tools/plug$latin"
+fi
+grep -qF "is not UTF-8" "$scratch/tool.err" || told "no reason for refusing the plugin $tools/plug$latin"
+[ ! -e "$tools/decoy.wav" ] || fail "the renderer wrote a render of another plugin"
+
+# A write that the system refuses, with its reason.
+while IFS='|' read -r program out written reason; do
+    if tool "$build/$program" --plugin="$bundle" --out="$out"; then
+        told "$program reported success writing $written"
+    fi
+    grep -qxF "Could not write $written: $reason" "$scratch/tool.err" || told "$program gave no reason for $written"
+done <<REFUSED
+tovrel-render|$tools/file/r.wav|$tools/file/r.wav|Not a directory
+tovrel-render|/dev/full|/dev/full|No space left on device
+tovrel-screenshot|$tools/file|$tools/file/editor-100.png|Not a directory
+REFUSED
+
+# The stream refuses a duration of no whole block or of more blocks than an int counts, and takes one of a block.
+for seconds in inf 1e300 2147483648 1e-9; do
+    status=0
+    tool "$build/tovrel-stream" --plugin="$bundle" --setting=sync --seconds="$seconds" || status=$?
+    [ "$status" -eq 2 ] && grep -q "^usage: tovrel-stream" "$scratch/tool.err" &&
+        grep -qF -- "--seconds=$seconds is no number" "$scratch/tool.err" ||
+        told "the stream of $seconds s ended with status $status"
+done
+tool "$build/tovrel-stream" --plugin="$bundle" --setting=sync --seconds=0.02 || told "the stream of 0.02 s"
+
+made=$(LC_ALL=C find "$tools" -name "*$replaced*" ! -name "plug$replaced")
+[ -z "$made" ] || fail "names with U+FFFD were made: $made"
+
 # As it starts, the standalone reads user-dirs.dirs for its settings' folder, lists the audio devices that
 # ~/.asoundrc describes, reads the font folders JUCE_FONT_PATH names and takes its arguments: with overlong
 # pairs in each, it runs until it is stopped, and Save FXP and Load FXP work.

@@ -1,9 +1,10 @@
 #include "CommandLineArguments.h"
 
-juce::StringArray commandLineArguments(int argc, char const* const* argv)
+std::string argumentValue(int argc, char const* const* argv, std::string_view name)
 {
-    juce::StringArray arguments;
+    auto const prefix = "--" + std::string(name) + "=";
     for (int i = 1; i < argc; ++i)
-        arguments.add(juce::String::fromUTF8(argv[i]));
-    return arguments;
+        if (std::string_view given(argv[i]); given.starts_with(prefix))
+            return std::string(given.substr(prefix.size()));
+    return {};
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <string>
+#include <string_view>
 
-// The program's arguments after its name, read as UTF-8 (each byte that is not becomes U+FFFD). JUCE's own
-// ArgumentList and StringArray read them as Latin-1, so a path holding "é" named another file.
-juce::StringArray commandLineArguments(int argc, char const* const* argv);
+// The bytes after "--<name>=" in the first argument that starts so, exactly as the system handed them over
+// (a juce::String would turn each byte that is not UTF-8 into U+FFFD, naming another file); empty when no
+// argument does.
+std::string argumentValue(int argc, char const* const* argv, std::string_view name);

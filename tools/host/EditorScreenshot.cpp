@@ -18,8 +18,12 @@ juce::Image EditorScreenshot::take(juce::AudioPluginInstance& plugin, int zoomPe
     return ScreenCapture::capture(editor.getScreenBounds());
 }
 
+juce::String EditorScreenshot::fileName(int zoomPercent, juce::String const& suffix)
+{
+    return "editor-" + juce::String(zoomPercent) + (suffix.isEmpty() ? "" : "-" + suffix) + ".png";
+}
+
 juce::File EditorScreenshot::fileFor(juce::File const& folder, int zoomPercent, juce::String const& suffix)
 {
-    return folder.getChildFile("editor-" + juce::String(zoomPercent) +
-                               (suffix.isEmpty() ? "" : "-" + suffix) + ".png");
+    return folder.getChildFile(fileName(zoomPercent, suffix));
 }

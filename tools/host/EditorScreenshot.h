@@ -9,6 +9,8 @@ struct EditorScreenshot
     static constexpr int settleMilliseconds = 300;
 
     static juce::Image take(juce::AudioPluginInstance& plugin, int zoomPercent);
-    // "editor-<zoom>.png" (or with a suffix naming what else it shows) in the folder.
+    // "editor-<zoom>.png", or with a suffix naming what else it shows.
+    static juce::String fileName(int zoomPercent, juce::String const& suffix = {});
+    // That file in the folder.
     static juce::File fileFor(juce::File const& folder, int zoomPercent, juce::String const& suffix = {});
 };

@@ -1,5 +1,7 @@
 #include "PluginHost.h"
 
+#include "SystemPath.h"
+
 #include <iostream>
 
 PluginHost::PluginHost() = default;
@@ -46,11 +48,21 @@ std::unique_ptr<juce::AudioPluginInstance> PluginHost::instantiate(juce::AudioPl
     return instance;
 }
 
-std::unique_ptr<juce::AudioPluginInstance> loadVst3OrComplain(PluginHost& host, const juce::String& path,
+std::unique_ptr<juce::AudioPluginInstance> loadVst3OrComplain(PluginHost& host, const std::string& path,
                                                               double sampleRate, int blockSize)
 {
+    const auto absolute = SystemPath::absoluteOrComplain(path);
+    if (!absolute)
+        return nullptr;
+    const auto bundle = SystemPath::asJuceFile(*absolute);
+    if (!bundle)
+    {
+        std::cerr << "Could not load " << path << ": its path " << absolute->string()
+                  << " is not UTF-8, and JUCE's hosting names a plugin only in UTF-8\n";
+        return nullptr;
+    }
     juce::String error;
-    auto plugin = host.loadVst3(juce::File(path), sampleRate, blockSize, error);
+    auto plugin = host.loadVst3(*bundle, sampleRate, blockSize, error);
     if (plugin == nullptr)
         std::cerr << "Could not load " << path << ": " << error << "\n";
     return plugin;

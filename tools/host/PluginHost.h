@@ -2,6 +2,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <string>
+
 // Loads a built plugin the way a user's host does, through JUCE's VST3 and LV2 hosting formats.
 class PluginHost
 {
@@ -24,6 +26,8 @@ private:
     juce::StringArray searchedLv2Directories;
 };
 
-// For the command-line tools: the VST3 bundle at path, or null after telling why on the error output.
-std::unique_ptr<juce::AudioPluginInstance> loadVst3OrComplain(PluginHost& host, const juce::String& path,
+// For the command-line tools: the VST3 bundle at the path given, by its bytes and from the working folder, or
+// null after telling why on the error output. JUCE's hosting names a plugin only by a juce::File: a path that
+// is not UTF-8 is refused rather than taken for another.
+std::unique_ptr<juce::AudioPluginInstance> loadVst3OrComplain(PluginHost& host, const std::string& path,
                                                               double sampleRate, int blockSize);

@@ -33,9 +33,10 @@ void streamLooped(juce::AudioPluginInstance& plugin, HostPlayHead& playHead,
         juce::jmax(2, plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
     juce::AudioBuffer<float> block(channels, blockSize);
     juce::MidiBuffer midi;
-    for (int b = 0; b < numBlocks; ++b)
+    const auto span = source.getNumSamples() - blockSize;
+    // Stepped block by block: the block's index times its size passes an int after 12 hours at 48 kHz.
+    for (int b = 0, offset = 0; b < numBlocks; ++b, offset = (offset + blockSize) % span)
     {
-        const int offset = (b * blockSize) % (source.getNumSamples() - blockSize);
         block.clear();
         for (int channel = 0; channel < 2; ++channel)
             block.copyFrom(channel, 0, source, channel, offset, blockSize);

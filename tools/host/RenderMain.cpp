@@ -4,11 +4,12 @@
 #include "HostPlayHead.h"
 #include "PluginHost.h"
 #include "RenderInBlocks.h"
+#include "SystemPath.h"
+#include "WriteFile.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
-#include <filesystem>
-#include <fstream>
+#include <iostream>
 
 namespace
 {
@@ -35,28 +36,22 @@ juce::AudioBuffer<float> makeTestSignal()
     return signal;
 }
 
-// The path as given: the system finds a relative one from the working folder, whatever that folder's name (a
-// juce::File can name only folders whose names are UTF-8).
-bool writeWav(const std::filesystem::path& path, const juce::AudioBuffer<float>& audio)
+// The audio as the bytes of a 24-bit WAV file; none when the writer cannot encode it.
+std::optional<juce::MemoryBlock> wavBytes(const juce::AudioBuffer<float>& audio)
 {
     juce::MemoryBlock bytes;
-    {
-        auto stream = std::make_unique<juce::MemoryOutputStream>(bytes, false);
-        juce::WavAudioFormat wav;
-        std::unique_ptr<juce::AudioFormatWriter> writer(
-            wav.createWriterFor(stream.get(), sampleRate, (unsigned)audio.getNumChannels(), 24, {}, 0));
-        if (writer == nullptr)
-            return false;
-        stream.release();
-        if (!writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples()))
-            return false;
-    }
-    std::error_code error;
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), error);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(static_cast<const char*>(bytes.getData()), static_cast<std::streamsize>(bytes.getSize()));
-    return file.flush().good();
+    auto stream = std::make_unique<juce::MemoryOutputStream>(bytes, false);
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatWriter> writer(
+        wav.createWriterFor(stream.get(), sampleRate, (unsigned)audio.getNumChannels(), 24, {}, 0));
+    if (writer == nullptr)
+        return std::nullopt;
+    stream.release();
+    if (!writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples()))
+        return std::nullopt;
+    // The writer completes the header as it closes.
+    writer.reset();
+    return bytes;
 }
 
 juce::AudioBuffer<float> render(juce::AudioPluginInstance& plugin, const juce::AudioBuffer<float>& input)
@@ -75,10 +70,9 @@ juce::AudioBuffer<float> render(juce::AudioPluginInstance& plugin, const juce::A
 int main(int argc, char* argv[])
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    juce::ArgumentList args(juce::String::fromUTF8(argv[0]), commandLineArguments(argc, argv));
-    const auto pluginPath = args.getValueForOption("--plugin");
-    const auto outPath = args.getValueForOption("--out");
-    if (pluginPath.isEmpty() || outPath.isEmpty())
+    const auto pluginPath = argumentValue(argc, argv, "plugin");
+    const auto outPath = argumentValue(argc, argv, "out");
+    if (pluginPath.empty() || outPath.empty())
     {
         std::cerr << "usage: tovrel-render --plugin=<bundle.vst3> --out=<file.wav>\n";
         return 2;
@@ -86,7 +80,9 @@ int main(int argc, char* argv[])
 
     // Before the plugin loads: JUCE's hosting moves into the bundle's folder as it loads one, and moves back
     // only to a working folder that a juce::File can name.
-    const auto outFile = std::filesystem::absolute(outPath.toStdString());
+    const auto outFile = SystemPath::absoluteOrComplain(outPath);
+    if (!outFile)
+        return 1;
 
     PluginHost host;
     auto plugin = loadVst3OrComplain(host, pluginPath, sampleRate, blockSize);
@@ -95,12 +91,15 @@ int main(int argc, char* argv[])
 
     const auto output = render(*plugin, makeTestSignal());
     plugin.reset();
-    if (!writeWav(outFile, output))
+    const auto wav = wavBytes(output);
+    if (!wav)
     {
-        std::cerr << "Could not write " << outFile.string() << "\n";
+        std::cerr << "Could not encode the render as WAV\n";
         return 1;
     }
+    if (!writeFileOrComplain(*outFile, *wav))
+        return 1;
     std::cout << "Rendered " << output.getNumSamples() << " samples through " << pluginPath << "\n"
-              << "Output: " << outFile.string() << "\n";
+              << "Output: " << outFile->string() << "\n";
     return 0;
 }

@@ -5,36 +5,60 @@
 #include "EditorScreenshot.h"
 #include "PluginHost.h"
 #include "ScreenCapture.h"
+#include "SystemPath.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <system_error>
 
 namespace
 {
-juce::String argument(juce::StringArray const& arguments, juce::String const& name)
+// A new folder in the system's temporary folder. The plugin and PluginPreferences find the home through a
+// juce::File, so its path must be UTF-8: none, after telling why, where it is not or cannot be made.
+std::optional<std::filesystem::path> makeHomeOrComplain()
 {
-    for (auto const& given : arguments)
-        if (given.startsWith("--" + name + "="))
-            return given.fromFirstOccurrenceOf("=", false, false);
-    return {};
+    std::error_code error;
+    auto const temporary = std::filesystem::temp_directory_path(error);
+    if (error)
+    {
+        std::cerr << "No temporary folder for the plugin's home: " << error.message() << "\n";
+        return std::nullopt;
+    }
+    if (!SystemPath::asJuceFile(temporary))
+    {
+        std::cerr << "The temporary folder " << temporary.string()
+                  << " is not named in UTF-8, and the plugin finds its home only by a UTF-8 path\n";
+        return std::nullopt;
+    }
+    auto home = (temporary / "tovrel-screenshot-home-XXXXXX").string();
+    if (mkdtemp(home.data()) == nullptr)
+    {
+        std::cerr << "Could not make the plugin's home in " << temporary.string() << ": "
+                  << std::generic_category().message(errno) << "\n";
+        return std::nullopt;
+    }
+    return home;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    auto const arguments = commandLineArguments(argc, argv);
-    auto const bundle = argument(arguments, "plugin");
-    auto const folder = argument(arguments, "out");
-    if (bundle.isEmpty() || folder.isEmpty())
+    auto const bundle = argumentValue(argc, argv, "plugin");
+    auto const folder = argumentValue(argc, argv, "out");
+    if (bundle.empty() || folder.empty())
     {
         std::cerr << "usage: tovrel-screenshot --plugin=<bundle.vst3> --out=<folder>\n";
         return 2;
     }
-    auto const outFolder = juce::File::getCurrentWorkingDirectory().getChildFile(folder);
-
-    auto const home = juce::File::createTempFile("tovrel-screenshot-home");
-    home.createDirectory();
-    setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+    // Before the plugin loads, which moves the working folder.
+    auto const outFolder = SystemPath::absoluteOrComplain(folder);
+    if (!outFolder)
+        return 1;
+    auto const home = makeHomeOrComplain();
+    if (!home)
+        return 1;
+    setenv("HOME", home->c_str(), 1);
     // The software renderer: the pictures are the same on every display.
     setenv("TOVREL_DISABLE_OPENGL", "1", 1);
 
@@ -42,30 +66,27 @@ int main(int argc, char** argv)
     {
         juce::ScopedJuceInitialiser_GUI juce;
         PluginHost host;
-        juce::String error;
-        auto plugin =
-            host.loadVst3(juce::File::getCurrentWorkingDirectory().getChildFile(bundle), 48000.0, 512, error);
+        auto plugin = loadVst3OrComplain(host, bundle, 48000.0, 512);
         if (plugin == nullptr)
-        {
-            std::cerr << error << "\n";
             failures = 1;
-        }
         for (auto const zoom : {100, 200})
         {
             if (plugin == nullptr)
                 break;
-            auto const file = EditorScreenshot::fileFor(outFolder, zoom);
+            auto const file = *outFolder / EditorScreenshot::fileName(zoom).toStdString();
             auto const image = EditorScreenshot::take(*plugin, zoom);
-            if (ScreenCapture::savePng(image, file))
-                std::cout << file.getFullPathName() << " (" << image.getWidth() << " x " << image.getHeight()
-                          << ")\n";
-            else
+            if (!image.isValid())
             {
                 std::cerr << "No picture of the editor at " << zoom << " %\n";
                 ++failures;
             }
+            else if (ScreenCapture::savePng(image, file))
+                std::cout << file.string() << " (" << image.getWidth() << " x " << image.getHeight() << ")\n";
+            else
+                ++failures;
         }
     }
-    home.deleteRecursively();
+    std::error_code ignored;
+    std::filesystem::remove_all(*home, ignored);
     return failures == 0 ? 0 : 1;
 }

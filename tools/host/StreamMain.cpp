@@ -9,7 +9,11 @@
 #include "ProductChunk.h"
 #include "RenderInBlocks.h"
 
+#include <charconv>
+#include <cmath>
 #include <iostream>
+#include <limits>
+#include <optional>
 
 namespace
 {
@@ -44,18 +48,33 @@ bool setSpeedType(juce::AudioPluginInstance& plugin, int speedType)
     return true;
 }
 
+// The blocks that the whole text, read as seconds, holds: at least one, and no more than an int counts.
+std::optional<int> blocksIn(const std::string& seconds)
+{
+    double value = 0.0;
+    const auto* const end = seconds.data() + seconds.size();
+    const auto [stop, error] = std::from_chars(seconds.data(), end, value);
+    const auto blocks = std::floor(value * sampleRate / blockSize);
+    if (error != std::errc{} || stop != end || !(blocks >= 1.0 && blocks <= std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return static_cast<int>(blocks);
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const juce::ScopedJuceInitialiser_GUI juce;
-    const juce::ArgumentList args(juce::String::fromUTF8(argv[0]), commandLineArguments(argc, argv));
-    const auto pluginPath = args.getValueForOption("--plugin");
-    const auto setting = args.getValueForOption("--setting");
-    const auto seconds = args.getValueForOption("--seconds").getDoubleValue();
-    if (pluginPath.isEmpty() || (setting != "sync" && setting != "audio-band") || !(seconds > 0.0))
+    const auto pluginPath = argumentValue(argc, argv, "plugin");
+    const auto setting = argumentValue(argc, argv, "setting");
+    const auto seconds = argumentValue(argc, argv, "seconds");
+    const auto blocks = blocksIn(seconds);
+    if (pluginPath.empty() || (setting != "sync" && setting != "audio-band") || !blocks)
     {
         std::cerr << "usage: tovrel-stream --plugin=<bundle.vst3> --setting=sync|audio-band --seconds=<s>\n";
+        if (!blocks)
+            std::cerr << "--seconds=" << seconds << " is no number of seconds holding 1 to "
+                      << std::numeric_limits<int>::max() << " blocks of " << blockSize << " samples at "
+                      << sampleRate / 1000.0 << " kHz\n";
         return 2;
     }
     PluginHost host;
@@ -74,8 +93,7 @@ int main(int argc, char* argv[])
         }
         setParameter(*plugin, "Band On", 1.0f);
     }
-    streamLooped(*plugin, playHead, stereoNoise(static_cast<int>(sampleRate)), blockSize,
-                 static_cast<int>(seconds * sampleRate / blockSize));
+    streamLooped(*plugin, playHead, stereoNoise(static_cast<int>(sampleRate)), blockSize, *blocks);
     plugin->releaseResources();
     plugin->setPlayHead(nullptr);
     return 0;

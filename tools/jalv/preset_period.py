@@ -4,7 +4,8 @@ half note apart from a second after it. Exits 1 when they do not.
 
 jalv 1.6.6 restores the state lilv holds for the preset's URI, which is empty until the preset's file has been
 loaded, as listing the presets does. The spacing judged is the median: on a busy machine the recording client
-can miss a cycle now and then, which shortens one spacing by a block."""
+can miss cycles now and then, and a duck that falls in them goes unseen or is seen at their end, which puts a
+spacing off."""
 import statistics
 import sys
 
@@ -29,7 +30,7 @@ def main(plugin_client, jalv_input, preset):
         with open(jalv_input, "w") as commands:
             commands.write(f"presets\npreset {preset}\n")
 
-    samples, rate = record(plugin_client, SECONDS, PRESET_AT, send_preset)
+    samples, rate, _ = record(plugin_client, SECONDS, PRESET_AT, send_preset)
     found = onsets(samples)
     before = spacings(found, 0, int(PRESET_AT * rate))
     after = spacings(found, int((PRESET_AT + SETTLE) * rate), len(samples))
