@@ -39,11 +39,8 @@ FxpFileFailure::Cause FxpFileFailure::causeOfSave(juce::File const& target, juce
     return Cause::other;
 }
 
-FxpFileFailure::Cause FxpFileFailure::causeOfLoad(juce::File const& chosen, juce::Result const& read)
+FxpFileFailure::Cause FxpFileFailure::causeOfLoad(juce::Result const& read)
 {
-    // Decoded, a name of the longest length grows past it.
-    if (saysOneOf(read, {ENOENT, ENAMETOOLONG}) && namesNoUtf8(chosen))
-        return Cause::nameNotUtf8;
     if (saysOneOf(read, {ENOENT}))
         return Cause::fileMissing;
     if (saysOneOf(read, {EACCES, EPERM}))
@@ -55,12 +52,7 @@ FxpFileFailure::Cause FxpFileFailure::causeOfLoad(juce::File const& chosen, juce
     return Cause::other;
 }
 
-// JUCE's folder listing shows each byte of a name that does not start a UTF-8 character as U+FFFD, a name no
-// file on the disk has; zenity answers "(null)" for a name it cannot turn into UTF-8, which JUCE takes for a
-// file in the working folder, where zenity started.
-bool FxpFileFailure::namesNoUtf8(juce::File const& chosen)
+bool FxpFileFailure::isMarkedNameNotUtf8(juce::URL const& chosen)
 {
-    return (chosen.getFullPathName().containsChar(0xFFFD) ||
-            chosen == juce::File::getCurrentWorkingDirectory().getChildFile("(null)")) &&
-           !chosen.exists();
+    return chosen.getParameterNames().contains(nameNotUtf8Mark);
 }

@@ -8,11 +8,15 @@
 class FxpFileFailure
 {
 public:
+    // The parameter that the file choosers (JUCE's, patched) add to the URL of a file chosen for a name that
+    // is not UTF-8: a listed entry whose own bytes are not UTF-8, shown with U+FFFD, or zenity's "(null)" for
+    // a name it could not convert.
+    static constexpr char const* nameNotUtf8Mark = "nameNotUtf8";
+
     enum class Cause
     {
         folderMissing,
         fileMissing,
-        nameNotUtf8,
         noWritePermission, // into the folder
         noReadPermission,  // of the file
         readOnlyFileSystem,
@@ -24,9 +28,8 @@ public:
     };
 
     static Cause causeOfSave(juce::File const& target, juce::Result const& written);
-    static Cause causeOfLoad(juce::File const& chosen, juce::Result const& read);
-    // Whether a dialog handed over the chosen file in place of a name that is not UTF-8: a path holding
-    // U+FFFD, as JUCE's listing shows such a name, or zenity's "(null)" in the working folder, not on the
-    // disk.
-    static bool namesNoUtf8(juce::File const& chosen);
+    static Cause causeOfLoad(juce::Result const& read);
+    // Whether the chooser marked the choice as made for a name that is not UTF-8: its file is not the one
+    // chosen.
+    static bool isMarkedNameNotUtf8(juce::URL const& chosen);
 };

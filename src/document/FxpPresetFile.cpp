@@ -28,11 +28,19 @@ bool FxpPresetFile::save(juce::File const& chosen, PluginStateTransmitter::Forma
     return false;
 }
 
-bool FxpPresetFile::refuseNameNotUtf8(juce::File const& chosen, EventFactory& events)
+bool FxpPresetFile::refuseSaveOfNameNotUtf8(juce::URL const& chosen, EventFactory& events)
 {
-    if (!FxpFileFailure::namesNoUtf8(chosen))
+    if (!FxpFileFailure::isMarkedNameNotUtf8(chosen))
         return false;
-    postSaveFailure(events, chosen, Texts::getInstance().fxpSaveNameNotUtf8.getText());
+    postSaveFailure(events, chosen.getLocalFile(), Texts::getInstance().fxpSaveNameNotUtf8.getText());
+    return true;
+}
+
+bool FxpPresetFile::refuseLoadOfNameNotUtf8(juce::URL const& chosen, EventFactory& events)
+{
+    if (!FxpFileFailure::isMarkedNameNotUtf8(chosen))
+        return false;
+    postLoadFailure(events, chosen.getLocalFile(), Texts::getInstance().fxpLoadNameNotUtf8.getText());
     return true;
 }
 
@@ -48,8 +56,6 @@ juce::String FxpPresetFile::failureReason(juce::File const& file, FxpFileFailure
         return texts.fxpSaveFolderMissing.format({{"folder", folder}});
     case FxpFileFailure::Cause::fileMissing:
         return texts.fxpLoadFileMissing.getText();
-    case FxpFileFailure::Cause::nameNotUtf8:
-        return texts.fxpLoadNameNotUtf8.getText();
     case FxpFileFailure::Cause::noWritePermission:
         return texts.fxpSaveNoPermission.format({{"folder", folder}});
     case FxpFileFailure::Cause::noReadPermission:
@@ -87,16 +93,11 @@ void FxpPresetFile::load(juce::File const& chosen, Services const& services)
 {
     // One byte more than a document may have, so that the locator refuses a file that is too large.
     auto const read = RegularFileReader::read(chosen, StateDocumentLimits::maxBytes + 1);
-    auto const cause = read.status.failed() ? FxpFileFailure::causeOfLoad(chosen, read.status)
-                                            : FxpFileFailure::Cause::other;
-    // A name that is not UTF-8 may have come as a file in the working folder, where the user never was.
-    if (cause != FxpFileFailure::Cause::nameNotUtf8)
-        FxpFileLocations::rememberFxpDirectory(services.preferences, chosen);
+    FxpFileLocations::rememberFxpDirectory(services.preferences, chosen);
     if (read.status.failed())
     {
-        postFailure(services.events,
-                    Texts::getInstance().fxpLoadFileNotAccessible.format({{"path", shownPath(chosen)}}) +
-                        "\n\n" + failureReason(chosen, cause, read.status));
+        postLoadFailure(services.events, chosen,
+                        failureReason(chosen, FxpFileFailure::causeOfLoad(read.status), read.status));
         return;
     }
     auto result = loadBytes(read.bytes, services);
@@ -125,6 +126,12 @@ juce::String FxpPresetFile::shownPath(juce::File const& file)
 void FxpPresetFile::postSaveFailure(EventFactory& events, juce::File const& file, juce::String const& reason)
 {
     postFailure(events, Texts::getInstance().fxpSaveCannotCreateFile.format({{"path", shownPath(file)}}) +
+                            "\n\n" + reason);
+}
+
+void FxpPresetFile::postLoadFailure(EventFactory& events, juce::File const& file, juce::String const& reason)
+{
+    postFailure(events, Texts::getInstance().fxpLoadFileNotAccessible.format({{"path", shownPath(file)}}) +
                             "\n\n" + reason);
 }
 

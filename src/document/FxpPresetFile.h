@@ -25,9 +25,10 @@ public:
     // Writes the live document in the format into the chosen file (".fxp" appended when missing).
     static bool save(juce::File const& chosen, PluginStateTransmitter::Format format,
                      Services const& services);
-    // Tells why a file chosen for saving cannot be written when a dialog handed it over in place of a name
-    // that is not UTF-8, before anything is asked or written. Whether it told.
-    static bool refuseNameNotUtf8(juce::File const& chosen, EventFactory& events);
+    // Tells why a choice cannot be saved or loaded when the chooser marked it as made for a name that is not
+    // UTF-8, before anything is asked, written, read or remembered. Whether it told.
+    static bool refuseSaveOfNameNotUtf8(juce::URL const& chosen, EventFactory& events);
+    static bool refuseLoadOfNameNotUtf8(juce::URL const& chosen, EventFactory& events);
     // Loads the chosen file as a preset and hands it to the trees, reporting the outcome.
     static void load(juce::File const& chosen, Services const& services);
 
@@ -39,5 +40,6 @@ private:
     // The path as the failure text shows it: a "[" or "|" in a file name is no markup.
     static juce::String shownPath(juce::File const& file);
     static void postSaveFailure(EventFactory& events, juce::File const& file, juce::String const& reason);
+    static void postLoadFailure(EventFactory& events, juce::File const& file, juce::String const& reason);
     static void postFailure(EventFactory& events, juce::String const& text);
 };

@@ -49,10 +49,10 @@ MainScreen::ChooserLauncher& chooserLauncher()
     return launcher;
 }
 
-void launchWithJuce(juce::FileChooser& chooser, int flags, std::function<void(juce::File const&)> done)
+void launchWithJuce(juce::FileChooser& chooser, int flags, std::function<void(juce::URL const&)> done)
 {
     chooser.launchAsync(flags, [done = std::move(done)](juce::FileChooser const& finished)
-                        { done(finished.getResult()); });
+                        { done(finished.getURLResult()); });
 }
 } // namespace
 
@@ -299,13 +299,13 @@ void MainScreen::setChooserLauncher(ChooserLauncher launcher)
 
 // The chooser replaces the one held before; its result reaches the screen only while the screen lives.
 void MainScreen::launchChooser(juce::String const& title, juce::File const& start, int chooserFlags,
-                               std::function<void(MainScreen&, juce::File const&)> done)
+                               std::function<void(MainScreen&, juce::URL const&)> done)
 {
     fileChooser = std::make_unique<juce::FileChooser>(title, start, FxpFileLocations::pattern);
     auto finished = [screen = juce::Component::SafePointer<MainScreen>(this),
-                     done = std::move(done)](juce::File const& chosen)
+                     done = std::move(done)](juce::URL const& chosen)
     {
-        if (screen != nullptr && chosen != juce::File())
+        if (screen != nullptr && !chosen.isEmpty())
             done(*screen, chosen);
     };
     if (auto const& launcher = chooserLauncher())
@@ -323,7 +323,7 @@ void MainScreen::saveFxp(PluginStateTransmitter::Format format)
     // and the editor asks about the file written.
     launchChooser(Texts::getInstance().fxpSaveDialogTitle.getText(), proposed,
                   juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
-                  [format](MainScreen& screen, juce::File const& chosen)
+                  [format](MainScreen& screen, juce::URL const& chosen)
                   { screen.writeFxpFile(chosen, format); });
 }
 
@@ -332,16 +332,18 @@ void MainScreen::loadFxp()
     launchChooser(Texts::getInstance().fxpLoadDialogTitle.getText(),
                   FxpFileLocations::getFxpDirectory(preferences),
                   juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-                  [](MainScreen& screen, juce::File const& chosen) { screen.readFxpFile(chosen); });
+                  [](MainScreen& screen, juce::URL const& chosen) { screen.readFxpFile(chosen); });
 }
 
 // The one question before a file is replaced, about the file written and naming its folder. What the writer
-// refuses in its place (a folder, a FIFO, a device) is not asked about: the write fails at once saying why.
-void MainScreen::writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format)
+// refuses in its place (a folder, a FIFO, a device) is not asked about: the write fails at once saying why. A
+// choice made for a name that is not UTF-8 is refused before the extension is added, which could name a file.
+void MainScreen::writeFxpFile(juce::URL const& chosen, PluginStateTransmitter::Format format)
 {
-    if (FxpPresetFile::refuseNameNotUtf8(chosen, eventFactory))
+    if (FxpPresetFile::refuseSaveOfNameNotUtf8(chosen, eventFactory))
         return;
-    auto const file = FxpFileLocations::withExtension(chosen);
+    auto const picked = chosen.getLocalFile();
+    auto const file = FxpFileLocations::withExtension(picked);
     if (!ReplacingFileWriter::replacesAFile(file))
     {
         savePresetFile(file, format);
@@ -352,7 +354,7 @@ void MainScreen::writeFxpFile(juce::File const& chosen, PluginStateTransmitter::
         {{"name", RegionParser::escape(file.getFileName())},
          {"folder", RegionParser::escape(file.getParentDirectory().getFullPathName())}});
     // The hint explains a file whose name is not the one typed.
-    auto const hint = file == chosen ? juce::String() : texts.fxpSaveReplaceHint.getText();
+    auto const hint = file == picked ? juce::String() : texts.fxpSaveReplaceHint.getText();
     dialogs.open(std::make_unique<ConfirmDialog>(
                      Dialogs::dialogWidth,
                      hint.isEmpty() ? Dialogs::messageHeight : Dialogs::messageWithHintHeight,
@@ -374,8 +376,11 @@ void MainScreen::savePresetFile(juce::File const& file, PluginStateTransmitter::
                         {transmitter, productFactory.getStateFactory(), eventFactory, preferences});
 }
 
-void MainScreen::readFxpFile(juce::File const& chosen)
+void MainScreen::readFxpFile(juce::URL const& chosen)
 {
+    if (FxpPresetFile::refuseLoadOfNameNotUtf8(chosen, eventFactory))
+        return;
     auto& transmitter = getServices().getService<PluginStateTransmitter>(shared);
-    FxpPresetFile::load(chosen, {transmitter, productFactory.getStateFactory(), eventFactory, preferences});
+    FxpPresetFile::load(chosen.getLocalFile(),
+                        {transmitter, productFactory.getStateFactory(), eventFactory, preferences});
 }

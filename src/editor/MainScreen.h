@@ -37,9 +37,10 @@ public:
     static constexpr int systemInformationMargin = 50;
 
     // Launches a file chooser (made with the start file) with the flags and hands its result (empty when
-    // cancelled) to the callback. The tests replace it to choose without a dialog.
+    // cancelled) to the callback, as the chooser's URL with its marks. The tests replace it to choose without
+    // a dialog.
     using ChooserLauncher = std::function<void(juce::FileChooser& chooser, juce::File const& start, int flags,
-                                               std::function<void(juce::File const&)>)>;
+                                               std::function<void(juce::URL const&)>)>;
 
     // The UI domain must be filled; adds itself to the editor.
     explicit MainScreen(AudioEditorBase& editor);
@@ -81,10 +82,10 @@ private:
     void addHelpMenuSection();
     ClickControl& buildLogoButton(EmbeddedResource const& asset, StyleWrapper const& style);
     void launchChooser(juce::String const& title, juce::File const& start, int flags,
-                       std::function<void(MainScreen&, juce::File const&)> done);
-    void writeFxpFile(juce::File const& chosen, PluginStateTransmitter::Format format);
+                       std::function<void(MainScreen&, juce::URL const&)> done);
+    void writeFxpFile(juce::URL const& chosen, PluginStateTransmitter::Format format);
     void savePresetFile(juce::File const& file, PluginStateTransmitter::Format format);
-    void readFxpFile(juce::File const& chosen);
+    void readFxpFile(juce::URL const& chosen);
 
     HxComponent* menuLayer = nullptr;
     HxComponent* dialogLayer = nullptr;

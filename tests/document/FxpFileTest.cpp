@@ -209,40 +209,35 @@ TEST_F(FxpFileTest, AFailedWriteTellsAMissingFolderNoPermissionAReadOnlyFileSyst
 }
 
 // The reader's failures as a load meets them; no permission (root reads any file) from the system's words. A
-// name that is not UTF-8 is listed with U+FFFD for its stray bytes, a name that is not on the disk.
+// name holding U+FFFD, the character a listing shows for a stray byte, is missing as any other name is: a
+// name that is not UTF-8 is told from the chooser's mark, before anything is read.
 TEST_F(FxpFileTest, AFailedReadTellsAMissingFileNoPermissionAFolderAndWhatIsNoFile)
 {
     using Cause = FxpFileFailure::Cause;
     auto const readOf = [](juce::File const& file) { return RegularFileReader::read(file, 1 << 20).status; };
-    // zenity's answer for such a name, which JUCE takes for a file in the working folder.
-    auto const zenitysAnswer = juce::File::getCurrentWorkingDirectory().getChildFile("(null)");
-    auto const listedNotUtf8 =
-        folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp"));
-    // The longest name, 251 Latin-1 bytes and ".fxp", listed three times as long; a UTF-8 name too long.
-    auto const longestNotUtf8 = folder.getFile().getChildFile(
-        juce::String::repeatedString(juce::String::fromUTF8("\xEF\xBF\xBD"), 251) + ".fxp");
+    auto const replacementFolder = folder.getFile().getChildFile(juce::String::fromUTF8("a\xEF\xBF\xBD"));
+    ASSERT_TRUE(replacementFolder.createDirectory().wasOk());
     auto const tooLong = folder.getFile().getChildFile(juce::String::repeatedString("a", 256));
     struct Case
     {
-        juce::File chosen;
         juce::Result read;
         Cause cause;
     };
     Case const cases[] = {
-        {target, readOf(target), Cause::fileMissing},
-        {listedNotUtf8, readOf(listedNotUtf8), Cause::nameNotUtf8},
-        {zenitysAnswer, readOf(zenitysAnswer), Cause::nameNotUtf8},
-        {longestNotUtf8, readOf(longestNotUtf8), Cause::nameNotUtf8},
-        {tooLong, readOf(tooLong), Cause::other},
-        {folder.getFile(), readOf(folder.getFile()), Cause::folder},
-        {juce::File("/dev/null"), readOf(juce::File("/dev/null")), Cause::notRegularFile},
-        {target, juce::Result::fail(std::strerror(EACCES)), Cause::noReadPermission},
-        {target, juce::Result::fail(std::strerror(EIO)), Cause::other},
+        {readOf(target), Cause::fileMissing},
+        {readOf(folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp"))),
+         Cause::fileMissing},
+        {readOf(replacementFolder.getChildFile("gone.fxp")), Cause::fileMissing},
+        {readOf(tooLong), Cause::other},
+        {readOf(folder.getFile()), Cause::folder},
+        {readOf(juce::File("/dev/null")), Cause::notRegularFile},
+        {juce::Result::fail(std::strerror(EACCES)), Cause::noReadPermission},
+        {juce::Result::fail(std::strerror(EIO)), Cause::other},
     };
     for (auto const& c : cases)
     {
         EXPECT_TRUE(c.read.failed());
-        EXPECT_EQ(FxpFileFailure::causeOfLoad(c.chosen, c.read), c.cause) << c.read.getErrorMessage();
+        EXPECT_EQ(FxpFileFailure::causeOfLoad(c.read), c.cause) << c.read.getErrorMessage();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/MainScreen.h"
 
+#include "document/FxpFileFailure.h"
 #include "document/PluginState.h"
 #include "editor/AudioEditor.h"
 #include "editor/DialogTestSupport.h"
@@ -207,7 +208,7 @@ public:
     {
         MainScreen::setChooserLauncher(
             [this](juce::FileChooser&, juce::File const& start, int flags,
-                   std::function<void(juce::File const&)> done)
+                   std::function<void(juce::URL const&)> done)
             {
                 launches.push_back({start, flags});
                 pending = std::move(done);
@@ -215,11 +216,11 @@ public:
     }
     ~ScriptedChooser() { MainScreen::setChooserLauncher({}); }
 
-    void choose(juce::File const& file)
+    void choose(juce::File const& file) { hand(juce::URL(file)); }
+    // As the choosers hand over a file chosen for a name that is not UTF-8.
+    void chooseMarkedNameNotUtf8(juce::File const& file)
     {
-        ASSERT_TRUE(pending);
-        auto const done = std::exchange(pending, {});
-        done(file);
+        hand(juce::URL(file).withParameter(FxpFileFailure::nameNotUtf8Mark, "1"));
     }
 
     struct Launch
@@ -228,7 +229,15 @@ public:
         int flags;
     };
     std::vector<Launch> launches;
-    std::function<void(juce::File const&)> pending;
+    std::function<void(juce::URL const&)> pending;
+
+private:
+    void hand(juce::URL const& chosen)
+    {
+        ASSERT_TRUE(pending);
+        auto const done = std::exchange(pending, {});
+        done(chosen);
+    }
 };
 
 // An editor on the desktop whose main menu is opened by a press on its button and driven with the keys.
@@ -603,17 +612,17 @@ TEST_F(MainScreenPresets, AnExistingPresetFileIsReplacedAfterOneQuestionNamingIt
               juce::Array<juce::File>{folded});
 }
 
-// A dialog hands over a name that is not UTF-8 as one that is not on the disk: JUCE's with U+FFFD for its
-// stray bytes (a listed preset or folder, or a path typed into such a folder), zenity as "(null)" in the
-// folder it started in, its working folder. The save says why before it asks or writes anything, naming what
-// was chosen, and the remembered folder stays; so does a load of the longest name, which decoded grows past
-// the longest.
-TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
+// The choosers mark a file chosen for a name that is not UTF-8: JUCE's for a listed name whose bytes are not
+// UTF-8, shown with U+FFFD (a preset or a folder, or a path typed into such a folder), zenity's for its
+// "(null)", which names a file in the folder it started in, where a "(null)" may lie. Such a save or load
+// says why before it asks, writes or reads anything, naming what was chosen, and the remembered folder stays;
+// so does a load of the longest name, which decoded grows past the longest.
+TEST_F(MainScreenPresets, AChoiceMarkedAsANameThatIsNotUtf8IsToldBeforeAnythingIsWrittenOrRead)
 {
     auto const remembered = folder.getFile().getChildFile("remembered");
     ASSERT_TRUE(remembered.createDirectory().wasOk());
-    auto const previousWorkingFolder = juce::File::getCurrentWorkingDirectory();
-    ASSERT_TRUE(folder.getFile().setAsCurrentWorkingDirectory());
+    auto const zenitysAnswer = folder.getFile().getChildFile("(null)");
+    ASSERT_TRUE(zenitysAnswer.replaceWithText("no preset"));
     EditorInstance editor;
     DialogsOnScreen dialogs(editor);
     editor.openAndStart();
@@ -630,7 +639,8 @@ TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
         bool load = false;
     };
     Case const cases[] = {
-        {"zenity's answer", folder.getFile().getChildFile("(null)")},
+        {"zenity's answer beside a \"(null)\"", zenitysAnswer},
+        {"zenity's answer beside a \"(null)\", loaded", zenitysAnswer, false, true},
         {"a listed preset",
          folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp")), true},
         {"a listed folder", listedFolder},
@@ -647,7 +657,7 @@ TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
             screen.loadFxp();
         else
             screen.saveFxp(PluginStateTransmitter::Format::Zip);
-        chooser.choose(c.chosen);
+        chooser.chooseMarkedNameNotUtf8(c.chosen);
         editor.tick();
         ASSERT_EQ(dialogs.backdrops().size(), 1u);
         EXPECT_EQ(DialogsOnScreen::title(*dialogs.top()),
@@ -668,11 +678,61 @@ TEST_F(MainScreenPresets, AChosenNameThatIsNotUtf8IsToldBeforeAnythingIsWritten)
             }
         }
         dialogs.push(*dialogs.top(), 0);
-        EXPECT_EQ(folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, true),
-                  juce::Array<juce::File>{remembered});
+        auto expected = juce::Array<juce::File>{remembered, zenitysAnswer};
+        auto held = folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, true);
+        held.sort();
+        expected.sort();
+        EXPECT_EQ(held, expected);
+        EXPECT_EQ(zenitysAnswer.loadFileAsString(), "no preset");
         EXPECT_EQ(preferences.read(PreferenceKeys::FxpDirectory), remembered.getFullPathName());
     }
-    previousWorkingFolder.setAsCurrentWorkingDirectory();
+}
+
+// Where no chooser marked it, a name holding U+FFFD in UTF-8 is a name like any other: a new preset saves
+// into a folder so named and loads back from it, a name without ".fxp" beside such a preset asks before it
+// replaces it, and a preset missing from that folder is told as missing.
+TEST_F(MainScreenPresets, AChosenNameHoldingTheReplacementCharacterSavesAndLoadsAsAnyOther)
+{
+    auto const replacementFolder = folder.getFile().getChildFile(juce::String::fromUTF8("a\xEF\xBF\xBD"));
+    ASSERT_TRUE(replacementFolder.createDirectory().wasOk());
+    auto const existing = folder.getFile().getChildFile(juce::String::fromUTF8("a\xEF\xBF\xBD") + "b.fxp");
+    ASSERT_TRUE(existing.replaceWithText("kept"));
+    EditorInstance editor;
+    DialogsOnScreen dialogs(editor);
+    editor.openAndStart();
+    auto& document = editor.instance.uiDocument();
+    auto& screen = *dynamic_cast<AudioEditor&>(*editor.editor()).mainScreen;
+    auto const mix = document.mix.getValue();
+
+    screen.saveFxp(PluginStateTransmitter::Format::Zip);
+    chooser.choose(replacementFolder.getChildFile("Mine"));
+    editor.tick();
+    EXPECT_TRUE(dialogs.backdrops().empty());
+    StateUpdateContext const context;
+    document.mix.getModifier().setValue(mix / 2.0f, context);
+    ASSERT_NE(document.mix.getValue(), mix);
+    screen.loadFxp();
+    chooser.choose(replacementFolder.getChildFile("Mine.fxp"));
+    editor.tick();
+    EXPECT_TRUE(dialogs.backdrops().empty());
+    EXPECT_FLOAT_EQ(document.mix.getValue(), mix);
+
+    screen.saveFxp(PluginStateTransmitter::Format::Zip);
+    chooser.choose(existing.withFileExtension({}));
+    editor.tick();
+    ASSERT_EQ(dialogs.backdrops().size(), 1u);
+    EXPECT_EQ(DialogsOnScreen::title(*dialogs.top()),
+              Texts::getInstance().fxpSaveReplaceTitle.getText().toUpperCase());
+    dialogs.push(*dialogs.top(), 0);
+    EXPECT_NE(existing.loadFileAsString(), "kept");
+
+    screen.loadFxp();
+    chooser.choose(replacementFolder.getChildFile("gone.fxp"));
+    editor.tick();
+    ASSERT_EQ(dialogs.backdrops().size(), 1u);
+    auto const texts = DialogsOnScreen::texts(*dialogs.top());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(DialogsOnScreen::shownText(*texts[1]), Texts::getInstance().fxpLoadFileMissing.getText());
 }
 
 TEST_F(MainScreenPresets, AChooserConfirmedAfterTheEditorClosedChangesNothing)

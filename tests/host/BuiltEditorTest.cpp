@@ -14,6 +14,7 @@
 #include "ScreenCapture.h"
 #include "Vst3ComponentState.h"
 #include "support/HostileDocuments.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScopedFullFileSystem.h"
 #include "support/TimeScale.h"
 
@@ -501,12 +502,12 @@ bool changedFrom(juce::Image const& picture, juce::Rectangle<int> probe)
     return changedPixels(picture, ScreenCapture::capture(probe), picture.getBounds()) > 0;
 }
 
-// Opens JUCE's file dialog through the main menu's "Load FXP" or "Save FXP", the third and the fourth row
-// the keys reach after the trigger section's two. A menu that opens while the host's window still takes
-// the focus closes at once: it is opened again. Whether the dialog showed.
-bool openPresetDialog(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys, bool load)
+// Picks the main menu's "Load FXP" or "Save FXP", the third and the fourth row the keys reach after the
+// trigger section's two, until the chooser has started. A menu that opens while the host's window still takes
+// the focus closes at once: it is opened again. Whether the chooser started.
+bool startPresetChooser(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys, bool load,
+                        std::function<bool()> const& started)
 {
-    auto const withoutDialog = ScreenCapture::capture(fileDialogProbe);
     for (int attempt = 0; attempt < 3; ++attempt)
     {
         editor.openMainMenu(pointer);
@@ -516,11 +517,18 @@ bool openPresetDialog(EditorAtZoom const& editor, PointerEvents& pointer, KeyEve
             HostedEditor::runFor(100);
         }
         keys.tap(XK_Return);
-        if (HostedEditor::runUntil([&] { return changedFrom(withoutDialog, fileDialogProbe); },
-                                   stretched(5000)))
+        if (HostedEditor::runUntil(started, stretched(5000)))
             return true;
     }
     return false;
+}
+
+// Opens JUCE's file dialog through "Load FXP" or "Save FXP". Whether the dialog showed.
+bool openPresetDialog(EditorAtZoom const& editor, PointerEvents& pointer, KeyEvents& keys, bool load)
+{
+    auto const withoutDialog = ScreenCapture::capture(fileDialogProbe);
+    return startPresetChooser(editor, pointer, keys, load,
+                              [&] { return changedFrom(withoutDialog, fileDialogProbe); });
 }
 } // namespace
 
@@ -760,6 +768,16 @@ bool isQuestion(juce::Image const& dialog)
     return dialog.getPixelAt(replaceOnlyX, y) != dialog.getPixelAt(100, y);
 }
 
+// Whether two failures give one reason, their last lines above their button, whatever path the lines above
+// name. The panel's shading at the text's left edge follows the text's width by a level.
+bool sameReason(juce::Image const& failure, juce::Image const& other)
+{
+    auto const reasonOf = [](juce::Image const& shown) {
+        return shown.getClippedImage({150, buttonsY(shown) - 72, 300, 34});
+    };
+    return changedPixels(reasonOf(failure), reasonOf(other), {0, 0, 300, 34}, 8) == 0;
+}
+
 // Clicks once or twice in a row, as fast as a user's double click.
 void clickTimes(PointerEvents& pointer, juce::Point<int> screenPosition, int times)
 {
@@ -770,10 +788,54 @@ void clickTimes(PointerEvents& pointer, juce::Point<int> screenPosition, int tim
     }
 }
 
+// Once a chooser has handed over its choice: the button pressed in the replace question (-1: none is shown),
+// then whether a failure shows, which its button closes. What did not go so, else nothing. The editor's
+// dialogs, as they showed, go to the list given.
+juce::String answerEditorDialogs(EditorAtZoom const& editor, PointerEvents& pointer,
+                                 juce::Image const& withoutQuestion, int answer, bool fails,
+                                 juce::File const& screenshot, std::vector<juce::Image>* shownDialogs)
+{
+    auto const dialogShows = [&](juce::Image const& shown)
+    { return changedPixels(withoutQuestion, shown, questionPanel) > 10000; };
+    // Once a dialog begins to show, the picture of it drawn whole.
+    auto const shownWhole = [&](juce::Image const& shown)
+    { return dialogShows(shown) && untilStill(editor, questionPanel) ? editor.picture() : shown; };
+    // Clicks the dialog's button until the dialog shown is gone.
+    auto const closeWith = [&](juce::Image const& dialog, int x)
+    {
+        auto const button = editor.onScreen({x, buttonsY(dialog)});
+        return repeatUntil([&] { pointer.click(button); },
+                           [&] { return changedPixels(dialog, editor.picture(), questionPanel) > 1000; });
+    };
+    if (answer >= 0)
+    {
+        auto const question = shownWhole(editor.pictureOnceItShows(dialogShows, 3000));
+        if (!dialogShows(question) || !isQuestion(question))
+            return "no replace question";
+        EXPECT_TRUE(ScreenCapture::savePng(question, screenshot));
+        if (shownDialogs != nullptr)
+            shownDialogs->push_back(question);
+        if (!closeWith(question, questionButtonsX[static_cast<size_t>(answer)]))
+            return "the replace question stayed open";
+    }
+    if (!fails)
+        return {};
+    auto const isFailure = [&](juce::Image const& shown) { return dialogShows(shown) && !isQuestion(shown); };
+    auto const failure = shownWhole(editor.pictureOnceItShows(isFailure, stretched(3000)));
+    if (!isFailure(failure))
+        return dialogShows(failure) ? "a replace question, not the failure" : "no failure";
+    if (shownDialogs != nullptr)
+        shownDialogs->push_back(failure);
+    if (!closeWith(failure, failureButtonX))
+        return "the failure stayed open";
+    return {};
+}
+
 // One use of a preset dialog: "Load FXP" or "Save FXP"; a folder made with "New Folder"; the list's first
 // row clicked (twice: then double-clicked, which closes the dialog); a name typed into the file box (after
-// the clicked row's name), else the proposal or the list's first file; Return; then the button pressed in the
-// replace question (-1: none is shown); then whether a failure shows, which its button closes.
+// the clicked row's name, less as many of its last characters as erased says), else the proposal or the
+// list's first file; Return; then the button pressed in the replace question (-1: none is shown); then
+// whether a failure shows, which its button closes.
 struct PresetDialogStep
 {
     bool load;
@@ -782,6 +844,7 @@ struct PresetDialogStep
     juce::String newFolder;
     bool fails = false;
     int listedClicks = 0;
+    int erased = 0;
 };
 
 // Runs the step; what did not go as the step says, else nothing. The editor's dialogs, as they showed, go
@@ -831,7 +894,8 @@ juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& poin
         if (step.listedClicks == 2)
             clickTimes(pointer, firstListedFile, 2);
     }
-    if (step.typed.isNotEmpty())
+    auto const edited = step.typed.isNotEmpty() || step.erased > 0;
+    if (edited)
     {
         // The click selects the box's text, which the typing replaces, or follows once End has gone past it.
         if (!repeatUntil(
@@ -841,6 +905,8 @@ juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& poin
                     HostedEditor::runFor(300);
                     if (step.listedClicks > 0)
                         keys.tap(XK_End);
+                    for (int erase = 0; erase < step.erased; ++erase)
+                        keys.tap(XK_BackSpace);
                     keys.type(step.typed);
                 },
                 boxChanged))
@@ -857,7 +923,7 @@ juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& poin
         if (!HostedEditor::runUntil([&] { return !dialogShown(); }, stretched(3000)))
             return "the double click left the dialog open";
     }
-    else if (step.typed.isNotEmpty())
+    else if (edited)
     {
         // The box has the keyboard: one Return takes the name, and the dialog closes unless it asks about the
         // file itself. A name with a folder in it first opens that folder, leaving the name alone in the box.
@@ -873,40 +939,8 @@ juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& poin
     {
         return "the dialog stayed open";
     }
-    auto const dialogShows = [&](juce::Image const& shown)
-    { return changedPixels(withoutQuestion, shown, questionPanel) > 10000; };
-    // Once a dialog begins to show, the picture of it drawn whole.
-    auto const shownWhole = [&](juce::Image const& shown)
-    { return dialogShows(shown) && untilStill(editor, questionPanel) ? editor.picture() : shown; };
-    // Clicks the dialog's button until the dialog shown is gone.
-    auto const closeWith = [&](juce::Image const& dialog, int x)
-    {
-        auto const button = editor.onScreen({x, buttonsY(dialog)});
-        return repeatUntil([&] { pointer.click(button); },
-                           [&] { return changedPixels(dialog, editor.picture(), questionPanel) > 1000; });
-    };
-    if (step.answer >= 0)
-    {
-        auto const question = shownWhole(editor.pictureOnceItShows(dialogShows, 3000));
-        if (!dialogShows(question) || !isQuestion(question))
-            return "no replace question";
-        EXPECT_TRUE(ScreenCapture::savePng(question, screenshot));
-        if (shownDialogs != nullptr)
-            shownDialogs->push_back(question);
-        if (!closeWith(question, questionButtonsX[static_cast<size_t>(step.answer)]))
-            return "the replace question stayed open";
-    }
-    if (!step.fails)
-        return {};
-    auto const isFailure = [&](juce::Image const& shown) { return dialogShows(shown) && !isQuestion(shown); };
-    auto const failure = shownWhole(editor.pictureOnceItShows(isFailure, stretched(3000)));
-    if (!isFailure(failure))
-        return dialogShows(failure) ? "a replace question, not the failure" : "no failure";
-    if (shownDialogs != nullptr)
-        shownDialogs->push_back(failure);
-    if (!closeWith(failure, failureButtonX))
-        return "the failure stayed open";
-    return {};
+    return answerEditorDialogs(editor, pointer, withoutQuestion, step.answer, step.fails, screenshot,
+                               shownDialogs);
 }
 
 // The process's working folder is that folder while this lives.
@@ -955,6 +989,8 @@ TEST_F(BuiltEditorTest, PresetDialogsWriteAndReadTheFilePickedInTheFolderShown)
     WorkingFolder const working(elsewhere.getFile());
 
     auto const longest = juce::String::repeatedString(juce::String::fromUTF8("\xc3\xa9"), 126);
+    // U+FFFD in UTF-8, the character that a listing shows for a stray byte.
+    auto const replacementName = juce::String::fromUTF8("a\xEF\xBF\xBD") + "b";
     struct Row
     {
         char const* what;
@@ -1003,6 +1039,12 @@ TEST_F(BuiltEditorTest, PresetDialogsWriteAndReadTheFilePickedInTheFolderShown)
          {{false, {}, -1, "~made"}},
          {"Mine.fxp"},
          "Mine"},
+        {"a program named with U+FFFD, saved and loaded back",
+         {},
+         replacementName,
+         {{false, {}}, {true, {}}},
+         {replacementName + ".fxp"},
+         replacementName},
     };
     for (auto const& row : rows)
     {
@@ -2039,8 +2081,9 @@ std::filesystem::path pathOf(juce::File const& file)
 // a link to a file it writes the file linked, and a failure there names that file and the reason as a save
 // straight to it does; a folder at the name, and a FIFO there or linked, fails without a question and stays;
 // a line feed in the program's name stays out of the file's name. A failure text shows a path with brackets
-// as whole as one without. Each row lays out the files (and, where it starts a fresh instance, the
-// preferences file), runs its steps and checks what they left.
+// as whole as one without. A listed name that is not UTF-8 is told, and a name holding U+FFFD in UTF-8, of a
+// folder or left in the file box, is a name like any other. Each row lays out the files (and, where it starts
+// a fresh instance, the preferences file), runs its steps and checks what they left.
 TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPathWhole)
 {
     PointerEvents pointer;
@@ -2132,13 +2175,12 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
             return !error;
         };
     };
+    // A folder and a preset named in UTF-8 with U+FFFD, the character that a listing shows for a stray byte.
+    auto const replacementFolder = juce::String::fromUTF8("a\xEF\xBF\xBD");
+    auto const replacementPreset = juce::String::fromUTF8("a\xEF\xBF\xBD") + "b.fxp";
     std::vector<juce::Image> dialogs;
     juce::Image plainPathFailure;
     juce::Image notUtf8Failure;
-    // The failure's last lines, its reason, above its button: one reason, whatever path the lines above name.
-    auto const reasonOf = [](juce::Image const& failure) {
-        return failure.getClippedImage({150, buttonsY(failure) - 72, 300, 34});
-    };
     // Nothing written and the files placed as they were; the failure tells the reason the first such failure
     // told (the reason's own text is checked where the editor is driven in-process); the folder remembered.
     auto const toldNameNotUtf8 = [&](std::vector<std::string> placed) -> std::function<juce::String()>
@@ -2163,8 +2205,7 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
                 return "no failure";
             if (!notUtf8Failure.isValid())
                 notUtf8Failure = dialogs[0];
-            // The panel's shading at the text's left edge follows the text's width by a level.
-            else if (changedPixels(reasonOf(notUtf8Failure), reasonOf(dialogs[0]), {0, 0, 300, 34}, 8) != 0)
+            else if (!sameReason(notUtf8Failure, dialogs[0]))
                 return "the failure gives another reason";
             if (storedPreference("FxpDirectory") != folder.getFullPathName())
                 return "the preset folder became " + storedPreference("FxpDirectory");
@@ -2182,6 +2223,8 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
         // A fresh instance, whose update check runs at its editor's start, after this.
         std::function<void()> beforeOpening = {};
         bool needsFullDisk = false;
+        // The folder in the preset folder that the preferences remember in its place.
+        juce::String remembered = {};
     };
     Row const rows[] = {
         {"\"Existing\" typed beside Existing and Existing.fxp, cancelled, replaced, then \"sub/Existing\"",
@@ -2338,6 +2381,29 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
          "Mine",
          {{false, "/x", -1, {}, true, 1}},
          toldNameNotUtf8({latin1Folder, inLatin1Folder})},
+        {"the proposal in a remembered folder named with U+FFFD",
+         [&] { return fileIn(folder, replacementFolder).createDirectory().wasOk(); },
+         "Mine",
+         {{false, {}}},
+         [&]() -> juce::String
+         {
+             if (!rewritten(fileIn(folder, replacementFolder).getChildFile("Mine.fxp"), {}))
+                 return "Mine.fxp was not written there";
+             return only({replacementFolder});
+         },
+         {},
+         false,
+         replacementFolder},
+        {"a listed preset named with U+FFFD taken, less \".fxp\", replaced",
+         [&] { return place(fileIn(folder, replacementPreset), existingBytes); },
+         "Mine",
+         {{false, {}, 0, {}, false, 1, 4}},
+         [&]() -> juce::String
+         {
+             if (!rewritten(fileIn(folder, replacementPreset), existingBytes))
+                 return replacementPreset + " was not written";
+             return only({replacementPreset});
+         }},
     };
     for (auto const& row : rows)
     {
@@ -2365,7 +2431,10 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
             fresh = host.loadVst3(juce::File(TOVREL_VST3_BUNDLE), sampleRate, blockSize, error);
             ASSERT_NE(fresh, nullptr) << error;
         }
-        EditorAtZoom editor(fresh != nullptr ? *fresh : *plugin, 100, presets.preferences, row.beforeOpening);
+        auto preferences = presets.preferences;
+        if (row.remembered.isNotEmpty())
+            preferences.set("FxpDirectory", fileIn(folder, row.remembered).getFullPathName());
+        EditorAtZoom editor(fresh != nullptr ? *fresh : *plugin, 100, preferences, row.beforeOpening);
         ASSERT_TRUE(editor.isReady());
         if (row.beforeOpening)
         {
@@ -2394,6 +2463,170 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
     libraryDisk.reset();
     library.deleteRecursively();
     PluginPreferences().getFile().deleteFile();
+}
+
+namespace
+{
+// JUCE's file choosers run zenity wherever `which` finds it, decided once per process. The stub that stands
+// for it (host/zenity) counts its starts in the file named by TOVREL_ZENITY_STARTS and answers
+// TOVREL_ZENITY_ANSWER.
+bool zenityIsTheStub()
+{
+    juce::ChildProcess which;
+    if (!which.start("which zenity"))
+        return false;
+    auto const found = which.readAllProcessOutput().trim();
+    return juce::File::isAbsolutePath(found) &&
+           juce::File(found) == juce::File(TOVREL_ZENITY_STUB_DIR).getChildFile("zenity");
+}
+
+// Runs where the stub comes first on PATH, in a process of its own (its ctest entry sets both).
+class BuiltEditorZenityTest : public BuiltEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!zenityIsTheStub())
+            GTEST_SKIP() << "zenity is not the stub: run in its own ctest entry";
+        BuiltEditorTest::SetUp();
+    }
+};
+} // namespace
+
+// zenity answers a chosen file with its absolute path, which names the file as any other name does, one
+// holding U+FFFD or a "(null)" too. For a name it could not convert to UTF-8 it answers "(null)", which JUCE
+// takes for a file in the working folder, where zenity started: that choice is told and nothing is read or
+// written, also where that folder holds a "(null)". A file missing from a folder named with U+FFFD is told as
+// missing.
+TEST_F(BuiltEditorZenityTest, PresetDialogsTakeZenitysPathsAsNamesAndTellItsNullAnswer)
+{
+    PointerEvents pointer;
+    KeyEvents keys;
+    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
+    auto* const mix = mixOf(*plugin);
+    auto const preset = quarterMixPreset(*plugin);
+    PresetFolder const presets(*plugin);
+    ASSERT_TRUE(presets.isReady());
+    auto const& folder = presets.folder;
+    juce::TemporaryFile const starts;
+    ScopedEnvironment const startsFile("TOVREL_ZENITY_STARTS",
+                                       starts.getFile().getFullPathName().toRawUTF8());
+    auto const startCount = [&] { return starts.getFile().loadFileAsString().length(); };
+    WorkingFolder const working(folder);
+
+    auto const replacementFolder = juce::String::fromUTF8("a\xEF\xBF\xBD");
+    auto const replacementName = juce::String::fromUTF8("a\xEF\xBF\xBD") + "b";
+    auto const at = [&](juce::String const& name) { return fileIn(folder, name).getFullPathName(); };
+    struct Row
+    {
+        char const* what;
+        juce::StringArray placed; // presets, under the folder
+        bool load;
+        juce::String answer;
+        int replace = -1; // the button pressed in the replace question, -1: none is asked
+        bool told = false;
+        juce::String written = {};
+        bool toldMissing = false; // in the words of the first row, a missing preset
+    };
+    Row const rows[] = {
+        {"a missing preset", {}, true, at("gone.fxp"), -1, true, {}, true},
+        {"a preset missing from a folder named with U+FFFD",
+         {replacementFolder + "/kept.fxp"},
+         true,
+         at(replacementFolder + "/gone.fxp"),
+         -1,
+         true,
+         {},
+         true},
+        {"a preset in a folder named with U+FFFD",
+         {replacementFolder + "/kept.fxp"},
+         true,
+         at(replacementFolder + "/kept.fxp")},
+        {"\"(null)\" beside a preset named so, loaded", {"(null)"}, true, "(null)", -1, true},
+        {"the path of a preset named \"(null)\", loaded", {"(null)"}, true, at("(null)")},
+        {"\"(null)\" beside a preset named so, saved", {"(null)"}, false, "(null)", -1, true},
+        {"the path of a preset named \"(null)\", saved",
+         {"(null)"},
+         false,
+         at("(null)"),
+         -1,
+         false,
+         "(null).fxp"},
+        {"the path of a name holding U+FFFD whose \".fxp\" is there",
+         {replacementName + ".fxp"},
+         false,
+         at(replacementName),
+         0,
+         false,
+         replacementName + ".fxp"},
+        {"the path of a new preset in a folder named with U+FFFD",
+         {replacementFolder + "/kept.fxp"},
+         false,
+         at(replacementFolder + "/Mine"),
+         -1,
+         false,
+         replacementFolder + "/Mine.fxp"},
+    };
+    juce::Image missingFailure;
+    for (auto const& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        for (auto const& entry : std::filesystem::directory_iterator(pathOf(folder)))
+            std::filesystem::remove_all(entry.path());
+        for (auto const& name : row.placed)
+        {
+            ASSERT_TRUE(fileIn(folder, name).getParentDirectory().createDirectory().wasOk());
+            ASSERT_TRUE(fileIn(folder, name).replaceWithData(preset.getData(), preset.getSize()));
+        }
+        mix->setValueNotifyingHost(0.75f);
+        ScopedEnvironment const answer("TOVREL_ZENITY_ANSWER", row.answer.toRawUTF8());
+        EditorAtZoom editor(*plugin, 100, presets.preferences);
+        ASSERT_TRUE(editor.isReady());
+
+        auto const withoutQuestion = editor.picture();
+        auto const startsBefore = startCount();
+        std::vector<juce::Image> dialogs;
+        ASSERT_TRUE(
+            startPresetChooser(editor, pointer, keys, row.load, [&] { return startCount() > startsBefore; }))
+            << "zenity did not start";
+        EXPECT_EQ(answerEditorDialogs(editor, pointer, withoutQuestion, row.replace, row.told,
+                                      EditorScreenshot::fileFor(screenshots(), 100, "replace-fxp-question"),
+                                      &dialogs),
+                  "");
+
+        // What is not as the row ends: nothing, once the instance has done what was asked.
+        auto const mismatch = [&]() -> juce::String
+        {
+            auto expected = row.placed;
+            expected.addIfNotAlreadyThere(row.written);
+            expected.removeEmptyStrings();
+            expected.sort(false);
+            juce::StringArray held;
+            for (auto const& file : folder.findChildFiles(juce::File::findFiles, true))
+                held.add(file.getRelativePathFrom(folder));
+            held.sort(false);
+            if (held != expected)
+                return "the folder holds: " + held.joinIntoString(", ");
+            for (auto const& name : row.placed)
+                if (name != row.written && bytesOf(fileIn(folder, name)) != preset)
+                    return name + " was changed";
+            if (row.written.isNotEmpty() && !rewritten(fileIn(folder, row.written), preset))
+                return row.written + " was not written";
+            auto const loaded = std::abs(mix->getValue() - 0.25f) < 1e-3f;
+            if (loaded != (row.load && !row.told))
+                return loaded ? "the preset was loaded" : "the preset was not loaded";
+            return {};
+        };
+        HostedEditor::runUntil([&] { return mismatch().isEmpty(); }, 3000);
+        EXPECT_EQ(mismatch(), "");
+        if (!row.told || dialogs.empty())
+            continue;
+        if (!missingFailure.isValid())
+            missingFailure = dialogs.back();
+        else
+            EXPECT_EQ(sameReason(missingFailure, dialogs.back()), row.toldMissing)
+                << (row.toldMissing ? "not told as missing" : "told as missing");
+    }
 }
 
 namespace
