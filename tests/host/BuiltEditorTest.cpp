@@ -788,9 +788,9 @@ void clickTimes(PointerEvents& pointer, juce::Point<int> screenPosition, int tim
     }
 }
 
-// Once a chooser has handed over its choice: the button pressed in the replace question (-1: none is shown),
-// then whether a failure shows, which its button closes. What did not go so, else nothing. The editor's
-// dialogs, as they showed, go to the list given.
+// Once a chooser has handed over its choice: the button pressed in the replace question (-1: none is shown;
+// the question is saved as the screenshot, if one is named), then whether a failure shows, which its button
+// closes. What did not go so, else nothing. The editor's dialogs, as they showed, go to the list given.
 juce::String answerEditorDialogs(EditorAtZoom const& editor, PointerEvents& pointer,
                                  juce::Image const& withoutQuestion, int answer, bool fails,
                                  juce::File const& screenshot, std::vector<juce::Image>* shownDialogs)
@@ -812,7 +812,8 @@ juce::String answerEditorDialogs(EditorAtZoom const& editor, PointerEvents& poin
         auto const question = shownWhole(editor.pictureOnceItShows(dialogShows, 3000));
         if (!dialogShows(question) || !isQuestion(question))
             return "no replace question";
-        EXPECT_TRUE(ScreenCapture::savePng(question, screenshot));
+        if (screenshot != juce::File())
+            EXPECT_TRUE(ScreenCapture::savePng(question, screenshot));
         if (shownDialogs != nullptr)
             shownDialogs->push_back(question);
         if (!closeWith(question, questionButtonsX[static_cast<size_t>(answer)]))
@@ -2284,6 +2285,16 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
                  return "ab.fxp was not written";
              return only({"ab.fxp"});
          }},
+        {"a listed preset named with U+FFFD taken, less \".fxp\", replaced",
+         [&] { return place(fileIn(folder, replacementPreset), existingBytes); },
+         "Mine",
+         {{false, {}, 0, {}, false, 1, 4}},
+         [&]() -> juce::String
+         {
+             if (!rewritten(fileIn(folder, replacementPreset), existingBytes))
+                 return replacementPreset + " was not written";
+             return only({replacementPreset});
+         }},
         {"\"Linked\" typed where Linked.fxp links to a file in another folder",
          linkToReal,
          "Mine",
@@ -2394,16 +2405,6 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
          {},
          false,
          replacementFolder},
-        {"a listed preset named with U+FFFD taken, less \".fxp\", replaced",
-         [&] { return place(fileIn(folder, replacementPreset), existingBytes); },
-         "Mine",
-         {{false, {}, 0, {}, false, 1, 4}},
-         [&]() -> juce::String
-         {
-             if (!rewritten(fileIn(folder, replacementPreset), existingBytes))
-                 return replacementPreset + " was not written";
-             return only({replacementPreset});
-         }},
     };
     for (auto const& row : rows)
     {
@@ -2589,9 +2590,8 @@ TEST_F(BuiltEditorZenityTest, PresetDialogsTakeZenitysPathsAsNamesAndTellItsNull
         ASSERT_TRUE(
             startPresetChooser(editor, pointer, keys, row.load, [&] { return startCount() > startsBefore; }))
             << "zenity did not start";
-        EXPECT_EQ(answerEditorDialogs(editor, pointer, withoutQuestion, row.replace, row.told,
-                                      EditorScreenshot::fileFor(screenshots(), 100, "replace-fxp-question"),
-                                      &dialogs),
+        // The screenshot of the question is the JUCE dialog's, of a plain name.
+        EXPECT_EQ(answerEditorDialogs(editor, pointer, withoutQuestion, row.replace, row.told, {}, &dialogs),
                   "");
 
         // What is not as the row ends: nothing, once the instance has done what was asked.
