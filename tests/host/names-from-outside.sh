@@ -2,8 +2,9 @@
 # The programs built here take the names a user's system hands them. The run command's install and render for
 # a home folder named in UTF-8, writing into an output folder so named; the renderer started from a working
 # folder whose name holds overlong pairs; the standalone started with a home whose user-dirs.dirs names its
-# folders with such pairs (JUCE's String overflowed on each). Arguments: the build folder and the folder of its
-# plugins and standalone (Tovrel_artefacts/<configuration>).
+# folders with such pairs (JUCE's String overflowed on each); the tools given names that are not UTF-8, writes the
+# system refuses and durations out of range; the standalone started with a home whose name is not UTF-8.
+# Arguments: the build folder and the folder of its plugins and standalone (Tovrel_artefacts/<configuration>).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 artefacts=$(cd "$2" && pwd)
