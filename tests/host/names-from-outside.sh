@@ -177,6 +177,9 @@ saveAs() {
     appears "$standaloneHome/$1" || fail "Save FXP of the standalone wrote no $1 in its home"
     pause 2
 }
+# Clicks go where the window is once it shows: a sanitiser's build takes many seconds to start.
+timeout "$((60 * scale))" xdotool search --sync --onlyvisible --name '^Tovrel 2$' >/dev/null ||
+    fail "the standalone's window did not show"
 pause 5
 # The documents folder user-dirs.dirs names is not there under its decoded name: the dialogs open in the home
 # folder. Saved with the last wave chosen (Last.fxp), then with the first (First.fxp); Last.fxp loaded and
