@@ -305,7 +305,7 @@ void MainScreen::launchChooser(juce::String const& title, juce::File const& star
     auto finished = [screen = juce::Component::SafePointer<MainScreen>(this),
                      done = std::move(done)](juce::URL const& chosen)
     {
-        if (screen != nullptr && !chosen.isEmpty())
+        if (screen != nullptr && chosen.isLocalFile())
             done(*screen, chosen);
     };
     if (auto const& launcher = chooserLauncher())

@@ -1123,7 +1123,7 @@ TEST_F(BuiltEditorTest, PresetDialogsWriteAndReadTheFilePickedInTheFolderShown)
                 return "the program is named " + programName;
             return {};
         };
-        HostedEditor::runUntil([&] { return mismatch().isEmpty(); }, 3000);
+        HostedEditor::runUntil([&] { return mismatch().isEmpty(); }, stretched(3000));
         EXPECT_EQ(mismatch(), "");
     }
     elsewhere.getFile().deleteRecursively();
@@ -1186,19 +1186,35 @@ juce::String openListedRow(EditorAtZoom const& editor, PointerEvents& pointer, K
         return "the dialog stayed open";
     return {};
 }
+
+// Drives the preset dialogs with real pointer and key events; the preset's mix is a quarter, the instance's
+// three quarters.
+class BuiltEditorPresetTest : public BuiltEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        BuiltEditorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
+        mix = mixOf(*plugin);
+        preset = quarterMixPreset(*plugin);
+    }
+
+    PointerEvents pointer;
+    KeyEvents keys;
+    juce::AudioProcessorParameter* mix = nullptr;
+    juce::MemoryBlock preset;
+};
 } // namespace
 
 // A folder whose name is not UTF-8 (Latin-1, as old archives unpack) is listed with U+FFFD for its stray
 // byte, a name it does not have on the disk: opening it tells why it cannot be opened. The preferences
 // file cannot carry that name either: the remembered folder stays the one it was, and the file still reads
 // back, every key with it.
-TEST_F(BuiltEditorTest, LoadFxpFromALatin1FolderThroughJucesOwnFileDialogKeepsThePreferencesReadable)
+TEST_F(BuiltEditorPresetTest, LoadFxpFromALatin1FolderThroughJucesOwnFileDialogKeepsThePreferencesReadable)
 {
-    PointerEvents pointer;
-    KeyEvents keys;
-    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
-    auto* const mix = mixOf(*plugin);
-    auto const preset = quarterMixPreset(*plugin);
     juce::TemporaryFile folder;
     ASSERT_TRUE(folder.getFile().createDirectory());
     auto const latin1 = folder.getFile().getFullPathName().toStdString() + "/Presets \xA9 2009";
@@ -1231,13 +1247,8 @@ TEST_F(BuiltEditorTest, LoadFxpFromALatin1FolderThroughJucesOwnFileDialogKeepsTh
 // JUCE counted an overlong pair as one byte of a listed name and copied both: the listing overflowed the
 // name and the host died. A folder and a preset so named sit beside an ordinary preset, which the list shows
 // below them and loads.
-TEST_F(BuiltEditorTest, LoadFxpListsAFolderHoldingNamesWithOverlongPairsAndLoadsItsOtherPreset)
+TEST_F(BuiltEditorPresetTest, LoadFxpListsAFolderHoldingNamesWithOverlongPairsAndLoadsItsOtherPreset)
 {
-    PointerEvents pointer;
-    KeyEvents keys;
-    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
-    auto* const mix = mixOf(*plugin);
-    auto const preset = quarterMixPreset(*plugin);
     juce::TemporaryFile folder;
     ASSERT_TRUE(folder.getFile().createDirectory());
     std::string overlong = folder.getFile().getFullPathName().toStdString() + "/p";
@@ -1264,13 +1275,8 @@ TEST_F(BuiltEditorTest, LoadFxpListsAFolderHoldingNamesWithOverlongPairsAndLoads
 // another character, left out a name holding FF FE, whose first byte it took for the start of four, and cut
 // an overlong pair to nothing): picked, it is not found under that name, and the user is told why, the
 // instance left as it was.
-TEST_F(BuiltEditorTest, LoadFxpOfAPresetNamedInBytesThatAreNotUtf8TellsWhyItCannotBeOpened)
+TEST_F(BuiltEditorPresetTest, LoadFxpOfAPresetNamedInBytesThatAreNotUtf8TellsWhyItCannotBeOpened)
 {
-    PointerEvents pointer;
-    KeyEvents keys;
-    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
-    auto* const mix = mixOf(*plugin);
-    auto const preset = quarterMixPreset(*plugin);
     struct Row
     {
         char const* what;
@@ -2482,14 +2488,14 @@ bool zenityIsTheStub()
 }
 
 // Runs where the stub comes first on PATH, in a process of its own (its ctest entry sets both).
-class BuiltEditorZenityTest : public BuiltEditorTest
+class BuiltEditorZenityTest : public BuiltEditorPresetTest
 {
 protected:
     void SetUp() override
     {
         if (!zenityIsTheStub())
             GTEST_SKIP() << "zenity is not the stub: run in its own ctest entry";
-        BuiltEditorTest::SetUp();
+        BuiltEditorPresetTest::SetUp();
     }
 };
 } // namespace
@@ -2501,11 +2507,6 @@ protected:
 // missing.
 TEST_F(BuiltEditorZenityTest, PresetDialogsTakeZenitysPathsAsNamesAndTellItsNullAnswer)
 {
-    PointerEvents pointer;
-    KeyEvents keys;
-    ASSERT_TRUE(pointer.isAvailable() && keys.isAvailable());
-    auto* const mix = mixOf(*plugin);
-    auto const preset = quarterMixPreset(*plugin);
     PresetFolder const presets(*plugin);
     ASSERT_TRUE(presets.isReady());
     auto const& folder = presets.folder;
@@ -2617,7 +2618,7 @@ TEST_F(BuiltEditorZenityTest, PresetDialogsTakeZenitysPathsAsNamesAndTellItsNull
                 return loaded ? "the preset was loaded" : "the preset was not loaded";
             return {};
         };
-        HostedEditor::runUntil([&] { return mismatch().isEmpty(); }, 3000);
+        HostedEditor::runUntil([&] { return mismatch().isEmpty(); }, stretched(3000));
         EXPECT_EQ(mismatch(), "");
         if (!row.told || dialogs.empty())
             continue;

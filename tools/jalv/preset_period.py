@@ -3,22 +3,21 @@ one (`preset <uri>`) after three seconds, and checks that the ducks come a quart
 half note apart from a second after it. Exits 1 when they do not.
 
 jalv 1.6.6 restores the state lilv holds for the preset's URI, which is empty until the preset's file has been
-loaded, as listing the presets does. The spacing judged is the median: on a busy machine the recording client
-can miss cycles now and then, and a duck that falls in them goes unseen or is seen at their end, which puts a
-spacing off."""
+loaded, as listing the presets does. The spacing judged is the median of those that span no cycles the
+recording client missed, as it can now and then on a busy machine: a duck that falls in them goes unseen."""
 import statistics
 import sys
 
-from measure_ducks import onsets, record
+from measure_ducks import onsets, record, spans_gap
 
 SECONDS = 8.0
 PRESET_AT = 3.0
 SETTLE = 1.0
 
 
-def spacings(found, start, end):
+def spacings(found, gaps, start, end):
     inside = [i for i in found if start <= i < end]
-    return [b - a for a, b in zip(inside, inside[1:])]
+    return [b - a for a, b in zip(inside, inside[1:]) if not spans_gap(a, b, gaps)]
 
 
 def near(spacing, expected):
@@ -30,10 +29,10 @@ def main(plugin_client, jalv_input, preset):
         with open(jalv_input, "w") as commands:
             commands.write(f"presets\npreset {preset}\n")
 
-    samples, rate, _ = record(plugin_client, SECONDS, PRESET_AT, send_preset)
+    samples, rate, gaps = record(plugin_client, SECONDS, PRESET_AT, send_preset)
     found = onsets(samples)
-    before = spacings(found, 0, int(PRESET_AT * rate))
-    after = spacings(found, int((PRESET_AT + SETTLE) * rate), len(samples))
+    before = spacings(found, gaps, 0, int(PRESET_AT * rate))
+    after = spacings(found, gaps, int((PRESET_AT + SETTLE) * rate), len(samples))
     print(f"duck spacing before the preset: {before}")
     print(f"duck spacing from {SETTLE} s after it: {after}")
     quarter, half = rate // 2, rate
