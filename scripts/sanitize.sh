@@ -31,7 +31,7 @@ asan_environment=(ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0" LD_PREL
 # Under ThreadSanitizer the plugin's UI runs 5 to 15 times slower. The tests wait four times as long. Those
 # that drive the hosted editor with real pointer events are still at the mercy of that pace: they run for
 # reports only, their results are not held.
-paced_tests="BuiltEditor(Preset|Zenity)?Test\."
+paced_tests="BuiltEditor(Preset|Zenity|Kdialog)?Test\."
 tsan_environment=(TOVREL_HOST_TIME_SCALE=4)
 
 build() {

@@ -51,8 +51,3 @@ FxpFileFailure::Cause FxpFileFailure::causeOfLoad(juce::Result const& read)
         return Cause::notRegularFile;
     return Cause::other;
 }
-
-bool FxpFileFailure::isMarkedNameNotUtf8(juce::URL const& chosen)
-{
-    return chosen.getParameterNames().contains(nameNotUtf8Mark);
-}

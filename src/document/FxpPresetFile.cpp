@@ -7,6 +7,7 @@
 #include "document/LoadResultReport.h"
 #include "document/PluginStateBase.h"
 #include "document/PluginStateFactory.h"
+#include "services/ChosenFile.h"
 #include "services/RegularFileReader.h"
 #include "services/StateDocumentLimits.h"
 #include "services/Texts.h"
@@ -28,9 +29,10 @@ bool FxpPresetFile::save(juce::File const& chosen, PluginStateTransmitter::Forma
     return false;
 }
 
-bool FxpPresetFile::refuseSaveOfNameNotUtf8(juce::URL const& chosen, EventFactory& events)
+bool FxpPresetFile::refuseSaveOfNameNotUtf8(juce::URL const& chosen, juce::File const& written,
+                                            EventFactory& events)
 {
-    if (!FxpFileFailure::isMarkedNameNotUtf8(chosen))
+    if (!ChosenFile::standsForNameNotUtf8(chosen, written))
         return false;
     postSaveFailure(events, chosen.getLocalFile(), Texts::getInstance().fxpSaveNameNotUtf8.getText());
     return true;
@@ -38,7 +40,7 @@ bool FxpPresetFile::refuseSaveOfNameNotUtf8(juce::URL const& chosen, EventFactor
 
 bool FxpPresetFile::refuseLoadOfNameNotUtf8(juce::URL const& chosen, EventFactory& events)
 {
-    if (!FxpFileFailure::isMarkedNameNotUtf8(chosen))
+    if (!ChosenFile::standsForNameNotUtf8(chosen, chosen.getLocalFile()))
         return false;
     postLoadFailure(events, chosen.getLocalFile(), Texts::getInstance().fxpLoadNameNotUtf8.getText());
     return true;

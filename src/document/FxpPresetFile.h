@@ -25,9 +25,10 @@ public:
     // Writes the live document in the format into the chosen file (".fxp" appended when missing).
     static bool save(juce::File const& chosen, PluginStateTransmitter::Format format,
                      Services const& services);
-    // Tells why a choice cannot be saved or loaded when the chooser marked it as made for a name that is not
-    // UTF-8, before anything is asked, written, read or remembered. Whether it told.
-    static bool refuseSaveOfNameNotUtf8(juce::URL const& chosen, EventFactory& events);
+    // Tells why a choice cannot be saved or loaded when the file it would use stands for a name that is not
+    // UTF-8 (ChosenFile), before anything is asked, written, read or remembered. Whether it told.
+    static bool refuseSaveOfNameNotUtf8(juce::URL const& chosen, juce::File const& written,
+                                        EventFactory& events);
     static bool refuseLoadOfNameNotUtf8(juce::URL const& chosen, EventFactory& events);
     // Loads the chosen file as a preset and hands it to the trees, reporting the outcome.
     static void load(juce::File const& chosen, Services const& services);

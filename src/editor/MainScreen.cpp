@@ -337,13 +337,13 @@ void MainScreen::loadFxp()
 
 // The one question before a file is replaced, about the file written and naming its folder. What the writer
 // refuses in its place (a folder, a FIFO, a device) is not asked about: the write fails at once saying why. A
-// choice made for a name that is not UTF-8 is refused before the extension is added, which could name a file.
+// choice made for a name that is not UTF-8, or whose file with the extension stands for one, comes first.
 void MainScreen::writeFxpFile(juce::URL const& chosen, PluginStateTransmitter::Format format)
 {
-    if (FxpPresetFile::refuseSaveOfNameNotUtf8(chosen, eventFactory))
-        return;
     auto const picked = chosen.getLocalFile();
     auto const file = FxpFileLocations::withExtension(picked);
+    if (FxpPresetFile::refuseSaveOfNameNotUtf8(chosen, file, eventFactory))
+        return;
     if (!ReplacingFileWriter::replacesAFile(file))
     {
         savePresetFile(file, format);

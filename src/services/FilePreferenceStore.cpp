@@ -93,10 +93,15 @@ juce::Result namedFailure(const juce::String& what, const juce::String& path, co
     return juce::Result::fail(what + path + " (" + reason + ")");
 }
 
-// Where a refused entry goes, to keep what may be the user's other keys: a name of its own beside the file.
+// Where a refused entry goes, to keep what may be the user's other keys: a name of its own beside the file,
+// one that no entry holds. A link whose target is gone holds its name too: the entry never moves over it.
 juce::File asideOf(const juce::File& file)
 {
-    return file.getSiblingFile(file.getFileName() + ".unreadable").getNonexistentSibling();
+    const auto holdsAnEntry = [](const juce::File& name) { return name.exists() || name.isSymbolicLink(); };
+    auto aside = file.getSiblingFile(file.getFileName() + ".unreadable");
+    for (auto number = 2; holdsAnEntry(aside); ++number)
+        aside = file.getSiblingFile(file.getFileName() + "(" + juce::String(number) + ").unreadable");
+    return aside;
 }
 
 // The value element that follows <key>name</key> in the dictionary, or null.

@@ -103,15 +103,23 @@ int examineEntry(std::string const& path, struct stat& status)
     return ::lstat(path.c_str(), &status) == 0 ? 0 : errno;
 }
 
-// Moves an entry to a name where nothing is, never over an entry that took the name meanwhile; where the file
-// system cannot promise that (it refuses the flag), as a plain rename. 0 or the error.
+// Moves an entry to a name where nothing is, never over an entry that took the name meanwhile. Where the file
+// system refuses the flag that promises it, the entry takes the new name as a second link, which fails where
+// a name is taken, then loses the old one (a link is not followed); where the file system makes no second
+// link either, nothing moves. 0 or the error.
 int moveToFreeName(std::string const& from, std::string const& to)
 {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL)
         return errno;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0)
+        return errno;
+    if (::unlink(from.c_str()) == 0)
+        return 0;
+    auto const error = errno;
+    ::unlink(to.c_str());
+    return error;
 }
 
 // Replaces the file at the path; a link there is replaced itself, unless it leads to no regular file. With a
@@ -168,16 +176,19 @@ juce::Result replace(std::string const& path, std::string_view bytes, std::strin
         error = moveToFreeName(path, *aside);
         movedAside = error == 0;
     }
+    auto keptAside = false;
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
     {
         error = errno;
         // Should another entry have taken the place meanwhile, the one set aside stays where it went.
-        if (movedAside)
-            moveToFreeName(*aside, path);
+        keptAside = movedAside && moveToFreeName(*aside, path) != 0;
     }
     if (error == 0)
         return juce::Result::ok();
     ::unlink(temporary.c_str());
+    if (keptAside)
+        return juce::Result::fail(systemFailure(error).getErrorMessage() + "; what was there is now " +
+                                  Utf8Decoder::decode(*aside));
     return systemFailure(error);
 }
 

@@ -36,10 +36,12 @@ public:
 
     // Writes a new file in the target's place and keeps the entry that was there under the other name (in the
     // same folder) instead of replacing it: the entry is moved only once the new file is whole on the disk,
-    // and moves back should the new file fail to take its place. Whatever the entry is, a link (not
-    // followed), a FIFO, a device or a socket, it moves as it is; a folder stays and the write fails. Neither
-    // move takes the place of an entry that appeared meanwhile. The new file gets the mode any new file gets;
-    // between the two moves readers find nothing in the target's place.
+    // and moves back should the new file fail to take its place; where it cannot, the failure names where the
+    // entry is. Whatever the entry is, a link (not followed), a FIFO, a device or a socket, it moves as it
+    // is; a folder stays and the write fails. Neither move takes the place of an entry that appeared
+    // meanwhile, also on a file system without a rename that refuses to replace (a second name is made and
+    // the first removed; where the file system makes no second name either, the write fails). The new file
+    // gets the mode any new file gets; between the two moves readers find nothing in the target's place.
     static Written writeSettingAside(juce::File const& target, std::string_view bytes,
                                      juce::File const& aside);
 

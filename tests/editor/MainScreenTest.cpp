@@ -8,6 +8,7 @@
 #include "editor/MainScreenSetupProvider.h"
 #include "instance/ProductFactory.h"
 #include "resources/EmbeddedResources.h"
+#include "services/ChosenFile.h"
 #include "services/PreferenceKeys.h"
 #include "services/Preferences.h"
 #include "services/Texts.h"
@@ -30,6 +31,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 namespace
 {
@@ -220,7 +222,7 @@ public:
     // As the choosers hand over a file chosen for a name that is not UTF-8.
     void chooseMarkedNameNotUtf8(juce::File const& file)
     {
-        hand(juce::URL(file).withParameter(FxpFileFailure::nameNotUtf8Mark, "1"));
+        hand(juce::URL(file).withParameter(ChosenFile::nameNotUtf8Mark, "1"));
     }
 
     struct Launch
@@ -616,13 +618,18 @@ TEST_F(MainScreenPresets, AnExistingPresetFileIsReplacedAfterOneQuestionNamingIt
 // UTF-8, shown with U+FFFD (a preset or a folder, or a path typed into such a folder), zenity's for its
 // "(null)", which names a file in the folder it started in, where a "(null)" may lie. Such a save or load
 // says why before it asks, writes or reads anything, naming what was chosen, and the remembered folder stays;
-// so does a load of the longest name, which decoded grows past the longest.
+// so does a load of the longest name, which decoded grows past the longest, and a save of a listed preset's
+// name left without ".fxp", which no chooser marks but whose file is that preset's shown name.
 TEST_F(MainScreenPresets, AChoiceMarkedAsANameThatIsNotUtf8IsToldBeforeAnythingIsWrittenOrRead)
 {
     auto const remembered = folder.getFile().getChildFile("remembered");
     ASSERT_TRUE(remembered.createDirectory().wasOk());
     auto const zenitysAnswer = folder.getFile().getChildFile("(null)");
     ASSERT_TRUE(zenitysAnswer.replaceWithText("no preset"));
+    auto const latin1 = folder.getFile().getFullPathName().toStdString() + "/Presets \xA9 2009.fxp";
+    ASSERT_TRUE(std::ofstream(latin1) << "the listed preset");
+    auto const listedPreset =
+        folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp"));
     EditorInstance editor;
     DialogsOnScreen dialogs(editor);
     editor.openAndStart();
@@ -637,12 +644,14 @@ TEST_F(MainScreenPresets, AChoiceMarkedAsANameThatIsNotUtf8IsToldBeforeAnythingI
         juce::File chosen;
         bool pictured = false;
         bool load = false;
+        bool marked = true;
     };
     Case const cases[] = {
         {"zenity's answer beside a \"(null)\"", zenitysAnswer},
         {"zenity's answer beside a \"(null)\", loaded", zenitysAnswer, false, true},
-        {"a listed preset",
-         folder.getFile().getChildFile(juce::String::fromUTF8("Presets \xEF\xBF\xBD 2009.fxp")), true},
+        {"a listed preset", listedPreset, true},
+        {"a listed preset's name without \".fxp\", unmarked", listedPreset.withFileExtension({}), false,
+         false, false},
         {"a listed folder", listedFolder},
         {"a path typed into a listed folder", listedFolder.getChildFile("x")},
         {"a load of the longest name",
@@ -657,7 +666,10 @@ TEST_F(MainScreenPresets, AChoiceMarkedAsANameThatIsNotUtf8IsToldBeforeAnythingI
             screen.loadFxp();
         else
             screen.saveFxp(PluginStateTransmitter::Format::Zip);
-        chooser.chooseMarkedNameNotUtf8(c.chosen);
+        if (c.marked)
+            chooser.chooseMarkedNameNotUtf8(c.chosen);
+        else
+            chooser.choose(c.chosen);
         editor.tick();
         ASSERT_EQ(dialogs.backdrops().size(), 1u);
         EXPECT_EQ(DialogsOnScreen::title(*dialogs.top()),
@@ -678,12 +690,14 @@ TEST_F(MainScreenPresets, AChoiceMarkedAsANameThatIsNotUtf8IsToldBeforeAnythingI
             }
         }
         dialogs.push(*dialogs.top(), 0);
-        auto expected = juce::Array<juce::File>{remembered, zenitysAnswer};
+        auto expected = juce::Array<juce::File>{remembered, zenitysAnswer, listedPreset};
         auto held = folder.getFile().findChildFiles(juce::File::findFilesAndDirectories, true);
         held.sort();
         expected.sort();
         EXPECT_EQ(held, expected);
         EXPECT_EQ(zenitysAnswer.loadFileAsString(), "no preset");
+        std::ifstream listed(latin1);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(listed), {}), "the listed preset");
         EXPECT_EQ(preferences.read(PreferenceKeys::FxpDirectory), remembered.getFullPathName());
     }
 }

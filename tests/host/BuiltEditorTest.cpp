@@ -253,14 +253,14 @@ private:
 juce::Rectangle<int> const waveArea{216, 33, 381, 179};
 
 // Repeats the action until the check holds, three times at most: a click that comes while the host's window
-// takes the focus or while a menu closes may be lost. Each try waits a second for the check, so that a slow
-// repaint is not taken for a lost click. Whether the check held.
+// takes the focus or while a menu closes may be lost. Each try waits a second (stretched) for the check, so
+// that a slow repaint is not taken for a lost click. Whether the check held.
 bool repeatUntil(std::function<void()> const& action, std::function<bool()> const& check)
 {
     for (int attempt = 0; attempt < 3; ++attempt)
     {
         action();
-        if (HostedEditor::runUntil(check, 1000))
+        if (HostedEditor::runUntil(check, stretched(1000)))
             return true;
     }
     return false;
@@ -476,7 +476,7 @@ TEST_F(BuiltEditorTest, AFailedStateLoadShowsItsDialogAtEachZoom)
         auto const dialogShown = [&](juce::Image const& after) {
             return changedPixels(before, after, scaled({150, 120, 300, 60}, zoom)) > 10000 * zoom / 100;
         };
-        auto const after = editor.pictureOnceItShows(dialogShown, 3000);
+        auto const after = editor.pictureOnceItShows(dialogShown, stretched(3000));
         EXPECT_TRUE(
             ScreenCapture::savePng(after, EditorScreenshot::fileFor(screenshots(), zoom, "failure-dialog")));
         EXPECT_GT(changedPixels(before, after, scaled({150, 120, 300, 60}, zoom)), 10000 * zoom / 100)
@@ -660,7 +660,8 @@ struct PresetFolder
             fresh, ProductChunk::pack(withProgramName(document.createCopy(), name)));
         plugin.setStateInformation(named.getData(), static_cast<int>(named.getSize()));
         return HostedEditor::runUntil(
-            [&] { return ProductChunk::documentOf(plugin)[programNameMarker].toString() == name; }, 3000);
+            [&] { return ProductChunk::documentOf(plugin)[programNameMarker].toString() == name; },
+            stretched(3000));
     }
 
     juce::AudioPluginInstance& plugin;
@@ -809,7 +810,7 @@ juce::String answerEditorDialogs(EditorAtZoom const& editor, PointerEvents& poin
     };
     if (answer >= 0)
     {
-        auto const question = shownWhole(editor.pictureOnceItShows(dialogShows, 3000));
+        auto const question = shownWhole(editor.pictureOnceItShows(dialogShows, stretched(3000)));
         if (!dialogShows(question) || !isQuestion(question))
             return "no replace question";
         if (screenshot != juce::File())
@@ -866,7 +867,7 @@ juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& poin
     {
         auto const unasked = ScreenCapture::capture(folderNameProbe);
         pointer.click(newFolderButton);
-        if (!HostedEditor::runUntil([&] { return changedFrom(unasked, folderNameProbe); }, 3000))
+        if (!HostedEditor::runUntil([&] { return changedFrom(unasked, folderNameProbe); }, stretched(3000)))
             return "no new folder's name was asked";
         HostedEditor::runFor(700);
         auto const emptyName = ScreenCapture::capture(folderNameBox);
@@ -881,7 +882,7 @@ juce::String runPresetDialogStep(EditorAtZoom const& editor, PointerEvents& poin
             return "the new folder's name box did not take the name";
         HostedEditor::runFor(300);
         keys.tap(XK_Return);
-        if (!HostedEditor::runUntil([&] { return !changedFrom(unasked, folderNameProbe); }, 3000))
+        if (!HostedEditor::runUntil([&] { return !changedFrom(unasked, folderNameProbe); }, stretched(3000)))
             return "the new folder's name stayed asked";
     }
     auto box = ScreenCapture::capture(fileBox);
@@ -2388,6 +2389,11 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
          "Mine",
          {{false, {}, -1, {}, true, 1}},
          toldNameNotUtf8({latin1Preset})},
+        {"a listed preset whose name is not UTF-8 clicked, \".fxp\" erased, then Save",
+         placeLatin1({latin1Preset}),
+         "Mine",
+         {{false, {}, -1, {}, true, 1, 4}},
+         toldNameNotUtf8({latin1Preset})},
         {"a listed folder whose name is not UTF-8 double-clicked",
          placeLatin1({latin1Folder, inLatin1Folder}),
          "Mine",
@@ -2464,7 +2470,7 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
                 break;
             }
         }
-        HostedEditor::runUntil([&] { return row.outcome().isEmpty(); }, 3000);
+        HostedEditor::runUntil([&] { return row.outcome().isEmpty(); }, stretched(3000));
         EXPECT_EQ(row.outcome(), "");
     }
     libraryDisk.reset();
@@ -2474,160 +2480,266 @@ TEST_F(BuiltEditorTest, SaveFxpAsksOnceAboutTheFileItWritesAndAFailureShowsItsPa
 
 namespace
 {
-// JUCE's file choosers run zenity wherever `which` finds it, decided once per process. The stub that stands
-// for it (host/zenity) counts its starts in the file named by TOVREL_ZENITY_STARTS and answers
-// TOVREL_ZENITY_ANSWER.
-bool zenityIsTheStub()
+// JUCE's file choosers run kdialog in a KDE session and where zenity is missing, else zenity wherever `which`
+// finds it, decided for each dialog. The stubs that stand for them (host/zenity, host/kdialog) count their
+// starts in the file named by TOVREL_CHOOSER_STARTS and answer TOVREL_CHOOSER_ANSWER, as the program prints a
+// choice.
+bool isTheStub(char const* program)
 {
     juce::ChildProcess which;
-    if (!which.start("which zenity"))
+    if (!which.start(juce::String("which ") + program))
         return false;
     auto const found = which.readAllProcessOutput().trim();
-    return juce::File::isAbsolutePath(found) &&
-           juce::File(found) == juce::File(TOVREL_ZENITY_STUB_DIR).getChildFile("zenity");
+    return juce::File::isAbsolutePath(found) && juce::File(found).getParentDirectory().getParentDirectory() ==
+                                                    juce::File(TOVREL_CHOOSER_STUBS_DIR);
 }
 
-// Runs where the stub comes first on PATH, in a process of its own (its ctest entry sets both).
-class BuiltEditorZenityTest : public BuiltEditorPresetTest
+// Runs where the chooser's stub comes first on PATH, in a process of its own (its ctest entry sets that up).
+class BuiltEditorStubChooserTest : public BuiltEditorPresetTest
 {
 protected:
+    explicit BuiltEditorStubChooserTest(char const* programName) : program(programName) {}
+
     void SetUp() override
     {
-        if (!zenityIsTheStub())
-            GTEST_SKIP() << "zenity is not the stub: run in its own ctest entry";
+        if (!isTheStub(program))
+            GTEST_SKIP() << program << " is not the stub: run in its own ctest entry";
         BuiltEditorPresetTest::SetUp();
     }
+
+    enum class Told
+    {
+        nothing,
+        missing,
+        nameNotUtf8
+    };
+    struct Row
+    {
+        char const* what;
+        std::vector<std::string> placed; // presets, by the bytes of their names under the folder
+        bool load;
+        std::string chosen; // the name in the preset folder whose path the chooser prints
+        int replace = -1;   // the button pressed in the replace question, -1: none is asked
+        Told told = Told::nothing;
+        std::string written = {};
+        bool printedAsItIs = false; // the chooser prints the name chosen, not its path
+    };
+
+    // Each row places its presets, then Load FXP or Save FXP gets the chooser's answer. A failure tells the
+    // reason of the first row of its kind (a load or a save, a missing file or a name that is not UTF-8), and
+    // a name that is not UTF-8 is not told as missing.
+    void runRows(std::vector<Row> const& rows)
+    {
+        PresetFolder const presets(*plugin);
+        ASSERT_TRUE(presets.isReady());
+        auto const folder = pathOf(presets.folder);
+        juce::TemporaryFile const starts;
+        ScopedEnvironment const startsFile("TOVREL_CHOOSER_STARTS",
+                                           starts.getFile().getFullPathName().toRawUTF8());
+        auto const startCount = [&] { return starts.getFile().loadFileAsString().length(); };
+        WorkingFolder const working(presets.folder);
+        std::string const presetBytes(static_cast<char const*>(preset.getData()), preset.getSize());
+        std::map<std::pair<bool, Told>, juce::Image> reasons;
+        for (auto const& row : rows)
+        {
+            SCOPED_TRACE(row.what);
+            for (auto const& entry : std::filesystem::directory_iterator(folder))
+                std::filesystem::remove_all(entry.path());
+            for (auto const& name : row.placed)
+            {
+                std::filesystem::create_directories((folder / name).parent_path());
+                ASSERT_TRUE(std::ofstream(folder / name, std::ios::binary) << presetBytes);
+            }
+            mix->setValueNotifyingHost(0.75f);
+            auto const printed = row.printedAsItIs ? row.chosen : (folder / row.chosen).string();
+            ScopedEnvironment const answer("TOVREL_CHOOSER_ANSWER", printed.c_str());
+            EditorAtZoom editor(*plugin, 100, presets.preferences);
+            ASSERT_TRUE(editor.isReady());
+
+            auto const withoutQuestion = editor.picture();
+            auto const startsBefore = startCount();
+            std::vector<juce::Image> dialogs;
+            ASSERT_TRUE(startPresetChooser(editor, pointer, keys, row.load,
+                                           [&] { return startCount() > startsBefore; }))
+                << program << " did not start";
+            // The screenshot of the question is the JUCE dialog's, of a plain name.
+            EXPECT_EQ(answerEditorDialogs(editor, pointer, withoutQuestion, row.replace,
+                                          row.told != Told::nothing, {}, &dialogs),
+                      "");
+
+            // What is not as the row ends: nothing, once the instance has done what was asked.
+            auto const mismatch = [&]() -> std::string
+            {
+                auto expected = row.placed;
+                if (!row.written.empty() &&
+                    std::find(expected.begin(), expected.end(), row.written) == expected.end())
+                    expected.push_back(row.written);
+                std::sort(expected.begin(), expected.end());
+                std::vector<std::string> held;
+                for (auto const& entry : std::filesystem::recursive_directory_iterator(folder))
+                    if (!entry.is_directory())
+                        held.push_back(entry.path().lexically_relative(folder).string());
+                std::sort(held.begin(), held.end());
+                if (held != expected)
+                    return "the folder holds " + std::to_string(held.size()) + " files";
+                for (auto const& name : row.placed)
+                {
+                    std::ifstream file(folder / name, std::ios::binary);
+                    if (name != row.written &&
+                        std::string(std::istreambuf_iterator<char>(file), {}) != presetBytes)
+                        return name + " was changed";
+                }
+                if (!row.written.empty() && !rewritten(juce::File((folder / row.written).string()), preset))
+                    return row.written + " was not written";
+                auto const loaded = std::abs(mix->getValue() - 0.25f) < 1e-3f;
+                if (loaded != (row.load && row.told == Told::nothing))
+                    return loaded ? "the preset was loaded" : "the preset was not loaded";
+                return {};
+            };
+            HostedEditor::runUntil([&] { return mismatch().empty(); }, stretched(3000));
+            EXPECT_EQ(mismatch(), "");
+            if (row.told == Told::nothing || dialogs.empty())
+                continue;
+            auto const [reason, first] = reasons.try_emplace({row.load, row.told}, dialogs.back());
+            EXPECT_TRUE(first || sameReason(reason->second, dialogs.back())) << "another reason is told";
+            if (auto const missing = reasons.find({true, Told::missing});
+                row.told == Told::nameNotUtf8 && missing != reasons.end())
+            {
+                EXPECT_FALSE(sameReason(missing->second, dialogs.back())) << "told as missing";
+            }
+        }
+        for (auto const& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove_all(entry.path());
+    }
+
+    char const* program;
 };
+
+class BuiltEditorZenityTest : public BuiltEditorStubChooserTest
+{
+protected:
+    BuiltEditorZenityTest() : BuiltEditorStubChooserTest("zenity") {}
+};
+
+// In a KDE session, also where zenity is installed.
+class BuiltEditorKdialogTest : public BuiltEditorStubChooserTest
+{
+protected:
+    BuiltEditorKdialogTest() : BuiltEditorStubChooserTest("kdialog") {}
+
+    ScopedEnvironment const kdeSession{"KDE_FULL_SESSION", "true"};
+};
+
+std::string const replacement = "\xEF\xBF\xBD";
 } // namespace
 
 // zenity answers a chosen file with its absolute path, which names the file as any other name does, one
 // holding U+FFFD or a "(null)" too. For a name it could not convert to UTF-8 it answers "(null)", which JUCE
-// takes for a file in the working folder, where zenity started: that choice is told and nothing is read or
-// written, also where that folder holds a "(null)". A file missing from a folder named with U+FFFD is told as
-// missing.
+// takes for a file in the working folder, where zenity started: that choice is told as a name that is not
+// UTF-8 and nothing is read or written, also where that folder holds a "(null)". A file missing from a folder
+// named with U+FFFD is told as missing.
 TEST_F(BuiltEditorZenityTest, PresetDialogsTakeZenitysPathsAsNamesAndTellItsNullAnswer)
 {
-    PresetFolder const presets(*plugin);
-    ASSERT_TRUE(presets.isReady());
-    auto const& folder = presets.folder;
-    juce::TemporaryFile const starts;
-    ScopedEnvironment const startsFile("TOVREL_ZENITY_STARTS",
-                                       starts.getFile().getFullPathName().toRawUTF8());
-    auto const startCount = [&] { return starts.getFile().loadFileAsString().length(); };
-    WorkingFolder const working(folder);
-
-    auto const replacementFolder = juce::String::fromUTF8("a\xEF\xBF\xBD");
-    auto const replacementName = juce::String::fromUTF8("a\xEF\xBF\xBD") + "b";
-    auto const at = [&](juce::String const& name) { return fileIn(folder, name).getFullPathName(); };
-    struct Row
-    {
-        char const* what;
-        juce::StringArray placed; // presets, under the folder
-        bool load;
-        juce::String answer;
-        int replace = -1; // the button pressed in the replace question, -1: none is asked
-        bool told = false;
-        juce::String written = {};
-        bool toldMissing = false; // in the words of the first row, a missing preset
-    };
-    Row const rows[] = {
-        {"a missing preset", {}, true, at("gone.fxp"), -1, true, {}, true},
+    auto const replacementFolder = "a" + replacement;
+    auto const replacementName = "a" + replacement + "b";
+    runRows({
+        {"a missing preset", {}, true, "gone.fxp", -1, Told::missing},
         {"a preset missing from a folder named with U+FFFD",
          {replacementFolder + "/kept.fxp"},
          true,
-         at(replacementFolder + "/gone.fxp"),
+         replacementFolder + "/gone.fxp",
          -1,
-         true,
-         {},
-         true},
+         Told::missing},
         {"a preset in a folder named with U+FFFD",
          {replacementFolder + "/kept.fxp"},
          true,
-         at(replacementFolder + "/kept.fxp")},
-        {"\"(null)\" beside a preset named so, loaded", {"(null)"}, true, "(null)", -1, true},
-        {"the path of a preset named \"(null)\", loaded", {"(null)"}, true, at("(null)")},
-        {"\"(null)\" beside a preset named so, saved", {"(null)"}, false, "(null)", -1, true},
+         replacementFolder + "/kept.fxp"},
+        {"\"(null)\", loaded", {}, true, "(null)", -1, Told::nameNotUtf8, {}, true},
+        {"\"(null)\" beside a preset named so, loaded",
+         {"(null)"},
+         true,
+         "(null)",
+         -1,
+         Told::nameNotUtf8,
+         {},
+         true},
+        {"the path of a preset named \"(null)\", loaded", {"(null)"}, true, "(null)"},
+        // Where no "(null)" lies, nothing but a refusal can fail: the working folder is the preset folder.
+        {"\"(null)\", saved", {}, false, "(null)", -1, Told::nameNotUtf8, {}, true},
+        {"\"(null)\" beside a preset named so, saved",
+         {"(null)"},
+         false,
+         "(null)",
+         -1,
+         Told::nameNotUtf8,
+         {},
+         true},
         {"the path of a preset named \"(null)\", saved",
          {"(null)"},
          false,
-         at("(null)"),
+         "(null)",
          -1,
-         false,
+         Told::nothing,
          "(null).fxp"},
         {"the path of a name holding U+FFFD whose \".fxp\" is there",
          {replacementName + ".fxp"},
          false,
-         at(replacementName),
+         replacementName,
          0,
-         false,
+         Told::nothing,
          replacementName + ".fxp"},
         {"the path of a new preset in a folder named with U+FFFD",
          {replacementFolder + "/kept.fxp"},
          false,
-         at(replacementFolder + "/Mine"),
+         replacementFolder + "/Mine",
          -1,
-         false,
+         Told::nothing,
          replacementFolder + "/Mine.fxp"},
-    };
-    juce::Image missingFailure;
-    for (auto const& row : rows)
-    {
-        SCOPED_TRACE(row.what);
-        for (auto const& entry : std::filesystem::directory_iterator(pathOf(folder)))
-            std::filesystem::remove_all(entry.path());
-        for (auto const& name : row.placed)
-        {
-            ASSERT_TRUE(fileIn(folder, name).getParentDirectory().createDirectory().wasOk());
-            ASSERT_TRUE(fileIn(folder, name).replaceWithData(preset.getData(), preset.getSize()));
-        }
-        mix->setValueNotifyingHost(0.75f);
-        ScopedEnvironment const answer("TOVREL_ZENITY_ANSWER", row.answer.toRawUTF8());
-        EditorAtZoom editor(*plugin, 100, presets.preferences);
-        ASSERT_TRUE(editor.isReady());
+    });
+}
 
-        auto const withoutQuestion = editor.picture();
-        auto const startsBefore = startCount();
-        std::vector<juce::Image> dialogs;
-        ASSERT_TRUE(
-            startPresetChooser(editor, pointer, keys, row.load, [&] { return startCount() > startsBefore; }))
-            << "zenity did not start";
-        // The screenshot of the question is the JUCE dialog's, of a plain name.
-        EXPECT_EQ(answerEditorDialogs(editor, pointer, withoutQuestion, row.replace, row.told, {}, &dialogs),
-                  "");
-
-        // What is not as the row ends: nothing, once the instance has done what was asked.
-        auto const mismatch = [&]() -> juce::String
-        {
-            auto expected = row.placed;
-            expected.addIfNotAlreadyThere(row.written);
-            expected.removeEmptyStrings();
-            expected.sort(false);
-            juce::StringArray held;
-            for (auto const& file : folder.findChildFiles(juce::File::findFiles, true))
-                held.add(file.getRelativePathFrom(folder));
-            held.sort(false);
-            if (held != expected)
-                return "the folder holds: " + held.joinIntoString(", ");
-            for (auto const& name : row.placed)
-                if (name != row.written && bytesOf(fileIn(folder, name)) != preset)
-                    return name + " was changed";
-            if (row.written.isNotEmpty() && !rewritten(fileIn(folder, row.written), preset))
-                return row.written + " was not written";
-            auto const loaded = std::abs(mix->getValue() - 0.25f) < 1e-3f;
-            if (loaded != (row.load && !row.told))
-                return loaded ? "the preset was loaded" : "the preset was not loaded";
-            return {};
-        };
-        HostedEditor::runUntil([&] { return mismatch().isEmpty(); }, stretched(3000));
-        EXPECT_EQ(mismatch(), "");
-        if (!row.told || dialogs.empty())
-            continue;
-        if (!missingFailure.isValid())
-            missingFailure = dialogs.back();
-        else
-            EXPECT_EQ(sameReason(missingFailure, dialogs.back()), row.toldMissing)
-                << (row.toldMissing ? "not told as missing" : "told as missing");
-    }
+// kdialog, a Qt program, answers the absolute path of a listed entry whose name is not UTF-8 with U+FFFD for
+// each stray byte: that choice, of a preset, of a folder above it, or of a preset's name left without ".fxp",
+// is told as a name that is not UTF-8 and nothing is read or written. Any other path is a name: a preset, one
+// named with U+FFFD in UTF-8 and a new preset load and save.
+TEST_F(BuiltEditorKdialogTest, PresetDialogsTellKdialogsPathOfAListedNameThatIsNotUtf8)
+{
+    std::string const latin1Preset = "Presets \xA9 2009.fxp";
+    auto const shownPreset = "Presets " + replacement + " 2009.fxp";
+    std::string const inLatin1Folder = "d\xE9/kept.fxp";
+    auto const shownFolder = "d" + replacement;
+    runRows({
+        {"a missing preset", {}, true, "gone.fxp", -1, Told::missing},
+        {"a listed Latin-1 preset, loaded", {latin1Preset}, true, shownPreset, -1, Told::nameNotUtf8},
+        {"a preset in a listed Latin-1 folder, loaded",
+         {inLatin1Folder},
+         true,
+         shownFolder + "/kept.fxp",
+         -1,
+         Told::nameNotUtf8},
+        {"a listed Latin-1 preset, saved", {latin1Preset}, false, shownPreset, -1, Told::nameNotUtf8},
+        {"a listed Latin-1 preset's name less \".fxp\", saved",
+         {latin1Preset},
+         false,
+         "Presets " + replacement + " 2009",
+         -1,
+         Told::nameNotUtf8},
+        {"a new preset in a listed Latin-1 folder, saved",
+         {inLatin1Folder},
+         false,
+         shownFolder + "/Mine",
+         -1,
+         Told::nameNotUtf8},
+        {"a preset named with U+FFFD in UTF-8, loaded", {shownPreset}, true, shownPreset},
+        {"a preset beside a listed Latin-1 preset, loaded", {latin1Preset, "kept.fxp"}, true, "kept.fxp"},
+        {"a new preset beside a listed Latin-1 preset, saved",
+         {latin1Preset},
+         false,
+         "Mine",
+         -1,
+         Told::nothing,
+         "Mine.fxp"},
+    });
 }
 
 namespace
@@ -3140,7 +3252,7 @@ TEST_F(BuiltEditorTest, WithMouseEditingOnAWaveCopiedInOneInstancePastesInAnothe
         }
         ASSERT_EQ(waveIndex(*plugin), 7);
         ASSERT_TRUE(chooseFromWaveMenu(editor, pointer, 5, "wave-menu")); // "Copy wave"
-        EXPECT_TRUE(HostedEditor::runUntil([&] { return clipboard.existsAsFile(); }, 3000));
+        EXPECT_TRUE(HostedEditor::runUntil([&] { return clipboard.existsAsFile(); }, stretched(3000)));
     }
     ASSERT_TRUE(clipboard.existsAsFile());
     EXPECT_TRUE(clipboard.loadFileAsString().contains("\"waveSize\": 8192"));

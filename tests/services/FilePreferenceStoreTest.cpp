@@ -1,7 +1,7 @@
 #include "services/FilePreferenceStore.h"
 #include "services/PreferenceFileLock.h"
 #include "services/StateDocumentLimits.h"
-#include "support/ReplacingRenamesRefused.h"
+#include "support/AnsweredRenames.h"
 #include "support/ScopedFifo.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedHomeNamed.h"
@@ -349,11 +349,16 @@ TEST_F(FilePreferenceStoreTest, AWriteThatFailsLeavesTheEntryItWouldSetAsideInIt
     {
         none,
         fillingTheNewFile,
-        puttingItInPlace
+        puttingItInPlace,
+        puttingItInPlaceAndMovingBack
     };
-    const std::pair<Failure, const char*> failures[]{{Failure::none, nullptr},
-                                                     {Failure::fillingTheNewFile, std::strerror(EFBIG)},
-                                                     {Failure::puttingItInPlace, std::strerror(EIO)}};
+    const std::pair<Failure, const char*> failures[]{
+        {Failure::none, nullptr},
+        {Failure::fillingTheNewFile, std::strerror(EFBIG)},
+        {Failure::puttingItInPlace, std::strerror(EIO)},
+        {Failure::puttingItInPlaceAndMovingBack, std::strerror(EIO)}};
+    const auto asidePath = file.getFullPathName() + ".unreadable";
+    std::string filterRefused;
     // The entry at the path is the one made, byte for byte, link for link.
     const auto isAsMade = [&](const std::string& at, Kind kind)
     {
@@ -382,6 +387,10 @@ TEST_F(FilePreferenceStoreTest, AWriteThatFailsLeavesTheEntryItWouldSetAsideInIt
 
             auto written = juce::Result::ok();
             const auto write = [&] { written = store.write(appId, "Scaling", "125"); };
+            // The entry moves aside; the new file cannot take its place, nor, after it, the entry.
+            auto movesAside = 0;
+            const auto answer = [&](const AskedRename& rename)
+            { return rename.mayReplace || ++movesAside > 1 ? EIO : 0; };
             if (failure == Failure::fillingTheNewFile)
             {
                 const ScopedFileSizeLimit limit(64);
@@ -389,7 +398,13 @@ TEST_F(FilePreferenceStoreTest, AWriteThatFailsLeavesTheEntryItWouldSetAsideInIt
             }
             else if (failure == Failure::puttingItInPlace)
             {
-                ASSERT_TRUE(withReplacingRenamesRefused(write)) << "the system refused the filter";
+                if (filterRefused = withReplacingRenamesRefused(write); !filterRefused.empty())
+                    continue;
+            }
+            else if (failure == Failure::puttingItInPlaceAndMovingBack)
+            {
+                if (filterRefused = withRenamesAnswered(answer, write); !filterRefused.empty())
+                    continue;
             }
             else
                 write();
@@ -405,11 +420,47 @@ TEST_F(FilePreferenceStoreTest, AWriteThatFailsLeavesTheEntryItWouldSetAsideInIt
                 EXPECT_TRUE(isAsMade(aside[0].getFullPathName().toStdString(), kind)) << what;
                 continue;
             }
+            if (failure == Failure::puttingItInPlaceAndMovingBack)
+            {
+                EXPECT_TRUE(written.getErrorMessage().contains(file.getFullPathName() + " (" + reason +
+                                                               "; what was there is now " + asidePath + ")"))
+                    << what << ": " << written.getErrorMessage();
+                EXPECT_TRUE(isAsMade(asidePath.toStdString(), kind))
+                    << what << ": the entry is where it says";
+                EXPECT_EQ(aside.size(), 1) << what;
+                continue;
+            }
             EXPECT_TRUE(written.getErrorMessage().contains(file.getFullPathName() + " (" + reason + ")"))
                 << what << ": " << written.getErrorMessage();
             EXPECT_TRUE(isAsMade(path, kind)) << what << ", " << reason << ": the entry stays in its place";
             EXPECT_EQ(aside.size(), 0) << what << ", " << reason << ": nothing is left beside it";
         }
+    if (!filterRefused.empty())
+        GTEST_SKIP() << "the rows whose renames fail were left out: the system refused the filter ("
+                     << filterRefused << ")";
+}
+
+// An entry set aside earlier may be a link whose target is gone since: the next entry the reader refuses is
+// set aside under a name that no entry holds, and both stay.
+TEST_F(FilePreferenceStoreTest, ARefusedEntryIsSetAsideUnderANameNoEntryHoldsNotEvenALinkToNothing)
+{
+    FilePreferenceStore store(folder);
+    const auto file = store.getFile(appId);
+    const auto dangling = file.getSiblingFile(file.getFileName() + ".unreadable");
+    const auto taken = file.getSiblingFile(file.getFileName() + "(2).unreadable");
+    const std::string text = "not xml at all";
+    ASSERT_TRUE(folder.createDirectory().wasOk() && file.replaceWithText(text));
+    ASSERT_EQ(::symlink("gone", dangling.getFullPathName().toRawUTF8()), 0);
+    ASSERT_TRUE(taken.replaceWithText("set aside before"));
+
+    const auto written = store.write(appId, "Scaling", "125");
+
+    EXPECT_TRUE(written.wasOk()) << written.getErrorMessage();
+    EXPECT_EQ(store.read(appId, "Scaling"), "125");
+    EXPECT_EQ(dangling.getNativeLinkedTarget(), "gone");
+    EXPECT_EQ(readRaw(taken), "set aside before");
+    EXPECT_EQ(readRaw(file.getSiblingFile(file.getFileName() + "(3).unreadable")), text);
+    EXPECT_EQ(setAside(folder, file).size(), 3);
 }
 
 // JUCE names a home whose name is not UTF-8 with U+FFFD in place of the bytes that are not, another folder

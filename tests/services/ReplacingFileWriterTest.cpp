@@ -3,7 +3,7 @@
 #include "document/FxpFileWriter.h"
 #include "document/FxpHeader.h"
 #include "services/RegularFileReader.h"
-#include "support/ReplacingRenamesRefused.h"
+#include "support/AnsweredRenames.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedFullFileSystem.h"
 #include "wave_editor/WaveClipboard.h"
@@ -215,7 +215,9 @@ TEST_F(ReplacingFileWriterTest, AWriteReplacesTheFileWholeKeepingItsModeOrLeaves
 
 // An entry set aside moves only once the new file is whole and comes back when the new file cannot take its
 // place: whatever it is (a link is not followed), it is found after the write in its place or under the other
-// name, as it was. A folder stays, and an entry that already has the other name is never replaced.
+// name, as it was, and where it cannot come back the failure says where it is. A folder stays, and an entry
+// that has the other name, or takes it meanwhile on a file system without a rename that refuses to replace,
+// is never replaced.
 TEST_F(ReplacingFileWriterTest, AWriteSettingAsideMovesTheEntryOnlyOnceTheNewFileIsInPlace)
 {
     enum class Entry
@@ -230,7 +232,11 @@ TEST_F(ReplacingFileWriterTest, AWriteSettingAsideMovesTheEntryOnlyOnceTheNewFil
     {
         none,
         fillingTheNewFile,
-        puttingItInPlace
+        puttingItInPlace,
+        puttingItInPlaceAndMovingBack,
+        // The file system refuses RENAME_NOREPLACE.
+        noReplacingRefused,
+        noReplacingRefusedAsTheOtherNameIsTaken
     };
     struct Case
     {
@@ -254,11 +260,23 @@ TEST_F(ReplacingFileWriterTest, AWriteSettingAsideMovesTheEntryOnlyOnceTheNewFil
          EIO},
         {"a FIFO, the new file failing to take its place", Entry::fifo, Failure::puttingItInPlace, false,
          EIO},
+        {"a file, the new file failing to take its place and the file to move back", Entry::file,
+         Failure::puttingItInPlaceAndMovingBack, false, EIO},
+        {"a link, the new file failing to take its place and the link to move back", Entry::link,
+         Failure::puttingItInPlaceAndMovingBack, false, EIO},
         {"a file whose other name is taken", Entry::file, Failure::none, true, EEXIST},
+        {"a link whose other name is held by a link to nothing", Entry::link, Failure::none, true, EEXIST},
+        {"a file, on a file system without RENAME_NOREPLACE", Entry::file, Failure::noReplacingRefused, false,
+         0},
+        {"a link, on a file system without RENAME_NOREPLACE", Entry::link, Failure::noReplacingRefused, false,
+         0},
+        {"a file, on a file system without RENAME_NOREPLACE, its other name taken meanwhile", Entry::file,
+         Failure::noReplacingRefusedAsTheOtherNameIsTaken, false, EEXIST},
     };
     std::string const old = "the old content";
     std::string const taken = "another entry";
     std::string const content = repeated("new content ", 100);
+    std::string filterRefused;
 
     for (auto const& c : cases)
     {
@@ -282,7 +300,11 @@ TEST_F(ReplacingFileWriterTest, AWriteSettingAsideMovesTheEntryOnlyOnceTheNewFil
         {
             ASSERT_TRUE(std::filesystem::create_directory(path)) << c.what;
         }
-        if (c.asideTaken)
+        if (c.asideTaken && c.entry == Entry::link)
+        {
+            ASSERT_EQ(::symlink("gone.txt", aside.c_str()), 0) << c.what;
+        }
+        else if (c.asideTaken)
             std::ofstream(aside, std::ios::binary) << taken;
 
         auto written = juce::Result::ok();
@@ -290,29 +312,49 @@ TEST_F(ReplacingFileWriterTest, AWriteSettingAsideMovesTheEntryOnlyOnceTheNewFil
             written =
                 ReplacingFileWriter::writeSettingAside(juce::File(path), content, juce::File(aside)).status;
         };
+        auto noReplacingRenames = 0;
+        auto const answer = [&](AskedRename const& rename)
+        {
+            if (rename.mayReplace)
+                return c.failure == Failure::puttingItInPlace ||
+                               c.failure == Failure::puttingItInPlaceAndMovingBack
+                           ? EIO
+                           : 0;
+            if (c.failure == Failure::noReplacingRefusedAsTheOtherNameIsTaken)
+                std::ofstream(aside, std::ios::binary) << taken;
+            if (c.failure == Failure::noReplacingRefused ||
+                c.failure == Failure::noReplacingRefusedAsTheOtherNameIsTaken)
+                return EINVAL;
+            return ++noReplacingRenames > 1 && c.failure == Failure::puttingItInPlaceAndMovingBack ? EIO : 0;
+        };
         if (c.failure == Failure::fillingTheNewFile)
         {
             ScopedFileSizeLimit const limit(100);
             write();
         }
-        else if (c.failure == Failure::puttingItInPlace)
+        else if (c.failure != Failure::none)
         {
-            ASSERT_TRUE(withReplacingRenamesRefused(write)) << "the system refused the filter";
+            if (filterRefused = withRenamesAnswered(answer, write); !filterRefused.empty())
+                continue;
         }
         else
             write();
 
+        auto const keptAside = c.failure == Failure::puttingItInPlaceAndMovingBack;
+        auto const asideTaken = c.asideTaken || c.failure == Failure::noReplacingRefusedAsTheOtherNameIsTaken;
         EXPECT_EQ(written.failed(), c.error != 0) << c.what << ": " << written.getErrorMessage();
         if (c.error != 0)
         {
-            EXPECT_EQ(written.getErrorMessage(), std::strerror(c.error)) << c.what;
+            EXPECT_EQ(written.getErrorMessage().toStdString(),
+                      std::strerror(c.error) + (keptAside ? "; what was there is now " + aside : ""))
+                << c.what;
         }
         // Where the entry is now, and the names beside it.
-        auto const entryAt = c.error == 0 ? aside : path;
+        auto const entryAt = c.error == 0 || keptAside ? aside : path;
         std::vector<std::string> expected{"linked.txt"};
-        if (c.entry != Entry::nothing || c.error == 0)
+        if ((c.entry != Entry::nothing && !keptAside) || c.error == 0)
             expected.push_back("prefs.plist");
-        if ((c.entry != Entry::nothing && c.error == 0) || c.asideTaken)
+        if ((c.entry != Entry::nothing && (c.error == 0 || keptAside)) || asideTaken)
             expected.push_back("prefs.plist.unreadable");
         auto found = names();
         std::sort(found.begin(), found.end());
@@ -321,7 +363,12 @@ TEST_F(ReplacingFileWriterTest, AWriteSettingAsideMovesTheEntryOnlyOnceTheNewFil
         {
             EXPECT_EQ(contentOf(path), content) << c.what;
         }
-        if (c.asideTaken)
+        if (asideTaken && c.entry == Entry::link)
+        {
+            EXPECT_EQ(std::filesystem::read_symlink(aside).string(), "gone.txt")
+                << c.what << ": the entry under the other name stays";
+        }
+        else if (asideTaken)
         {
             EXPECT_EQ(contentOf(aside), taken) << c.what << ": the entry under the other name stays";
         }
@@ -351,6 +398,9 @@ TEST_F(ReplacingFileWriterTest, AWriteSettingAsideMovesTheEntryOnlyOnceTheNewFil
         }
         EXPECT_EQ(contentOf(linked), old) << c.what << ": the linked file stays";
     }
+    if (!filterRefused.empty())
+        GTEST_SKIP() << "the rows whose renames fail were left out: the system refused the filter ("
+                     << filterRefused << ")";
 }
 
 // A preset or the wave clipboard kept in a library folder through a link: the file the link leads to (along a
