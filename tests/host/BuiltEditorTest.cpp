@@ -2527,7 +2527,8 @@ protected:
 
     // Each row places its presets, then Load FXP or Save FXP gets the chooser's answer. A failure tells the
     // reason of the first row of its kind (a load or a save, a missing file or a name that is not UTF-8), and
-    // a name that is not UTF-8 is not told as missing.
+    // a name that is not UTF-8 is not told as missing. The first save told so is one that nothing but that
+    // refusal can fail: into the preset folder, whose other names save.
     void runRows(std::vector<Row> const& rows)
     {
         PresetFolder const presets(*plugin);
@@ -2598,14 +2599,21 @@ protected:
             };
             HostedEditor::runUntil([&] { return mismatch().empty(); }, stretched(3000));
             EXPECT_EQ(mismatch(), "");
-            if (row.told == Told::nothing || dialogs.empty())
+            if (row.told == Told::nothing)
                 continue;
-            auto const [reason, first] = reasons.try_emplace({row.load, row.told}, dialogs.back());
-            EXPECT_TRUE(first || sameReason(reason->second, dialogs.back())) << "another reason is told";
-            if (auto const missing = reasons.find({true, Told::missing});
-                row.told == Told::nameNotUtf8 && missing != reasons.end())
+            // The first row of its kind tells the reason the others tell, or no reason at all.
+            auto const shown = dialogs.empty() ? juce::Image() : dialogs.back();
+            auto const [reason, first] = reasons.try_emplace({row.load, row.told}, shown);
+            if (!first || !shown.isValid())
             {
-                EXPECT_FALSE(sameReason(missing->second, dialogs.back())) << "told as missing";
+                EXPECT_TRUE(shown.isValid() && reason->second.isValid() && sameReason(reason->second, shown))
+                    << "another reason is told";
+            }
+            if (auto const missing = reasons.find({true, Told::missing});
+                row.told == Told::nameNotUtf8 && shown.isValid() && missing != reasons.end() &&
+                missing->second.isValid())
+            {
+                EXPECT_FALSE(sameReason(missing->second, shown)) << "told as missing";
             }
         }
         for (auto const& entry : std::filesystem::directory_iterator(folder))
