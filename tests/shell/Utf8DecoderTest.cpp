@@ -258,4 +258,30 @@ TEST(Utf8Decoder, EveryStringJuceMakesOfBytesIsWellFormed)
         }
     }
     folder.deleteRecursively();
+
+    // Bytes a String keeps as more characters than JUCE reads in them: each character replaced maps to the
+    // one at its place in the replacement as the Strings made of the two hold them, and one with none there
+    // stays.
+    struct Call
+    {
+        char const* what;
+        std::function<juce::String()> make;
+        std::string made;
+    };
+    Call const calls[]{
+        {"replaceCharacters, 20 cut sequences before a character",
+         [] {
+             return juce::String("bab").replaceCharacters(repeated("\xE2\x82", 20) + "a",
+                                                          "ABCDEFGHIJKLMNOPQRSTU");
+         },
+         "bab"},
+        {"replaceCharacters, 2 cut sequences before a character",
+         [] { return juce::String("bab").replaceCharacters(repeated("\xE2\x82", 2) + "a", "XYZ"); }, "bab"},
+        {"replaceCharacters, an overlong form before a character",
+         []
+         { return juce::String::fromUTF8((fffd + "b\x01").c_str()).replaceCharacters("\xC0\xAF\x01", "XY"); },
+         "Xb\x01"},
+    };
+    for (auto const& call : calls)
+        EXPECT_EQ(call.make().toStdString(), call.made) << call.what;
 }
