@@ -9,6 +9,8 @@
 class FxpFileWriter
 {
 public:
+    // The preset file's bytes: the bank header, then the document.
+    static juce::MemoryBlock fileOf(juce::MemoryBlock const& document);
     // Fails, with the system's words for the cause where it gave some, when the file could not be written
     // completely or could not replace the target; names the file it wrote or would have written.
     static ReplacingFileWriter::Written write(juce::File const& target, juce::MemoryBlock const& document);

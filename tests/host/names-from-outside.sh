@@ -49,7 +49,7 @@ replaced=$(printf '\xef\xbf\xbd')
 bundle="$artefacts/VST3/Tovrel 2.vst3"
 mkdir -p "$tools/caf$latin" "$tools/w$latin" "$tools/t$latin" "$tools/plug$replaced"
 ln -s "$bundle" "$tools/plug$replaced/Tovrel 2.vst3"
-touch "$tools/file"
+touch "$tools/file" "$tools/fich$latin"
 # Runs a tool with its output and error output kept in $scratch/tool.out and $scratch/tool.err.
 tool() { "$@" >"$scratch/tool.out" 2>"$scratch/tool.err"; }
 told() {
@@ -76,6 +76,31 @@ for target in "sortie-$latin.wav" "caf$latin/r.wav"; do
     grep -qxF "Output: $tools/$target" "$scratch/tool.out" || told "the renderer reported another output"
 done
 
+# The gallery and the bank generator, given the path alone: the picture reads back as the gallery's size, and the
+# bank's check at the same bytes finds what the default waves give.
+gallery=$build/tools/gallery/TovrelGallery
+makeBank=$build/tools/bank/TovrelMakeBank
+for target in "galerie-$latin.png" "caf$latin/g.png"; do
+    tool "$gallery" "$tools/$target" || told "the gallery into $target"
+    readsBackAsPng "$tools/$target" 604 456 || fail "no 604 x 456 gallery reads back at $tools/$target"
+done
+for target in "banque-$latin.fxb" "caf$latin/b.fxb"; do
+    tool "$makeBank" "$tools/$target" || told "the bank into $target"
+    [ -s "$tools/$target" ] || fail "no bank at $tools/$target"
+    tool "$makeBank" --check "$tools/$target" || told "the check of the bank at $tools/$target"
+done
+# A bank the check cannot read, or that is another file, fails naming the path it was given.
+while IFS='|' read -r checked reason; do
+    if tool "$makeBank" --check "$checked"; then
+        told "the check passed $checked"
+    fi
+    grep -qxF "$reason" "$scratch/tool.err" || told "the check of $checked gave no reason"
+done <<CHECKED
+$tools/none$latin.fxb|Could not read $tools/none$latin.fxb: No such file or directory
+$tools/caf$latin|Could not read $tools/caf$latin: Is a directory
+$tools/galerie-$latin.png|$tools/galerie-$latin.png is not what the default waves give; rewrite it with TovrelMakeBank $tools/galerie-$latin.png
+CHECKED
+
 if tool sh -c 'cd "$1" && shift && exec "$@"' - "$tools/w$latin" "$build/tovrel-screenshot" \
     --plugin="$bundle" --out=rel-shots; then
     for shot in 100:604:308 200:1208:616; do
@@ -100,16 +125,24 @@ fi
 grep -qF "is not UTF-8" "$scratch/tool.err" || told "no reason for refusing the plugin $tools/plug$latin"
 [ ! -e "$tools/decoy.wav" ] || fail "the renderer wrote a render of another plugin"
 
-# A write that the system refuses, with its reason.
+# A write that the system refuses, with its reason. The hosting tools take --out beside the plugin, the others
+# the path alone.
 while IFS='|' read -r program out written reason; do
-    if tool "$build/$program" --plugin="$bundle" --out="$out"; then
-        told "$program reported success writing $written"
+    case $program in
+    tovrel-*) given=("$build/$program" --plugin="$bundle" --out="$out") ;;
+    *) given=("$program" "$out") ;;
+    esac
+    if tool "${given[@]}"; then
+        told "${program##*/} reported success writing $written"
     fi
-    grep -qxF "Could not write $written: $reason" "$scratch/tool.err" || told "$program gave no reason for $written"
+    grep -qxF "Could not write $written: $reason" "$scratch/tool.err" || told "${program##*/} gave no reason for $written"
 done <<REFUSED
 tovrel-render|$tools/file/r.wav|$tools/file/r.wav|Not a directory
 tovrel-render|/dev/full|/dev/full|No space left on device
 tovrel-screenshot|$tools/file|$tools/file/editor-100.png|Not a directory
+$gallery|$tools/fich$latin/g.png|$tools/fich$latin/g.png|Not a directory
+$makeBank|$tools/fich$latin/b.fxb|$tools/fich$latin/b.fxb|Not a directory
+$makeBank|/dev/full|/dev/full|No space left on device
 REFUSED
 
 # The stream refuses a duration of no whole block or of more blocks than an int counts, and takes one of a block.

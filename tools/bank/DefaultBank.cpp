@@ -22,7 +22,7 @@ std::unique_ptr<PluginState> DefaultBank::createDocument(ServiceProvider& servic
     return document;
 }
 
-bool DefaultBank::write(juce::File const& target)
+juce::MemoryBlock DefaultBank::file()
 {
     ServiceProvider services;
     BankDocumentFactory factory(services);
@@ -33,5 +33,5 @@ bool DefaultBank::write(juce::File const& target)
     // No time stamp, so that the same waves always give the same bytes.
     PluginStateTransmitter::SaveRequest request{document, {}, std::nullopt, {}, createDocument(services), 0};
     transmitter.writeStateDocument(request);
-    return FxpFileWriter::write(target, document).status.wasOk();
+    return FxpFileWriter::fileOf(document);
 }

@@ -15,6 +15,6 @@ class DefaultBank
 public:
     // A new document with the default waves, each with its default one-shot end.
     static std::unique_ptr<PluginState> createDocument(ServiceProvider& services);
-    // Writes the bank file; false when it could not be written.
-    static bool write(juce::File const& target);
+    // The bank file's bytes.
+    static juce::MemoryBlock file();
 };

@@ -3,32 +3,31 @@
 // Usage: TovrelMakeBank <bank file>
 //        TovrelMakeBank --check <bank file>
 #include "DefaultBank.h"
+#include "ReadFile.h"
+#include "SystemPath.h"
+#include "WriteFile.h"
 
 #include <iostream>
+#include <string>
 
 namespace
 {
-int writeBank(juce::File const& target)
+int writeBank(std::string const& given)
 {
-    if (DefaultBank::write(target))
-        return 0;
-    std::cerr << "Cannot write " << target.getFullPathName() << "\n";
-    return 1;
+    auto const target = SystemPath::absoluteOrComplain(given);
+    return target && writeFileOrComplain(*target, DefaultBank::file()) ? 0 : 1;
 }
 
-int checkBank(juce::File const& bank)
+int checkBank(std::string const& given)
 {
-    juce::TemporaryFile expected(bank.getFileExtension());
-    if (!DefaultBank::write(expected.getFile()))
-    {
-        std::cerr << "Cannot write " << expected.getFile().getFullPathName() << "\n";
+    auto const bank = SystemPath::absoluteOrComplain(given);
+    auto const found = bank ? readFileOrComplain(*bank) : std::nullopt;
+    if (!found)
         return 1;
-    }
-    if (expected.getFile().hasIdenticalContentTo(bank))
+    if (*found == DefaultBank::file())
         return 0;
-    std::cerr << bank.getFullPathName()
-              << " is not what the default waves give; rewrite it with TovrelMakeBank "
-              << bank.getFullPathName() << "\n";
+    std::cerr << bank->string() << " is not what the default waves give; rewrite it with TovrelMakeBank "
+              << bank->string() << "\n";
     return 1;
 }
 } // namespace
@@ -36,9 +35,9 @@ int checkBank(juce::File const& bank)
 int main(int argc, char** argv)
 {
     if (argc == 2)
-        return writeBank(juce::File::getCurrentWorkingDirectory().getChildFile(argv[1]));
+        return writeBank(argv[1]);
     if (argc == 3 && juce::String(argv[1]) == "--check")
-        return checkBank(juce::File::getCurrentWorkingDirectory().getChildFile(argv[2]));
+        return checkBank(argv[2]);
     std::cerr << "Usage: TovrelMakeBank [--check] <bank file>\n";
     return 2;
 }

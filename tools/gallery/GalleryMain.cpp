@@ -5,6 +5,8 @@
 #include "GalleryMenuSection.h"
 #include "GalleryStyles.h"
 #include "GalleryUiFactory.h"
+#include "SystemPath.h"
+#include "WritePng.h"
 #include "instance/AudioProcessor.h"
 #include "instance/ProductFactory.h"
 #include "ui/controls/ClickControl.h"
@@ -20,14 +22,6 @@ bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
 
 namespace
 {
-bool savePng(juce::Image const& image, juce::File const& file)
-{
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream stream(file);
-    return stream.openedOk() && juce::PNGImageFormat().writeImageToStream(image, stream);
-}
-
 // Runs the message loop until `done` holds, for at most two seconds.
 bool pumpUntil(std::function<bool()> const& done)
 {
@@ -83,7 +77,7 @@ juce::Image pictureWithOpenMenu(Gallery& gallery, HxLookAndFeel& lookAndFeel)
     return picture;
 }
 
-int run(juce::File const& output, bool withOpenMenu)
+int run(std::filesystem::path const& output, bool withOpenMenu)
 {
     AudioProcessor processor(std::make_unique<ProductFactory>());
     auto& services = *processor.getServiceProvider();
@@ -105,11 +99,9 @@ int run(juce::File const& output, bool withOpenMenu)
         auto const picture =
             withOpenMenu ? pictureWithOpenMenu(gallery, services.getService<HxLookAndFeel>(ServiceDomain::ui))
                          : gallery.createComponentSnapshot(gallery.getLocalBounds());
-        saved = picture.isValid() && savePng(picture, output);
+        saved = writePngOrComplain(picture, output);
     }
     factory.closeUiDomain();
-    if (!saved)
-        std::cerr << "Could not write " << output.getFullPathName() << "\n";
     return saved ? 0 : 1;
 }
 } // namespace
@@ -122,7 +114,9 @@ int main(int argc, char** argv)
         std::cerr << "usage: TovrelGallery [--open-menu] <picture.png>\n";
         return 2;
     }
+    auto const output = SystemPath::absoluteOrComplain(argv[argc - 1]);
+    if (!output)
+        return 1;
     juce::ScopedJuceInitialiser_GUI juce;
-    return run(juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(argv[argc - 1])),
-               withOpenMenu);
+    return run(*output, withOpenMenu);
 }

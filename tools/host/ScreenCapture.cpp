@@ -1,11 +1,10 @@
 #include "ScreenCapture.h"
 
-#include "WriteFile.h"
+#include "WritePng.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <iostream>
 #include <memory>
 
 namespace
@@ -61,18 +60,7 @@ juce::Image ScreenCapture::capture(juce::Rectangle<int> screenArea)
     return image;
 }
 
-bool ScreenCapture::savePng(juce::Image const& image, std::filesystem::path const& path)
-{
-    juce::MemoryOutputStream png;
-    if (!image.isValid() || !juce::PNGImageFormat().writeImageToStream(image, png))
-    {
-        std::cerr << "No PNG of the picture for " << path.string() << "\n";
-        return false;
-    }
-    return writeFileOrComplain(path, png.getMemoryBlock());
-}
-
 bool ScreenCapture::savePng(juce::Image const& image, juce::File const& file)
 {
-    return savePng(image, std::filesystem::path(file.getFullPathName().toStdString()));
+    return writePngOrComplain(image, file.getFullPathName().toStdString());
 }

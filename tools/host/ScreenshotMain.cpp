@@ -4,8 +4,8 @@
 #include "CommandLineArguments.h"
 #include "EditorScreenshot.h"
 #include "PluginHost.h"
-#include "ScreenCapture.h"
 #include "SystemPath.h"
+#include "WritePng.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
                 std::cerr << "No picture of the editor at " << zoom << " %\n";
                 ++failures;
             }
-            else if (ScreenCapture::savePng(image, file))
+            else if (writePngOrComplain(image, file))
                 std::cout << file.string() << " (" << image.getWidth() << " x " << image.getHeight() << ")\n";
             else
                 ++failures;
