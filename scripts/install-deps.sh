@@ -7,7 +7,7 @@ packages=(
     juce-modules-source cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libcurl4-gnutls-dev
     lilv-utils liblilv-dev lv2-dev xvfb xauth matchbox-window-manager fonts-dejavu-core openssl libx11-dev
-    libxtst-dev libxrandr-dev patch xdotool bc python3
+    libxtst-dev libxrandr-dev patch xdotool x11-apps python3
     "$@"
 )
 

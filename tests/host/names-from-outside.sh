@@ -171,26 +171,57 @@ HOME="$standaloneHome" JUCE_FONT_PATH="$scratch/$overlong" TOVREL_DISABLE_OPENGL
     "$artefacts/Standalone/Tovrel 2" "$overlong" >"$scratch/standalone.log" 2>&1 &
 standalone=$!
 scale=${TOVREL_HOST_TIME_SCALE:-1}
-pause() { sleep "$(echo "$1 * $scale" | bc -l)"; }
-# Waits up to 20 s (stretched) for the file.
-appears() {
-    for _ in $(seq $((40 * scale))); do
-        [ -s "$1" ] && return 0
+# Waits up to the seconds given (stretched) for the command after them to succeed.
+within() {
+    local tries=$(($1 * 2 * scale))
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
         sleep 0.5
     done
     return 1
 }
+# Whether the process shows a window of that name.
+shows() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" >/dev/null 2>&1; }
+hides() { ! shows "$@"; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+# The standalone's window, once it shows: a sanitiser's build takes many seconds to start. False as soon as
+# the standalone ended.
+shownOrEnded() { shows "$1" 'Tovrel 2' || ended "$1"; }
+windowShows() { within 60 shownOrEnded "$1" && shows "$1" 'Tovrel 2'; }
+# Stops a standalone by Ctrl+C (SIGINT), as a user quits it, where JUCE saves its own settings: it must have
+# shown its window, run until then and quit with status 0. Its log is shown where it did not.
+stopByCtrlC() {
+    local standalone=$1 log=$2 what=$3 stopped status=0
+    if windowShows "$standalone"; then
+        kill -INT "$standalone"
+        if within 20 ended "$standalone"; then
+            stopped="on Ctrl+C"
+        else
+            kill "$standalone"
+            stopped="when killed, not quitting on Ctrl+C,"
+        fi
+    else
+        kill "$standalone" 2>/dev/null || true
+        stopped="before its window showed"
+    fi
+    wait "$standalone" || status=$?
+    if [ "$stopped" != "on Ctrl+C" ] || [ "$status" -ne 0 ]; then
+        cat "$log" >&2
+        fail "the standalone $what ended $stopped with status $status"
+    fi
+}
 # Real pointer and key events: the window manager shows the window, and the file dialog over it, at the
-# screen's top left. The main menu's Load FXP and Save FXP are the third and fourth rows the keys reach.
-presetDialog() {
+# screen's top left. The main menu's Load FXP and Save FXP are the third and fourth rows the keys reach. Each
+# step waits for what the one before shows: the menu, then the dialog of that title.
+openMenu() {
     xdotool mousemove 589 74 click 1
-    pause 1
-    for _ in $(seq "$1"); do
-        xdotool key Down
-        pause 0.2
-    done
-    xdotool key Return
-    pause 2
+    within 20 shows "$standalone" menu
+}
+presetDialog() {
+    openMenu || fail "the standalone's main menu did not show"
+    xdotool key $(printf 'Down %.0s' $(seq "$1")) Return
+    within 20 shows "$standalone" "$2" || fail "the standalone's dialog '$2' did not show"
 }
 # The wave a preset file holds: its document, packed behind "#zip#", stores it as "usedWave".
 usedWave() {
@@ -202,74 +233,111 @@ document = zlib.decompressobj().decompress(packed[packed.index(b"\x78"):])
 print(re.search(rb"usedWave\x00value\x00\x01\x05\x01(.)", document, re.S).group(1)[0])' "$1" 2>/dev/null
 }
 # The name typed into the dialog's file box, then Return.
-saveAs() {
-    presetDialog 4
-    xdotool mousemove 650 737 click 1 key ctrl+a type "$1"
-    pause 1
+choose() {
+    xdotool mousemove 650 737 click 1 key ctrl+a type "$2"
     xdotool key Return
-    appears "$standaloneHome/$1" || fail "Save FXP of the standalone wrote no $1 in its home"
-    pause 2
+    within 20 hides "$standalone" "$1" || fail "the standalone's dialog '$1' stayed open"
 }
-# Clicks go where the window is once it shows: a sanitiser's build takes many seconds to start.
-timeout "$((60 * scale))" xdotool search --sync --onlyvisible --name '^Tovrel 2$' >/dev/null ||
-    fail "the standalone's window did not show"
-pause 5
-# The documents folder user-dirs.dirs names is not there under its decoded name: the dialogs open in the home
-# folder. Saved with the last wave chosen (Last.fxp), then with the first (First.fxp); Last.fxp loaded and
-# saved again (Loaded.fxp) holds the last wave.
-xdotool mousemove 575 345 click 1
-pause 1
-saveAs Last.fxp
-xdotool mousemove 239 315 click 1
-pause 1
-saveAs First.fxp
-presetDialog 3
-xdotool mousemove 650 737 click 1 type "Last.fxp"
-pause 1
-xdotool key Return
-pause 2
-saveAs Loaded.fxp
-for saved in Last:15 First:0 Loaded:15; do
-    wave=$(usedWave "$standaloneHome/${saved%%:*}.fxp")
-    [ "$wave" = "${saved##*:}" ] || fail "the standalone's ${saved%%:*}.fxp holds wave '$wave', not ${saved##*:}"
-done
-if kill -0 "$standalone" 2>/dev/null; then
-    kill "$standalone"
-    wait "$standalone" 2>/dev/null || true
-else
-    status=0
-    wait "$standalone" || status=$?
-    cat "$scratch/standalone.log" >&2
-    fail "the standalone with overlong pairs in its home, its font path and its argument ended with status $status"
+saveAs() {
+    presetDialog 4 'Save Preset File'
+    choose 'Save Preset File' "$1"
+    within 20 test -s "$standaloneHome/$1" || fail "Save FXP of the standalone wrote no $1 in its home"
+}
+if windowShows "$standalone"; then
+    # Clicks reach the editor's controls once its deferred start has built them: a click before that opens no menu.
+    openMenu || openMenu || openMenu || fail "the standalone's main menu did not show"
+    xdotool key Escape
+    within 20 hides "$standalone" menu || fail "the standalone's main menu did not close"
+    # The documents folder user-dirs.dirs names is not there under its decoded name: the dialogs open in the home
+    # folder. Saved with the last wave chosen (Last.fxp), then with the first (First.fxp); Last.fxp loaded and
+    # saved again (Loaded.fxp) holds the last wave.
+    xdotool mousemove 575 345 click 1
+    saveAs Last.fxp
+    xdotool mousemove 239 315 click 1
+    saveAs First.fxp
+    presetDialog 3 'Load Preset File'
+    choose 'Load Preset File' Last.fxp
+    saveAs Loaded.fxp
+    for saved in Last:15 First:0 Loaded:15; do
+        wave=$(usedWave "$standaloneHome/${saved%%:*}.fxp")
+        [ "$wave" = "${saved##*:}" ] || fail "the standalone's ${saved%%:*}.fxp holds wave '$wave', not ${saved##*:}"
+    done
 fi
+stopByCtrlC "$standalone" "$scratch/standalone.log" "with overlong pairs in its home, its font path and its argument"
+
+# The standalone's Options, "Save current state..." then "Load a saved state...", with the listed Latin-1
+# "Presets \xA9 2009.fxp" picked in ~/Documents, which JUCE's dialog names with U+FFFD in place of the byte. Each
+# is refused with an alert that gives the reason below its message; the file stays as it was, nothing is written
+# beside it and no state file is remembered.
+stateHome="$scratch/state-home"
+mkdir -p "$stateHome/Documents"
+picked="Presets $(printf '\251') 2009.fxp"
+printf kept >"$stateHome/Documents/$picked"
+HOME="$stateHome" TOVREL_DISABLE_OPENGL=1 "$artefacts/Standalone/Tovrel 2" >"$scratch/state.log" 2>&1 &
+stateStandalone=$!
+# Rows of bright text in the standalone's window of that title, right of an alert's icon: its title, message,
+# the reason's lines and the button each make one band. Read from the screen, where the window shows.
+textBands() {
+    local window X Y WIDTH HEIGHT SCREEN
+    window=$(xdotool search --onlyvisible --pid "$stateStandalone" --name "^$1\$" | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+    xwd -silent -root | python3 -c '
+import struct, sys
+left, top, width, height = map(int, sys.argv[1:])
+data = sys.stdin.buffer.read()
+header = struct.unpack(">25I", data[:100])
+size, order, bits, stride, colours = header[0], header[7], header[11], header[12], header[19]
+pixels = data[size + 12 * colours:]
+assert bits == 32
+def bright(x, y):
+    at = (top + y) * stride + 4 * (left + x)
+    value = int.from_bytes(pixels[at:at + 4], "little" if order == 0 else "big")
+    return min(value >> 16 & 255, value >> 8 & 255, value & 255) > 180
+bands, inBand = 0, False
+for y in range(height):
+    ink = any(bright(x, y) for x in range(81, min(width, 640)))
+    bands += ink and not inBand
+    inBand = ink
+print(bands)' "$X" "$Y" "$WIDTH" "$HEIGHT"
+}
+optionsMenu() {
+    xdotool mousemove 38 14 click 1
+    within 20 shows "$stateStandalone" menu
+}
+# Chooses the Options menu's item the keys reach in that many rows ("Save current state..." the first, "Load a
+# saved state..." the second), picks the first row of the dialog of that title, and expects
+# the alert of that title.
+stateFile() {
+    local item=$1 dialog=$2 alert=$3
+    optionsMenu || { fail "the standalone's Options menu did not show"; return; }
+    xdotool key $(printf 'Down %.0s' $(seq "$item")) Return
+    within 20 shows "$stateStandalone" "$dialog" || { fail "the standalone's dialog '$dialog' did not show"; return; }
+    xdotool mousemove 100 94 click 1 key Return
+    within 20 shows "$stateStandalone" "$alert" || { fail "$dialog of $picked gave no '$alert'"; return; }
+    local bands
+    bands=$(textBands "$alert") || bands=0
+    [ "$bands" -ge 4 ] || fail "'$alert' shows $bands lines of text: no reason below its message"
+    xdotool key Return
+    within 20 hides "$stateStandalone" "$alert" || fail "'$alert' stayed open"
+}
+if windowShows "$stateStandalone"; then
+    stateFile 1 'Save current state' 'Error whilst saving'
+    stateFile 2 'Load a saved state' 'Error whilst loading'
+fi
+stopByCtrlC "$stateStandalone" "$scratch/state.log" "saving and loading its state"
+documents=$(cd "$stateHome/Documents" && ls -A)
+[ "$documents" = "$picked" ] || fail "the state files wrote beside the pick: $(echo "$documents" | cat -v | tr '\n' ' ')"
+[ "$(cat "$stateHome/Documents/$picked")" = kept ] || fail "the state files wrote over the refused pick"
+! grep -rqs lastStateFile "$stateHome/.config" || fail "the standalone remembers a refused state file"
 
 # A home whose name is not UTF-8, which JUCE names with U+FFFD in place of its bytes: another folder beside it.
 # Started with HOME such a folder, the standalone (its preferences not saved, and saying so) makes nothing beside
-# it and runs until it is stopped; stopped by Ctrl+C (SIGINT), it quits as a user quits it, where JUCE saves its
-# own settings.
+# it and runs until it is stopped.
 homes="$scratch/homes"
 latin1Home="$homes/caf$(printf '\351')"
 mkdir -p "$latin1Home"
 HOME="$latin1Home" TOVREL_DISABLE_OPENGL=1 "$artefacts/Standalone/Tovrel 2" >"$scratch/latin1-home.log" 2>&1 &
-latin1Standalone=$!
-pause 5
-if kill -0 "$latin1Standalone" 2>/dev/null; then
-    kill -INT "$latin1Standalone"
-    for _ in $(seq $((40 * scale))); do
-        kill -0 "$latin1Standalone" 2>/dev/null || break
-        sleep 0.5
-    done
-    if kill -0 "$latin1Standalone" 2>/dev/null; then
-        kill "$latin1Standalone"
-        fail "the standalone with a Latin-1 home did not quit on Ctrl+C"
-    fi
-    wait "$latin1Standalone" 2>/dev/null || true
-else
-    status=0
-    wait "$latin1Standalone" || status=$?
-    cat "$scratch/latin1-home.log" >&2
-    fail "the standalone with a Latin-1 home ended with status $status"
-fi
+stopByCtrlC $! "$scratch/latin1-home.log" "with a Latin-1 home"
 beside=$(cd "$homes" && ls -A)
 [ "$beside" = "$(basename "$latin1Home")" ] || fail "beside the standalone's Latin-1 home: $(echo "$beside" | cat -v | tr '\n' ' ')"
 
