@@ -275,9 +275,10 @@ picked="Presets $(printf '\251') 2009.fxp"
 printf kept >"$stateHome/Documents/$picked"
 HOME="$stateHome" TOVREL_DISABLE_OPENGL=1 "$artefacts/Standalone/Tovrel 2" >"$scratch/state.log" 2>&1 &
 stateStandalone=$!
-# Rows of bright text in the standalone's window of that title, right of an alert's icon: its title, message,
-# the reason's lines and the button each make one band. Read from the screen, where the window shows.
-textBands() {
+# The lines of bright text that start at an alert's left margin, right of its icon, in the standalone's window of
+# that title: its title, its message and the reason's lines (the button lies further right). Read from the
+# screen, where the window shows.
+textLines() {
     local window X Y WIDTH HEIGHT SCREEN
     window=$(xdotool search --onlyvisible --pid "$stateStandalone" --name "^$1\$" | head -n 1)
     eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
@@ -293,12 +294,17 @@ def bright(x, y):
     at = (top + y) * stride + 4 * (left + x)
     value = int.from_bytes(pixels[at:at + 4], "little" if order == 0 else "big")
     return min(value >> 16 & 255, value >> 8 & 255, value & 255) > 180
-bands, inBand = 0, False
+lines, inLine = 0, False
 for y in range(height):
-    ink = any(bright(x, y) for x in range(81, min(width, 640)))
-    bands += ink and not inBand
-    inBand = ink
-print(bands)' "$X" "$Y" "$WIDTH" "$HEIGHT"
+    ink = any(bright(x, y) for x in range(81, min(width, 120)))
+    lines += ink and not inLine
+    inLine = ink
+print(lines)' "$X" "$Y" "$WIDTH" "$HEIGHT"
+}
+# Once painted, the alert shows a line below its title and message.
+reasonShows() {
+    local lines
+    lines=$(textLines "$1") && [ "$lines" -ge 3 ]
 }
 optionsMenu() {
     xdotool mousemove 38 14 click 1
@@ -313,10 +319,8 @@ stateFile() {
     xdotool key $(printf 'Down %.0s' $(seq "$item")) Return
     within 20 shows "$stateStandalone" "$dialog" || { fail "the standalone's dialog '$dialog' did not show"; return; }
     xdotool mousemove 100 94 click 1 key Return
-    within 20 shows "$stateStandalone" "$alert" || { fail "$dialog of $picked gave no '$alert'"; return; }
-    local bands
-    bands=$(textBands "$alert") || bands=0
-    [ "$bands" -ge 4 ] || fail "'$alert' shows $bands lines of text: no reason below its message"
+    within 20 shows "$stateStandalone" "$alert" || { fail "$dialog of the listed Latin-1 name gave no '$alert'"; return; }
+    within 10 reasonShows "$alert" || fail "'$alert' shows no reason below its message"
     xdotool key Return
     within 20 hides "$stateStandalone" "$alert" || fail "'$alert' stayed open"
 }
