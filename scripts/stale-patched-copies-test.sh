@@ -3,7 +3,8 @@
 # since: the copied module source would include them before the module's own files. Plants such copies, which do
 # not compile, in a new build folder before it is configured, then builds the patched core of the product's library
 # and of the hosting tools: both build, and neither includes a planted copy. The build folder's path holds "[", "]"
-# and "?", and the folder that this path names when read as a pattern keeps its files.
+# and "?", and the folder that this path names when read as a pattern keeps its files. So does the checkout's, and
+# every source and resource in it is found.
 # Then a patch that no longer applies fails its step and leaves no copy: one made by the hunks that applied would
 # pass for current once the patch is restored with its old time.
 set -euo pipefail
@@ -11,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The sources are copied: the last check breaks a patch.
-source="$work/source"
+source="$work/checkout [1]?"
 mkdir "$source"
 cp -r "$root"/{CMakeLists.txt,cmake,patches,src,tests,tools,bench} "$source"
 build="$work/Tovrel [2]?"
@@ -33,6 +34,13 @@ cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >"$work/configu
 for file in "${planted[@]}"; do
     [ -e "$other/$file" ] || { echo "FAIL: configuring $build removed $other/$file"; exit 1; }
 done
+# The build names each source, in its rules or in a batch that includes it, and each resource it embeds.
+sources=$(cd "$source" && find src tests tools bench -type f \( -name '*.cpp' -o -path 'src/resources/*' \( \
+    -name '*.svg' -o -name '*.fxb' -o -name '*.txt' -o -name '*.ttf' \) \) | LC_ALL=C sort)
+named=$(cd "$build" && find . -path '*/Unity/*.cxx' -exec cat build.ninja {} + | grep -oF -f <(echo "$sources") |
+    LC_ALL=C sort -u)
+missing=$(comm -23 <(echo "$sources") <(echo "$named"))
+[ -z "$missing" ] || { echo "FAIL: the build of the checkout at $source misses:" $missing; exit 1; }
 mapfile -t objects < <(ninja -C "$build" -t targets all | grep -o '^[^:]*patched_juce/juce_core/juce_core\.cpp\.o')
 [ ${#objects[@]} -eq 2 ] || { echo "FAIL: expected two patched cores, found: ${objects[*]}"; exit 1; }
 ninja -C "$build" "${objects[@]}" >"$work/build.log" 2>&1 ||
