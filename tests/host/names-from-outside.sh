@@ -181,6 +181,19 @@ within() {
     done
     return 1
 }
+# The screen as xwd writes it, read by Python: rgb(x, y) of a point.
+readScreen='
+import struct, sys
+data = sys.stdin.buffer.read()
+header = struct.unpack(">25I", data[:100])
+size, order, bits, stride, colours = header[0], header[7], header[11], header[12], header[19]
+pixels = data[size + 12 * colours:]
+assert bits == 32
+def rgb(x, y):
+    at = y * stride + 4 * x
+    value = int.from_bytes(pixels[at:at + 4], "little" if order == 0 else "big")
+    return value >> 16 & 255, value >> 8 & 255, value & 255
+'
 # Whether the process shows a window of that name.
 shows() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" >/dev/null 2>&1; }
 hides() { ! shows "$@"; }
@@ -238,6 +251,17 @@ choose() {
     xdotool key Return
     within 20 hides "$standalone" "$1" || fail "the standalone's dialog '$1' stayed open"
 }
+# Clicks the wave button at that point until it shows chosen (yellow at its corner): a click as a menu closes
+# may be taken by the menu.
+chooseWave() {
+    chosenWave() {
+        xwd -silent -root | python3 -c "$readScreen"'
+r, g, b = rgb(int(sys.argv[1]) - 14, int(sys.argv[2]) - 6)
+sys.exit(not (r > 200 and g > 160 and b < 120))' "$1" "$2"
+    }
+    clickedAndChosen() { chosenWave "$@" || { xdotool mousemove "$1" "$2" click 1 && false; }; }
+    within 20 clickedAndChosen "$1" "$2" || fail "the wave at $1, $2 was not chosen"
+}
 saveAs() {
     presetDialog 4 'Save Preset File'
     choose 'Save Preset File' "$1"
@@ -251,9 +275,9 @@ if windowShows "$standalone"; then
     # The documents folder user-dirs.dirs names is not there under its decoded name: the dialogs open in the home
     # folder. Saved with the last wave chosen (Last.fxp), then with the first (First.fxp); Last.fxp loaded and
     # saved again (Loaded.fxp) holds the last wave.
-    xdotool mousemove 575 345 click 1
+    chooseWave 575 345
     saveAs Last.fxp
-    xdotool mousemove 239 315 click 1
+    chooseWave 239 315
     saveAs First.fxp
     presetDialog 3 'Load Preset File'
     choose 'Load Preset File' Last.fxp
@@ -275,40 +299,28 @@ picked="Presets $(printf '\251') 2009.fxp"
 printf kept >"$stateHome/Documents/$picked"
 HOME="$stateHome" TOVREL_DISABLE_OPENGL=1 "$artefacts/Standalone/Tovrel 2" >"$scratch/state.log" 2>&1 &
 stateStandalone=$!
-# The lines of bright text that start at an alert's left margin, right of its icon, in the standalone's window of
-# that title: its title, its message and the reason's lines (the button lies further right). Read from the
-# screen, where the window shows.
-textLines() {
-    local window X Y WIDTH HEIGHT SCREEN
-    window=$(xdotool search --onlyvisible --pid "$stateStandalone" --name "^$1\$" | head -n 1)
+# Whether the standalone's window of that title shows at least that many lines of bright text within the columns
+# and rows given (first, past the last). Read from the screen, where the window shows.
+showsLines() {
+    local title=$1 least=$2 window X Y WIDTH HEIGHT SCREEN lines
+    shift 2
+    window=$(xdotool search --onlyvisible --pid "$stateStandalone" --name "^$title\$" | head -n 1)
     eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
-    xwd -silent -root | python3 -c '
-import struct, sys
-left, top, width, height = map(int, sys.argv[1:])
-data = sys.stdin.buffer.read()
-header = struct.unpack(">25I", data[:100])
-size, order, bits, stride, colours = header[0], header[7], header[11], header[12], header[19]
-pixels = data[size + 12 * colours:]
-assert bits == 32
+    lines=$(xwd -silent -root | python3 -c "$readScreen"'
+left, top, width, height, x0, x1, y0, y1 = map(int, sys.argv[1:])
 def bright(x, y):
-    at = (top + y) * stride + 4 * (left + x)
-    value = int.from_bytes(pixels[at:at + 4], "little" if order == 0 else "big")
-    return min(value >> 16 & 255, value >> 8 & 255, value & 255) > 180
+    return min(rgb(left + x, top + y)) > 180
 lines, inLine = 0, False
-for y in range(height):
-    ink = any(bright(x, y) for x in range(81, min(width, 120)))
+for y in range(y0, min(height, y1)):
+    ink = any(bright(x, y) for x in range(x0, min(width, x1)))
     lines += ink and not inLine
     inLine = ink
-print(lines)' "$X" "$Y" "$WIDTH" "$HEIGHT"
+print(lines)' "$X" "$Y" "$WIDTH" "$HEIGHT" "$@") && [ "$lines" -ge "$least" ]
 }
-# Once painted, the alert shows a line below its title and message.
-reasonShows() {
-    local lines
-    lines=$(textLines "$1") && [ "$lines" -ge 3 ]
-}
+# The menu opens with its first row, under the pointer, highlighted.
 optionsMenu() {
     xdotool mousemove 38 14 click 1
-    within 20 shows "$stateStandalone" menu
+    within 20 shows "$stateStandalone" menu && xdotool mousemove 125 25
 }
 # Chooses the Options menu's item the keys reach in that many rows ("Save current state..." the first, "Load a
 # saved state..." the second), picks the first row of the dialog of that title, and expects
@@ -318,9 +330,14 @@ stateFile() {
     optionsMenu || { fail "the standalone's Options menu did not show"; return; }
     xdotool key $(printf 'Down %.0s' $(seq "$item")) Return
     within 20 shows "$stateStandalone" "$dialog" || { fail "the standalone's dialog '$dialog' did not show"; return; }
-    xdotool mousemove 100 94 click 1 key Return
+    # The dialog, filling the screen, lists the folder's entries from y = 84 and shows the one clicked in its file
+    # box at y = 736; an alert's title, message and reason start at x = 81, right of its icon.
+    within 20 showsLines "$dialog" 1 54 300 84 104 || { fail "'$dialog' listed nothing"; return; }
+    xdotool mousemove 100 94 click 1
+    within 20 showsLines "$dialog" 1 45 400 728 746 || { fail "'$dialog' took no click on its first row"; return; }
+    xdotool key Return
     within 20 shows "$stateStandalone" "$alert" || { fail "$dialog of the listed Latin-1 name gave no '$alert'"; return; }
-    within 10 reasonShows "$alert" || fail "'$alert' shows no reason below its message"
+    within 10 showsLines "$alert" 3 81 120 0 100000 || fail "'$alert' shows no reason below its message"
     xdotool key Return
     within 20 hides "$stateStandalone" "$alert" || fail "'$alert' stayed open"
 }
