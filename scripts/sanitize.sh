@@ -29,9 +29,9 @@ asan_environment=(ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0" LD_PREL
     TOVREL_HOST_TIME_SCALE=2)
 
 # Under ThreadSanitizer the plugin's UI runs 5 to 15 times slower. The tests wait four times as long. Those
-# that drive the hosted editor with real pointer events are still at the mercy of that pace: they run for
-# reports only, their results are not held.
-paced_tests="BuiltEditor(Preset|Zenity|Kdialog)?Test\."
+# that drive the hosted editor or the standalone with real pointer events are still at the mercy of that pace:
+# they run for reports only, their results are not held.
+paced_tests="BuiltEditor(Preset|Zenity|Kdialog)?Test\.|BuiltPrograms\.TakeTheNamesOfAUsersSystem"
 tsan_environment=(TOVREL_HOST_TIME_SCALE=4)
 
 build() {

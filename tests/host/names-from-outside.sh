@@ -224,6 +224,24 @@ stopByCtrlC() {
         fail "the standalone $what ended $stopped with status $status"
     fi
 }
+# Whether the process's window of that title shows at least that many lines of bright text within the columns and
+# rows given (first, past the last). Read from the screen, where the window shows.
+showsLines() {
+    local process=$1 title=$2 least=$3 window X Y WIDTH HEIGHT SCREEN lines
+    shift 3
+    window=$(xdotool search --onlyvisible --pid "$process" --name "^$title\$" | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+    lines=$(xwd -silent -root | python3 -c "$readScreen"'
+left, top, width, height, x0, x1, y0, y1 = map(int, sys.argv[1:])
+def bright(x, y):
+    return min(rgb(left + x, top + y)) > 180
+lines, inLine = 0, False
+for y in range(y0, min(height, y1)):
+    ink = any(bright(x, y) for x in range(x0, min(width, x1)))
+    lines += ink and not inLine
+    inLine = ink
+print(lines)' "$X" "$Y" "$WIDTH" "$HEIGHT" "$@") && [ "$lines" -ge "$least" ]
+}
 # Real pointer and key events: the window manager shows the window, and the file dialog over it, at the
 # screen's top left. The main menu's Load FXP and Save FXP are the third and fourth rows the keys reach. Each
 # step waits for what the one before shows: the menu, then the dialog of that title.
@@ -245,9 +263,11 @@ packed = data[data.index(b"#zip#"):]
 document = zlib.decompressobj().decompress(packed[packed.index(b"\x78"):])
 print(re.search(rb"usedWave\x00value\x00\x01\x05\x01(.)", document, re.S).group(1)[0])' "$1" 2>/dev/null
 }
-# The name typed into the dialog's file box, then Return.
+# The name typed into the dialog's file box, at y = 736 of the dialog filling the screen, then Return once the box
+# shows it.
 choose() {
     xdotool mousemove 650 737 click 1 key ctrl+a type "$2"
+    within 20 showsLines "$standalone" "$1" 1 45 400 728 746 || fail "the file box of '$1' shows nothing typed"
     xdotool key Return
     within 20 hides "$standalone" "$1" || fail "the standalone's dialog '$1' stayed open"
 }
@@ -299,24 +319,6 @@ picked="Presets $(printf '\251') 2009.fxp"
 printf kept >"$stateHome/Documents/$picked"
 HOME="$stateHome" TOVREL_DISABLE_OPENGL=1 "$artefacts/Standalone/Tovrel 2" >"$scratch/state.log" 2>&1 &
 stateStandalone=$!
-# Whether the standalone's window of that title shows at least that many lines of bright text within the columns
-# and rows given (first, past the last). Read from the screen, where the window shows.
-showsLines() {
-    local title=$1 least=$2 window X Y WIDTH HEIGHT SCREEN lines
-    shift 2
-    window=$(xdotool search --onlyvisible --pid "$stateStandalone" --name "^$title\$" | head -n 1)
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
-    lines=$(xwd -silent -root | python3 -c "$readScreen"'
-left, top, width, height, x0, x1, y0, y1 = map(int, sys.argv[1:])
-def bright(x, y):
-    return min(rgb(left + x, top + y)) > 180
-lines, inLine = 0, False
-for y in range(y0, min(height, y1)):
-    ink = any(bright(x, y) for x in range(x0, min(width, x1)))
-    lines += ink and not inLine
-    inLine = ink
-print(lines)' "$X" "$Y" "$WIDTH" "$HEIGHT" "$@") && [ "$lines" -ge "$least" ]
-}
 # The menu opens with its first row, under the pointer, highlighted.
 optionsMenu() {
     xdotool mousemove 38 14 click 1
@@ -330,14 +332,15 @@ stateFile() {
     optionsMenu || { fail "the standalone's Options menu did not show"; return; }
     xdotool key $(printf 'Down %.0s' $(seq "$item")) Return
     within 20 shows "$stateStandalone" "$dialog" || { fail "the standalone's dialog '$dialog' did not show"; return; }
-    # The dialog, filling the screen, lists the folder's entries from y = 84 and shows the one clicked in its file
-    # box at y = 736; an alert's title, message and reason start at x = 81, right of its icon.
-    within 20 showsLines "$dialog" 1 54 300 84 104 || { fail "'$dialog' listed nothing"; return; }
+    # The dialog lists the folder's entries from y = 84 and shows the one clicked in its file box; an alert's title,
+    # message and reason start at x = 81, right of its icon.
+    within 20 showsLines "$stateStandalone" "$dialog" 1 54 300 84 104 || { fail "'$dialog' listed nothing"; return; }
     xdotool mousemove 100 94 click 1
-    within 20 showsLines "$dialog" 1 45 400 728 746 || { fail "'$dialog' took no click on its first row"; return; }
+    within 20 showsLines "$stateStandalone" "$dialog" 1 45 400 728 746 ||
+        { fail "'$dialog' took no click on its first row"; return; }
     xdotool key Return
     within 20 shows "$stateStandalone" "$alert" || { fail "$dialog of the listed Latin-1 name gave no '$alert'"; return; }
-    within 10 showsLines "$alert" 3 81 120 0 100000 || fail "'$alert' shows no reason below its message"
+    within 10 showsLines "$stateStandalone" "$alert" 3 81 120 0 100000 || fail "'$alert' shows no reason below its message"
     xdotool key Return
     within 20 hides "$stateStandalone" "$alert" || fail "'$alert' stayed open"
 }
