@@ -339,8 +339,10 @@ stateFile() {
     within 20 showsLines "$stateStandalone" "$dialog" 1 45 400 728 746 ||
         { fail "'$dialog' took no click on its first row"; return; }
     xdotool key Return
-    within 20 shows "$stateStandalone" "$alert" || { fail "$dialog of the listed Latin-1 name gave no '$alert'"; return; }
-    within 10 showsLines "$stateStandalone" "$alert" 3 81 120 0 100000 || fail "'$alert' shows no reason below its message"
+    within 20 shows "$stateStandalone" "$alert" ||
+        { fail "$dialog of the listed Latin-1 name gave no '$alert'"; return; }
+    within 10 showsLines "$stateStandalone" "$alert" 3 81 120 0 100000 ||
+        fail "'$alert' shows no reason below its message"
     xdotool key Return
     within 20 hides "$stateStandalone" "$alert" || fail "'$alert' stayed open"
 }
@@ -350,7 +352,8 @@ if windowShows "$stateStandalone"; then
 fi
 stopByCtrlC "$stateStandalone" "$scratch/state.log" "saving and loading its state"
 documents=$(cd "$stateHome/Documents" && ls -A)
-[ "$documents" = "$picked" ] || fail "the state files wrote beside the pick: $(echo "$documents" | cat -v | tr '\n' ' ')"
+[ "$documents" = "$picked" ] ||
+    fail "the state files wrote beside the pick: $(echo "$documents" | cat -v | tr '\n' ' ')"
 [ "$(cat "$stateHome/Documents/$picked")" = kept ] || fail "the state files wrote over the refused pick"
 ! grep -rqs lastStateFile "$stateHome/.config" || fail "the standalone remembers a refused state file"
 
